@@ -3,7 +3,6 @@
 #include <QSettings>
 #include <QString>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "files/settingsstore.h"
@@ -37,17 +36,17 @@ void RecenteBestanden::Lees(const std::string& pad, const std::string& sectie) {
 }
 
 void RecenteBestanden::Schrijf(const std::string& pad, const std::string& sectie) const {
-  std::error_code fout;
-  const std::filesystem::path map = std::filesystem::path(pad).parent_path();
-  if (!map.empty()) std::filesystem::create_directories(map, fout);
-  QSettings ini(QString::fromStdString(pad), QSettings::IniFormat);
-  ini.beginGroup(QString::fromStdString(sectie));
-  for (int i = 0; i <= laatsteIndex_; ++i)
-    ini.setValue(QString::number(i), QString::fromStdString(lijst_[static_cast<std::size_t>(i)]));
-  ini.endGroup();
-  ini.sync();
-  if (ini.status() != QSettings::NoError)
-    throw std::runtime_error("Cannot write the recent-file list " + pad);
+  try {
+    IniWijziging w(pad, 20000);
+    QSettings& ini = w.Inhoud();
+    ini.beginGroup(QString::fromStdString(sectie));
+    for (int i = 0; i <= laatsteIndex_; ++i)
+      ini.setValue(QString::number(i), QString::fromStdString(lijst_[static_cast<std::size_t>(i)]));
+    ini.endGroup();
+    w.Bewaar();
+  } catch (const ERegistryException& e) {
+    throw std::runtime_error("Cannot write the recent-file list " + pad + ": " + e.what());
+  }
 }
 
 std::string RecenteTekstBestandenIni() {

@@ -7,17 +7,24 @@
 #include <QStringList>
 #include <QVariant>
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 
 #include "core/shell.h"
 #include "files/bestandscontrole.h"
+#include "files/textfile.h"
 #include "texts/localizer.h"
 
 namespace {
@@ -62,12 +69,155 @@ double BytesNaarDouble(const QVariant& v, const std::string& naam) {
   return std::bit_cast<double>(bits);
 }
 
+/// The scratch files of the store `pad` start with this: "." + its name + ".klad" + the
+/// process id, "-" and a count.
+std::string KladBegin(const std::string& pad) {
+  return "." + std::filesystem::path(pad).filename().string() + ".klad";
+}
+
+/// Removes the scratch files that a write of a process that has ended left beside `pad`.
+void OudeKladWeg(const std::string& pad) {
+  const std::string begin = KladBegin(pad);
+  std::error_code ec;
+  for (const auto& d : std::filesystem::directory_iterator(std::filesystem::path(pad).parent_path(), ec)) {
+    const std::string naam = d.path().filename().string();
+    if (naam.compare(0, begin.size(), begin) != 0) continue;
+    const long pid = std::strtol(naam.c_str() + begin.size(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::error_code weg;
+      std::filesystem::remove(d.path(), weg);
+    }
+  }
+}
+
+/// Writes `bytes` to the new file `pad`; 0, or the error number.
+int SchrijfKlad(const std::string& pad, const std::string& bytes) {
+  const int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return errno;
+  std::size_t klaar = 0;
+  int fout = 0;
+  while (klaar < bytes.size() && fout == 0) {
+    const ssize_t n = ::write(fd, bytes.data() + klaar, bytes.size() - klaar);
+    if (n > 0)
+      klaar += static_cast<std::size_t>(n);
+    else if (n == 0)
+      fout = EIO;
+    else if (errno != EINTR)
+      fout = errno;
+  }
+  if (::close(fd) != 0 && fout == 0) fout = errno;
+  return fout;
+}
+
+/// Every key of the store with its value.
+std::map<QString, QVariant> AlleWaarden(QSettings& s) {
+  std::map<QString, QVariant> w;
+  for (const QString& k : s.allKeys()) w[k] = s.value(k);
+  return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Writing an INI file.
+
+IniWijziging::IniWijziging(std::string pad, int taalOffset) : pad_(std::move(pad)), taal_(taalOffset) {
+  const std::filesystem::path map = std::filesystem::path(pad_).parent_path();
+  std::error_code ec;
+  if (!map.empty()) std::filesystem::create_directories(map, ec);
+  if (ec) Mislukt(ec.value());
+  std::string bytes;
+  if (std::filesystem::exists(pad_, ec)) {
+    try {
+      bytes = ReadFileBytes(pad_);
+    } catch (const FileError& e) {
+      Mislukt(e.oorzaak());
+    }
+  }
+  OudeKladWeg(pad_);
+  static int teller = 0;
+  klad_ = (map / (KladBegin(pad_) + std::to_string(::getpid()) + "-" + std::to_string(++teller))).string();
+  if (const int fout = SchrijfKlad(klad_, bytes); fout != 0) Mislukt(fout);
+  s_ = std::make_unique<QSettings>(Q(klad_), QSettings::IniFormat);
+}
+
+IniWijziging::~IniWijziging() { Opruimen(); }
+
+QSettings& IniWijziging::Inhoud() {
+  if (!s_) throw ERegistryException(pad_ + ": written already");
+  return *s_;
+}
+
+void IniWijziging::Bewaar() {
+  if (klad_.empty()) throw ERegistryException(pad_ + ": written already");
+  const std::string& pad = pad_;
+  // 1. QSettings lays the store out in the scratch file.
+  s_->sync();
+  if (s_->status() != QSettings::NoError) Mislukt(0);
+  const std::map<QString, QVariant> bedoeld = AlleWaarden(*s_);
+  s_.reset();
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(klad_);
+  } catch (const FileError& e) {
+    Mislukt(e.oorzaak());
+  }
+  // 2. Read back by a reader of its own (under a name no QSettings has seen, so that none
+  //    answers from what it keeps in memory): every key with its value, or nothing goes on.
+  const std::string proef = klad_ + "p";
+  if (const int fout = SchrijfKlad(proef, bytes); fout != 0) Mislukt(fout);
+  {
+    QSettings terug(Q(proef), QSettings::IniFormat);
+    if (terug.status() != QSettings::NoError || AlleWaarden(terug) != bedoeld) Mislukt(0);
+  }
+  // 3. The file replaced in one step. A file written within the millisecond of the one
+  //    before gets a later time: a QSettings that read an earlier one reads it again (it
+  //    goes by the size and the time of the file).
+  struct stat oud {};
+  const bool bestond = ::stat(pad.c_str(), &oud) == 0;
+  try {
+    WriteFileAtomic(pad, bytes);
+  } catch (const FileError& e) {
+    Mislukt(e.oorzaak());
+  }
+  struct stat nieuw {};
+  auto ms = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+  if (bestond && ::stat(pad.c_str(), &nieuw) == 0 && ms(nieuw.st_mtim) <= ms(oud.st_mtim)) {
+    const long long later = ms(oud.st_mtim) + 1;
+    const timespec tijden[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(later / 1000), static_cast<long>(later % 1000) * 1000000}};
+    (void)::utimensat(AT_FDCWD, pad.c_str(), tijden, 0);
+  }
+  Opruimen();
+}
+
+void IniWijziging::Opruimen() {
+  if (klad_.empty()) return;
+  s_.reset();
+  std::error_code ec;
+  for (const std::string& n : {klad_, klad_ + ".lock", klad_ + "p", klad_ + "p.lock"})
+    std::filesystem::remove(n, ec);
+  klad_.clear();
+}
+
+void IniWijziging::Mislukt(int oorzaak) {
+  const std::string pad = pad_;
+  Opruimen();
+  // The system refused the write for want of room, or it did not read back whole (what a
+  // full disk does to a store that QSettings writes) while nothing else stands in its way:
+  // the settings saved before stand.
+  const bool vol = oorzaak == ENOSPC || oorzaak == EDQUOT || (oorzaak == 0 && ZoekSchrijfBeletsel(pad) == SchrijfBeletsel::Geen);
+  if (vol) throw ERegistryException(TResourceLocalizer::Tekst(taal_, 9286) + "\n" + pad);
+  throw ERegistryException(SchrijfFoutTekst(pad, oorzaak, taal_));
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------------------
 // The key: one QSettings object per operation, with names looked up without regard to case.
 
 class Sleutel {
  public:
-  Sleutel() : s_(Q(SettingsFile()), QSettings::IniFormat) {}
+  Sleutel() : lees_(std::make_unique<QSettings>(Q(SettingsFile()), QSettings::IniFormat)) {}
 
   /// The spelling of the sub-key in the file, or an empty string when it is missing. A
   /// sub-key of a sub-key is written with '/' ("RichPrint.Settings/Marges"); each level is
@@ -75,9 +225,9 @@ class Sleutel {
   QString Groep(const std::string& sub) {
     QString pad;
     for (const QString& deel : Q(sub).split('/')) {
-      if (!pad.isEmpty()) s_.beginGroup(pad);
-      const QStringList groepen = s_.childGroups();
-      if (!pad.isEmpty()) s_.endGroup();
+      if (!pad.isEmpty()) S().beginGroup(pad);
+      const QStringList groepen = S().childGroups();
+      if (!pad.isEmpty()) S().endGroup();
       QString gevonden;
       for (const QString& g : groepen)
         if (g.compare(deel, Qt::CaseInsensitive) == 0) {
@@ -94,9 +244,9 @@ class Sleutel {
   QString Naam(const QString& groep, const std::string& naam) {
     if (groep.isEmpty()) return {};
     const QString gezocht = Q(naam);
-    s_.beginGroup(groep);
-    const QStringList namen = s_.childKeys();
-    s_.endGroup();
+    S().beginGroup(groep);
+    const QStringList namen = S().childKeys();
+    S().endGroup();
     for (const QString& k : namen)
       if (k.compare(gezocht, Qt::CaseInsensitive) == 0) return k;
     return {};
@@ -112,7 +262,7 @@ class Sleutel {
   std::optional<QVariant> Waarde(const std::string& naam) {
     const QString k = Naam(groep_, naam);
     if (k.isEmpty()) return std::nullopt;
-    return s_.value(groep_ + '/' + k);
+    return S().value(groep_ + '/' + k);
   }
 
   bool Bool(const std::string& naam, bool standaard) {
@@ -138,11 +288,12 @@ class Sleutel {
 
   /// Sets a value, creating the sub-key when needed and keeping the spelling in the file.
   void Zet(const std::string& sub, const std::string& naam, const QVariant& v) {
+    Schrijfbaar();
     QString g = Groep(sub);
     if (g.isEmpty()) g = Q(sub);
     QString k = Naam(g, naam);
     if (k.isEmpty()) k = Q(naam);
-    s_.setValue(g + '/' + k, v);
+    S().setValue(g + '/' + k, v);
   }
   void Zet(const std::string& sub, const std::string& naam, bool b) {
     Zet(sub, naam, QVariant(QStringLiteral("%1").arg(b ? 1 : 0)));
@@ -158,23 +309,38 @@ class Sleutel {
   }
 
   void Wis(const std::string& sub, const std::string& naam) {
+    Schrijfbaar();
     const QString g = Groep(sub);
     const QString k = Naam(g, naam);
-    if (!k.isEmpty()) s_.remove(g + '/' + k);
+    if (!k.isEmpty()) S().remove(g + '/' + k);
   }
 
-  /// Writes the file; throws when that failed, naming the file and the cause (a full disk,
-  /// a folder gone or not writable, a read-only file) in the language the settings hold.
+  /// The store to change directly (what Zet and Wis do not cover), on the scratch copy.
+  QSettings& Inhoud() {
+    Schrijfbaar();
+    return S();
+  }
+
+  /// Writes the changes (IniWijziging::Bewaar); nothing changed, nothing is written.
   void Bewaar() {
-    s_.sync();
-    if (s_.status() != QSettings::NoError) {
-      const int taal = TaalOffsetVoor(Open("TaalUitvoer") ? Int("TaalkeuzeNr", 2) : 2);
-      throw ERegistryException(SchrijfFoutTekst(SettingsFile(), 0, taal));
-    }
+    if (wijziging_) wijziging_->Bewaar();
   }
 
  private:
-  QSettings s_;
+  QSettings& S() { return wijziging_ ? wijziging_->Inhoud() : *lees_; }
+  /// From the first change on, the work goes to a scratch copy of the settings file, in the
+  /// language the settings hold for the message of a failed write.
+  void Schrijfbaar() {
+    if (wijziging_) return;
+    const QString geopend = groep_;
+    const int taal = TaalOffsetVoor(Open("TaalUitvoer") ? Int("TaalkeuzeNr", 2) : 2);
+    groep_ = geopend;
+    lees_.reset();
+    wijziging_.emplace(SettingsFile(), taal);
+  }
+
+  std::unique_ptr<QSettings> lees_;
+  std::optional<IniWijziging> wijziging_;
   QString groep_;
 };
 
@@ -745,7 +911,8 @@ void SchrijfVensterPositie(const std::string& sectie, int x, int y, int w, int h
 }
 
 int WisVensterPosities() {
-  QSettings s(Q(SettingsFile()), QSettings::IniFormat);
+  Sleutel sleutel;
+  QSettings& s = sleutel.Inhoud();
   int aantal = 0;
   const QStringList plaatsing = {"left", "top", "width", "height"};
   for (const QString& g : s.childGroups()) {
@@ -760,11 +927,6 @@ int WisVensterPosities() {
     }
     s.endGroup();
   }
-  s.sync();
-  if (s.status() != QSettings::NoError) {
-    Sleutel k;
-    const int taal = TaalOffsetVoor(k.Open("TaalUitvoer") ? k.Int("TaalkeuzeNr", 2) : 2);
-    throw ERegistryException(SchrijfFoutTekst(SettingsFile(), 0, taal));
-  }
+  if (aantal > 0) sleutel.Bewaar();
   return aantal;
 }

@@ -17,13 +17,16 @@
 // error's class name, text 4940 " error raised, with message: ", the message) and keep
 // the values assigned before the error. The error of LeesDefaultDirectory reaches its
 // caller. Writers throw ERegistryException when the file cannot be written; the window
-// that called them reports it.
+// that called them reports it. A writer never leaves the file half written: the file is
+// replaced whole (IniWijziging), or stays as it was.
 
+#include <memory>
 #include <string>
 
 #include "core/instellingen.h"
 #include "texts/foutbox.h"
 
+class QSettings;
 class Shell;
 
 /// A failure of the settings store itself: a value of the wrong kind, a file that cannot
@@ -32,6 +35,42 @@ class Shell;
 class ERegistryException : public EKalvoFout {
  public:
   explicit ERegistryException(const std::string& boodschap) : EKalvoFout(boodschap, "ERegistryException") {}
+};
+
+// ---------------------------------------------------------------------------------------
+// Writing an INI file (the store, the recent-file lists).
+
+/// A change of the INI file `pad` through QSettings without QSettings ever writing that
+/// file: a QSettings that writes on a full disk may leave its file empty and report no
+/// error. The change is made on a scratch copy beside the file (".<name>.klad<process>-<n>",
+/// made when the object is); Bewaar writes it as a model is written: the scratch copy as
+/// QSettings lays it out is read back whole by a reader of its own, and only then replaces
+/// the file atomically (WriteFileAtomic: a temporary file beside it, flushed to disk,
+/// renamed). Without Bewaar, or when it fails at any step, the file stays as it was. The
+/// scratch files go with the object; those of a process that has ended go at the next change.
+/// Errors throw ERegistryException in the language `taalOffset`, naming the file: a full
+/// disk (or a copy that did not read back whole where nothing else stands in the way) with
+/// text 9286, which says that the settings saved before stay; any other cause as
+/// SchrijfFoutTekst names it (a folder gone or not writable, a read-only file).
+class IniWijziging {
+ public:
+  IniWijziging(std::string pad, int taalOffset);
+  ~IniWijziging();
+  IniWijziging(const IniWijziging&) = delete;
+  IniWijziging& operator=(const IniWijziging&) = delete;
+
+  /// The content to read and change (the scratch copy).
+  QSettings& Inhoud();
+  /// Writes the change over the file; once.
+  void Bewaar();
+
+ private:
+  void Opruimen();
+  [[noreturn]] void Mislukt(int oorzaak);
+
+  std::string pad_, klad_;
+  int taal_;
+  std::unique_ptr<QSettings> s_;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -122,6 +122,7 @@ bool SchrijfAlles(int fd, std::string_view bytes) {
 }
 
 SchrijfStoring gSchrijfStoring = nullptr;
+std::size_t gSchrijfRuimte = static_cast<std::size_t>(-1);
 
 /// True when `naam` is a temporary file name that WriteFileAtomic gives for the file
 /// `doelNaam`: "." + doelNaam + ".tmp" + one or more digits.
@@ -139,6 +140,7 @@ FileError::FileError(const std::string& pad, const std::string& reden, int oorza
     : EKalvoFout(pad + ": " + reden, "FileError"), pad_(pad), oorzaak_(oorzaak) {}
 
 void ZetSchrijfStoring(SchrijfStoring storing) { gSchrijfStoring = storing; }
+void ZetSchrijfRuimte(std::size_t ruimte) { gSchrijfRuimte = ruimte; }
 
 // ---- Conversion ------------------------------------------------------------------------
 
@@ -412,6 +414,13 @@ void AtomicFileWriter::Misluk(const std::string& stap, int fout) {
 
 void AtomicFileWriter::Write(std::string_view bytes) {
   if (fd_ < 0) throw FileError(pad_, "cannot be written: the save has ended");
+  if (gSchrijfRuimte != static_cast<std::size_t>(-1)) {
+    const std::size_t past = std::min(bytes.size(), gSchrijfRuimte);
+    gSchrijfRuimte -= past;
+    if (!SchrijfAlles(fd_, bytes.substr(0, past))) Misluk("cannot be written", errno);
+    if (past < bytes.size()) Misluk("cannot be written", ENOSPC);
+    return;
+  }
   if (!SchrijfAlles(fd_, bytes)) Misluk("cannot be written", errno);
 }
 

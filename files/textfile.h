@@ -185,3 +185,8 @@ int VerwijderAchtergeblevenTijdelijkeBestanden(const std::string& pad);
 /// disk). nullptr (the default) for none.
 using SchrijfStoring = int (*)(const std::string& pad);
 void ZetSchrijfStoring(SchrijfStoring storing);
+
+/// For tests: the disk takes `ruimte` bytes more of what the atomic writes put in their
+/// temporary files, and refuses the rest as a full disk does (ENOSPC: a disk that fills
+/// while a file is written, after its first blocks). SIZE_MAX (the default) for no limit.
+void ZetSchrijfRuimte(std::size_t ruimte);

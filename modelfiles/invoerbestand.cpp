@@ -498,6 +498,11 @@ void Lezer::Weiger(std::string verwacht) { Fout(std::move(verwacht), true); }
 
 void Lezer::GeenGetal(std::string verwacht) { Fout(std::move(verwacht), false); }
 
+void Lezer::Afwijzen(std::string verwacht, const std::string& waarom) {
+  verwacht_ = std::move(verwacht);
+  throw EInOutError(waarom);
+}
+
 void Lezer::Ontbreekt(std::string verwacht) {
   verwacht_ = std::move(verwacht);
   throw EInOutError("Line missing");

@@ -418,6 +418,17 @@ decltype(auto) Cel(T& tabel, std::size_t i, std::size_t j) {
   else
     return (tabel[i][j]);
 }
+/// Cel, where the writer reads `nieuw` beyond a short row: what a new row of the table holds
+/// there (a free support direction).
+template <class T>
+decltype(auto) CelOf(T& tabel, std::size_t i, std::size_t j, double nieuw) {
+  if constexpr (std::is_const_v<T>) {
+    const auto& rij = Elem(tabel, i);
+    return static_cast<double>(j < rij.size() ? rij[j] : nieuw);
+  } else {
+    return (tabel[i][j]);
+  }
+}
 
 // ---- Labels and groups both formats write alike -----------------------------------------
 
@@ -487,7 +498,7 @@ inline constexpr std::string_view TitelImperfecties3D =
 /// The deviations of every node: under the 2D title, which is checked (a file with another
 /// line there holds none), or under the 3D title, which the 3D reader takes for the label.
 inline constexpr auto KolommenImperfecties = Kols<3>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Imperfecties[i][j]); });
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (Cel(m.Imperfecties, i, j)); });
 inline constexpr TabelGroep Imperfecties2D{.titel = TitelImperfecties2D,
                                            .regel = "   {}   {}",
                                            .kolommen = std::span(KolommenImperfecties).first<2>(),
@@ -730,7 +741,7 @@ inline constexpr auto KolommenHoutDuur =
 // &NodalCoordinates: the coordinates of every node, `D` to a row.
 template <std::size_t D>
 inline constexpr auto KolommenKnopen = Kols<D>(
-    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.KnoopCoordinaten[i][j]); });
+    Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (Cel(m.KnoopCoordinaten, i, j)); });
 template <std::size_t D>
 constexpr TabelGroep KnopenTabel(std::string_view titel, std::string_view regel) {
   return {.titel = titel,
@@ -956,6 +967,9 @@ class Lezer {
   /// Throws EInOutError "Invalid numeric input" for the line just read, `verwacht` saying
   /// what was expected there (a value of it read apart).
   [[noreturn]] void GeenGetal(std::string verwacht);
+  /// Throws EInOutError `waarom` for the line just read, whose value the model cannot take
+  /// (a frame mode of the other dimension), `verwacht` saying what was expected there.
+  [[noreturn]] void Afwijzen(std::string verwacht, const std::string& waarom);
   /// Throws EInOutError "Line missing" for the line just read when it is not the one the
   /// file must hold there (a label left out, the section's "&End" where values stand),
   /// `verwacht` saying what was expected there.

@@ -32,7 +32,10 @@ std::string InvoerTekst2D(const Model& model);
 /// - a full disk: text 9297 and the file's name;
 /// - a file that cannot be created or replaced (missing folder, no rights): text 1445.
 /// Any other failure while writing shows the error box (class name, text 4940, message)
-/// only when `foutenTonen`; the safety store passes false. Warning sounds follow
+/// only when `foutenTonen`; the safety store passes false. With `foutenTonen`, a name with
+/// the 3D extension ".k3i" or a file that holds a 3D model (HerkenModelSoort) is written
+/// over only when the user says Yes to text 9287 (Enter says no; false, nothing written).
+/// Warning sounds follow
 /// instellingen.GeluidBoodschap. After a write, instellingen.DefaultDirectory is the
 /// file's folder (with its trailing separator).
 bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,

@@ -183,13 +183,13 @@ void Schrijver3D::Massas() {
   // may hold them all the same (for the next dynamic run), and then they are kept too.
   bool massas = false;
   for (int k = 1; k <= m_.AantalKnopen; ++k)
-    for (double x : m_.KnoopMassas[Ix(k - 1)]) massas |= x != 0;
+    for (int i = 0; i < 4; ++i) massas |= Elem(m_.KnoopMassas[Ix(k - 1)], Ix(i)) != 0;
   if (m_.StatischeBerekening3D && !m_.Aardbeving.Ingeschakeld && !massas) return;
   L(k3i::LabelMassas);
   std::string r;
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& rij = m_.KnoopMassas[Ix(k - 1)];
-    for (int i = 0; i < 4; ++i) r += R(rij[Ix(i)]) + " ";
+    for (int i = 0; i < 4; ++i) r += R(Elem(rij, Ix(i))) + " ";
   }
   L(r);
 }
@@ -214,7 +214,7 @@ void Schrijver3D::Excentriciteiten() {
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const auto& e = m_.Excentriciteiten[Ix(k - 1)];
     std::string r = "   ";
-    for (int i = 0; i < 6; ++i) r += R(e[Ix(i)]);
+    for (int i = 0; i < 6; ++i) r += R(Elem(e, Ix(i)));
     L(r + "    ");
   }
 }
@@ -226,7 +226,7 @@ void Schrijver3D::KnoopBelastingen() {
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& rij = m_.KnoopBelastingen[Ix(c - 1)];
     bool aanwezig = false;
-    for (int k = 0; k < 6 * n; ++k) aanwezig |= rij[Ix(k)] != 0;
+    for (int k = 0; k < 6 * n; ++k) aanwezig |= Elem(rij, Ix(k)) != 0;
     L("  F X-direction           F Y-direction           F Z-direction           Moment "
       "X-direction      Moment Y-direction      Moment Z-direction");
     L("  NodalLoadsAvailable");
@@ -234,7 +234,7 @@ void Schrijver3D::KnoopBelastingen() {
     if (!aanwezig) continue;
     for (int k = 1; k <= n; ++k) {
       std::string r = "  ";
-      for (int i = 0; i < 6; ++i) r += R(rij[Ix(6 * (k - 1) + i)]) + " ";
+      for (int i = 0; i < 6; ++i) r += R(Elem(rij, Ix(6 * (k - 1) + i))) + " ";
       L(r);
     }
   }

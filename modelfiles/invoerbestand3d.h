@@ -39,7 +39,9 @@ std::string InvoerTekst3D(const Model& model);
 /// - a file held by another program or not writable: text 1444;
 /// - a full disk: text 9297 and the file's name;
 /// - a file that cannot be created or replaced (missing folder, no rights): text 1445;
-/// - any other failure while writing: the error box (class name, text 4940, message).
+/// - any other failure while writing: the error box (class name, text 4940, message);
+/// - a name with the 2D extension ".kvi" or a file that holds a 2D model
+///   (HerkenModelSoort): text 9288 asks first, and only Yes writes (Enter says no).
 /// With `foutenTonen` false (the safety store) nothing at all is shown or played; the
 /// result alone tells the caller. Warning sounds follow instellingen.GeluidBoodschap.
 /// After a write, instellingen.DefaultDirectory is the file's folder (with its trailing
@@ -52,8 +54,9 @@ bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool fouten
 ///
 /// The model starts as `basis` reset to an empty problem (NieuwProbleemGegevens) in 3D
 /// mode: what the reset keeps (the units, the material factors, ...) stays as `basis` had
-/// it where the file does not say otherwise; `ProgrammaModus` is the file's
-/// "WhichFrameMode" ("Kalvo3D" when the file lacks it). Groups the file lacks keep their
+/// it where the file does not say otherwise; `ProgrammaModus` is "Kalvo3D". A
+/// "WhichFrameMode" that says anything else stops the reading at its line (a file in the 3D
+/// format with the tables of a 2D model would be neither). Groups the file lacks keep their
 /// reset values; a file that ends early reads the missing values as 0.
 ///
 /// A value that cannot be read stops the reading: the result then holds the model as far

@@ -67,6 +67,8 @@ inline constexpr Groep Instellingen[] = {
     TekstGroep("  WhichFrameMode", "   ", [](auto& m) -> auto& { return m.ProgrammaModus; }),
     BGroep("  Statical calculation", "   ", [](auto& m) -> auto& { return m.StatischeBerekening3D; }),
 };
+/// The frame mode among them: the 3D file holds "Kalvo3D" there, and the reader takes no other.
+inline constexpr const Groep& Programmamodus = Instellingen[1];
 inline constexpr Groep GeometrischNietLineair =
     BGroep("  Geometric non linear", "   ", [](auto& m) -> auto& { return m.GeometrischNietLineair3D; });
 
@@ -118,14 +120,14 @@ inline constexpr Groep Spanningen2[] = {
 inline constexpr std::string_view LabelWaardenAanwezig = "  ModulusAvailable";
 inline constexpr auto KolommenWeerstandsMomenten =
     Kols<5>(Veldvorm::R,
-            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.WeerstandsMom3D[i][j]); });
+            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (Cel(m.StEig.WeerstandsMom3D, i, j)); });
 inline constexpr TabelGroep WeerstandsMomenten{.regel = "   {} {} {} {} {}",
                                                .kolommen = KolommenWeerstandsMomenten,
                                                .aantal = PerStaaf,
                                                .tabel = "StEig.WeerstandsMom3D"};
 inline constexpr auto KolommenSpanningsGrenzen =
     Kols<2>(Veldvorm::R,
-            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.StEig.MaxMinSpanningen3D[i][j]); });
+            [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (Cel(m.StEig.MaxMinSpanningen3D, i, j)); });
 inline constexpr TabelGroep SpanningsGrenzen{
     .regel = "   {} {}", .kolommen = KolommenSpanningsGrenzen, .aantal = PerStaaf, .tabel = "StEig.MaxMinSpanningen3D"};
 inline constexpr std::string_view LabelVerhoudingen = "  Ratio_Modulus_Plastic/Elastic_Available";
@@ -277,7 +279,7 @@ inline constexpr std::string_view TitelOntwerpEigenschappen =
 inline constexpr auto KolommenOntwerpSecties = Kolommen(
     Kols<12>(
         Veldvorm::R,
-        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.OntwerpOptie.Eigenschappen3D[i][j]); }),
+        [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (Cel(m.OntwerpOptie.Eigenschappen3D, i, j)); }),
     Kol(Veldvorm::B, [](auto& m, std::size_t i) -> decltype(auto) { return (m.OntwerpOptie.Actief[i]); }));
 inline constexpr TabelGroep OntwerpSecties{.label = TitelOntwerpEigenschappen,
                                            .regel = "   {} {} {} {} {} {} {} {} {} {} {} {} {}",
@@ -303,7 +305,7 @@ inline constexpr TabelGroep Knopen = KnopenTabel<3>(
     "  X-Coordinates             Y-Coordinates            Z-Coordinates", "   {}  {}  {}");
 /// Node k at index k.
 inline constexpr auto KolommenOpleggingen =
-    Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (m.Opleggingen[i][j]); });
+    Kols<6>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) { return (CelOf(m.Opleggingen, i, j, VrijeWaarde)); });
 inline constexpr TabelGroep Opleggingen{
     .titel =
         "  X-direction             Y-direction             Z-direction             PHI-X         "
@@ -372,7 +374,7 @@ inline constexpr Groep AantalBeddingStaven = AantalGroep(
 inline constexpr auto KolommenBedding =
     Kolommen(Kol(Veldvorm::I, [](auto& m, std::size_t i) -> decltype(auto) { return (m.Bedding.BeddingStaafNr[i]); }),
              Kols<2>(Veldvorm::R, [](auto& m, std::size_t i, std::size_t j) -> decltype(auto) {
-               return (m.Bedding.BeddingGrootte[i][j + 1]);
+               return (Cel(m.Bedding.BeddingGrootte, i, j + 1));
              }));
 inline constexpr TabelGroep Bedding{.titel = "   Beam no. SizeNodeI               SizeNodeJ",
                                     .regel = "    {}       {} {}",

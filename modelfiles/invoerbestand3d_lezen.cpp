@@ -71,7 +71,19 @@ void Lezer3D::Instellingen3D() {
     Lees(r, Aantallen);
     Lees(r, KeuzeEenheden);
     Eenheden(r);
-    Lees(r, k3i::Instellingen);
+    // The frame mode is checked on its own line: a file in the 3D format is a 3D model,
+    // whatever the line says, and one that says otherwise is damaged (its tables would be
+    // sized for the other dimension).
+    for (const Groep& g : k3i::Instellingen) {
+      if (&g != &k3i::Programmamodus) {
+        Lees(r, g);
+      } else if (IsLabel(r, g.label)) {
+        LeesWaarde(lz_, m_, g);
+        if (m_.ProgrammaModus != "Kalvo3D")
+          lz_.Afwijzen("the frame mode \"Kalvo3D\" of a 3D model file", "the file says \"" + m_.ProgrammaModus + "\"");
+        r = lz_.Regel();
+      }
+    }
     Lees(r, GeconcentreerdeMassamatrix);
     // The settings of the non-linear calculation start with the break-off criterion.
     if (Lees(r, k3i::GeometrischNietLineair) && m_.GeometrischNietLineair3D) Lees(r, AfbreekCriterium);

@@ -5,11 +5,16 @@
 
 #include "modelfiles/invoerbestand_delen.h"
 
+#include <cctype>
+#include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "files/textfile.h"
 #include "model/model.h"
 #include "model/modeltypes.h"
 #include "modelfiles/invoerbestand.h"
@@ -17,6 +22,8 @@
 #include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
+#include "modelfiles/leesresultaat.h"
+#include "texts/localizer.h"
 
 namespace modelbestand {
 
@@ -26,6 +33,10 @@ struct Bestand2D {
   using S = Schrijver2D;
   using L = Lezer2D;
   static constexpr const char* modus = "Kalvo2D";
+  /// The file of the other dimension, which a save asks before it writes this one over.
+  static constexpr const char* andereExtensie = ".k3i";
+  static constexpr ModelBestandSoort andereSoort = ModelBestandSoort::DrieD;
+  static constexpr int overAndereVraag = 9287;
   /// Refusals to save are shown also for the safety store.
   static constexpr bool weigeringenStil = false;
   static constexpr BestandDeel<S, L> delen[] = {
@@ -57,6 +68,9 @@ struct Bestand3D {
   using S = Schrijver3D;
   using L = Lezer3D;
   static constexpr const char* modus = "Kalvo3D";
+  static constexpr const char* andereExtensie = ".kvi";
+  static constexpr ModelBestandSoort andereSoort = ModelBestandSoort::TweeD;
+  static constexpr int overAndereVraag = 9288;
   /// The safety store saves silently: only the result tells it what happened.
   static constexpr bool weigeringenStil = true;
   static constexpr BestandDeel<S, L> delen[] = {
@@ -94,9 +108,33 @@ std::string InvoerTekst(const Model& model) {
   return TekstOpMaat(model, B::modus, TekstOpTelling<B>);
 }
 
+/// Whether a save of B's format to `bestand` would go over a model of the other dimension:
+/// the name bears that dimension's extension, or the file there holds such a model.
+template <class B>
+bool OverAndereDimensie(const std::string& bestand) {
+  std::string ext = std::filesystem::path(bestand).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == B::andereExtensie) return true;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(bestand, ec)) return false;
+  try {
+    return HerkenModelSoort(ModelTekstUitBytes(ReadFileBytes(bestand))) == B::andereSoort;
+  } catch (const std::exception&) {
+    return false;  // a file that cannot be read is the writer's to report
+  }
+}
+
 template <class B>
 bool SchrijfInvoer(const Model& model, const std::string& bestand, bool foutenTonen,
                    Instellingen& instellingen, Shell& shell) {
+  // A model of one dimension goes over a file of the other only when the user says so; Enter
+  // says no. (The safety store writes a file of its own mode.)
+  if (foutenTonen && OverAndereDimensie<B>(bestand)) {
+    std::string vraag = TResourceLocalizer::Tekst(instellingen.TaalOffset, B::overAndereVraag);
+    if (const auto p = vraag.find("%s"); p != std::string::npos) vraag.replace(p, 2, bestand);
+    if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    if (!shell.VraagJaNeeStandaardNee(vraag, BoxSoort::Waarschuwing)) return false;
+  }
   StilleShell stil;
   Shell& melding = B::weigeringenStil && !foutenTonen ? stil : shell;
   return SchrijfModelBestand(bestand, [&] { return InvoerTekst<B>(model); }, melding,

@@ -451,44 +451,98 @@ int GbSysteemKoppeling(const std::string& van, const std::string& naar) {
 
 BibliotheekKoppeling gGbKoppeling = nullptr;
 
-/// Puts right the pair that a save cut off left, and gives the companion file that belongs
-/// to the tree file `pad`. A save that stopped after the new companion took its place but
-/// before the new tree did left the old companion beside it (".vorig"): the old pair is the
-/// consistent one. It is put back where the folder allows, and read in any case; a new file
-/// never pairs with an old one. A ".vorig" without a new tree beside it is of a save that
-/// ended but for its last step, and goes.
-std::string GbHerstelPaar(const std::string& pad, const std::string& begeleider) {
-  const std::string vorig = GbVorig(begeleider);
-  if (!GbBestaat(vorig)) return begeleider;
-  std::error_code ec;
-  if (!GbBestaat(GbNieuw(pad))) {
-    std::filesystem::remove(vorig, ec);
-    return begeleider;
+/// The library the read takes, and how it stands on disk afterwards.
+struct GbPaar {
+  std::vector<BibliotheekKnoop> knopen;
+  std::string hersteld;          ///< as LeesSamenhangendeBibliotheek gives it
+  std::vector<std::string> los;  ///< files a cut-off save left, kept as they were
+  int terugzetFout = 0;          ///< errno of a repair that could not be made (read in any case)
+};
+
+std::string GbOpsomming(const std::vector<std::string>& namen) {
+  std::string uit;
+  for (std::size_t i = 0; i < namen.size(); ++i) uit += (i == 0 ? "" : i + 1 == namen.size() ? " and " : ", ") + namen[i];
+  return uit;
+}
+
+/// Reads the tree file `pad` (its bytes `boom`) with the companion that belongs to it, and
+/// puts right the pair a save cut off left, but only where the repaired pair reads whole.
+/// A save that stopped after the new companion took its place but before the new tree did
+/// (a new tree ".nieuw" beside) left the old companion beside it (".vorig"): that pair is the
+/// consistent one. A ".vorig" without a new tree beside it is of a save that ended but for
+/// its last step, and the pair in place is the one. Either pair is taken only when it reads
+/// whole; the other is tried next. Taking the ".vorig" puts it back (where the folder
+/// allows; it is read in any case) and removes the new files; taking the pair in place
+/// removes a ".vorig" of a save that ended, and otherwise leaves the files beside it as they
+/// are (a save of an earlier version cut off while it copied the old companion left a half
+/// ".vorig" beside the old pair, which is whole). When neither pair reads whole, nothing is
+/// changed and the refusal names the files beside the library.
+GbPaar GbLeesPaar(const std::string& pad, const std::string& begeleider, const std::string& boom, bool drieD) {
+  const std::string vorig = GbVorig(begeleider), nieuwBoom = GbNieuw(pad), nieuwWaarden = GbNieuw(begeleider);
+  GbPaar uit;
+  auto lees = [&](const std::string& waardenPad) {
+    std::string waarden;
+    try {
+      waarden = ReadFileBytes(waardenPad);
+    } catch (const FileError&) {
+      throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::GeenBegeleider, begeleider);
+    }
+    return LeesSamenhangendeBibliotheek(boom, waarden, drieD, pad, begeleider, &uit.hersteld);
+  };
+  if (!GbBestaat(vorig)) {
+    uit.knopen = lees(begeleider);
+    return uit;
   }
-  if (std::rename(vorig.c_str(), begeleider.c_str()) != 0) return vorig;
-  std::filesystem::remove(vorig, ec);  // a hard link to the companion itself stays after the rename
-  std::filesystem::remove(GbNieuw(pad), ec);
-  return begeleider;
+  std::vector<std::string> los = {vorig};
+  for (const std::string& n : {nieuwBoom, nieuwWaarden})
+    if (GbBestaat(n)) los.push_back(n);
+  const bool tussenHernoemingen = GbBestaat(nieuwBoom);
+  std::string waarom;
+  for (const bool metVorig : {tussenHernoemingen, !tussenHernoemingen}) {
+    uit.hersteld.clear();
+    try {
+      uit.knopen = lees(metVorig ? vorig : begeleider);
+    } catch (const GebruikersBibliotheekFout& e) {
+      if (waarom.empty()) waarom = e.soort() == GebruikersBibliotheekFout::Soort::GeenBegeleider
+                                       ? begeleider + " cannot be read"
+                                       : e.what();
+      continue;
+    }
+    std::error_code ec;
+    if (metVorig) {
+      if (std::rename(vorig.c_str(), begeleider.c_str()) != 0) {
+        uit.terugzetFout = errno;
+        return uit;
+      }
+      std::filesystem::remove(vorig, ec);  // a hard link to the companion itself stays after the rename
+      std::filesystem::remove(nieuwBoom, ec);
+      std::filesystem::remove(nieuwWaarden, ec);
+    } else if (!tussenHernoemingen) {
+      std::filesystem::remove(vorig, ec);
+    } else {
+      uit.los = los;
+    }
+    return uit;
+  }
+  throw GebruikersBibliotheekFout(
+      GebruikersBibliotheekFout::Soort::Samenhang,
+      waarom + ". Beside the library stand " + GbOpsomming(los) +
+          ", left by a save that was cut off; with them the library is not whole either, and nothing has been changed");
 }
 
 }  // namespace
 
-std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD, std::string* hersteld) {
+std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD, std::string* hersteld,
+                                                        std::vector<std::string>* losseBestanden) {
   const std::size_t punt = GbExtensiePlaats(pad);
   const std::string ext = punt == std::string::npos ? "" : GbKlein(pad.substr(punt));
   if (ext != (drieD ? ".usection3d" : ".usection")) {
     throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Extensie, pad);
   }
-  const std::string begeleider = BegeleidendBestandsnaam(pad, drieD);
-  const std::string waardenPad = GbHerstelPaar(pad, begeleider);
-  const std::string boom = ReadFileBytes(pad);
-  std::string waarden;
-  try {
-    waarden = ReadFileBytes(waardenPad);
-  } catch (const FileError&) {
-    throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::GeenBegeleider, begeleider);
-  }
-  return LeesSamenhangendeBibliotheek(boom, waarden, drieD, pad, begeleider, hersteld);
+  GbPaar paar = GbLeesPaar(pad, BegeleidendBestandsnaam(pad, drieD), ReadFileBytes(pad), drieD);
+  if (hersteld) *hersteld = paar.hersteld;
+  if (losseBestanden) *losseBestanden = paar.los;
+  return std::move(paar.knopen);
 }
 
 void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD) {
@@ -500,10 +554,19 @@ void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, c
   // The two files are one library: at every moment the pair on disk, read as
   // LeesGebruikersBibliotheek reads it, is either the old pair or the new one.
   // 0. A pair that an earlier save left cut off is put right first, as a reader would: its
-  //    ".vorig" may be the only copy of the companion that belongs to the tree on disk.
-  if (GbHerstelPaar(pad, begeleider) != begeleider) {
-    throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven,
-                                    begeleider + ": " + std::error_code(errno, std::generic_category()).message());
+  //    ".vorig" may be the only copy of the companion that belongs to the tree on disk. A
+  //    ".vorig" that makes no whole library with the tree is no such copy, and this save
+  //    replaces it with the rest.
+  if (GbBestaat(GbVorig(begeleider)) && GbBestaat(pad)) {
+    try {
+      if (const int fout = GbLeesPaar(pad, begeleider, ReadFileBytes(pad), drieD).terugzetFout; fout != 0) {
+        throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven,
+                                        begeleider + ": " + std::error_code(fout, std::generic_category()).message());
+      }
+    } catch (const GebruikersBibliotheekFout& e) {
+      if (e.soort() == GebruikersBibliotheekFout::Soort::Schrijven) throw;
+    } catch (const FileError&) {
+    }
   }
   // 1. Both files whole beside their places, under names of their own.
   const std::string nieuwBoom = GbNieuw(pad), nieuwWaarden = GbNieuw(begeleider), vorig = GbVorig(begeleider);

@@ -143,9 +143,13 @@ std::vector<BibliotheekKnoop> LeesSamenhangendeBibliotheek(const std::string& bo
 /// the companion cannot be read; a tree file that cannot be read as FileError) and checked
 /// to be one library (LeesSamenhangendeBibliotheek; `hersteld` as there). A save that was
 /// cut off between its two renames is undone: the old pair is read (and put back where the
-/// folder may be written), never the new companion with the old tree.
+/// folder may be written), never the new companion with the old tree. A repair is made only
+/// when the pair it gives reads whole: otherwise the pair in place is read when it is whole,
+/// the files beside it left as they are and named in `losseBestanden`; when neither pair is
+/// whole nothing changes and the refusal (Samenhang) names the files beside the library.
 std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD,
-                                                        std::string* hersteld = nullptr);
+                                                        std::string* hersteld = nullptr,
+                                                        std::vector<std::string>* losseBestanden = nullptr);
 
 /// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`), the companion
 /// ending with the mark of the pair when the tree has sections: first a pair that an
@@ -154,8 +158,10 @@ std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, 
 /// written whole, the companion first; the old companion is kept beside it (".vorig", a
 /// hard link, or on a file system without links a copy named so only when whole) until the
 /// tree too has been renamed, so that a save cut off at any point, once or several times in
-/// a row, reads back as the old pair or the new one. Throws GebruikersBibliotheekFout
-/// (Schrijven) naming the file and the cause; the old files then stay.
+/// a row, reads back as the old pair or the new one. A ".vorig" that makes no whole library
+/// with the tree on disk (half a copy of an earlier version) is replaced with the rest.
+/// Throws GebruikersBibliotheekFout (Schrijven) naming the file and the cause; the old files
+/// then stay.
 void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD);
 
 /// For tests: makes the hard link `naar` to the file `van` with which a save keeps the old

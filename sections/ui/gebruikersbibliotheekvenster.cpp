@@ -559,7 +559,8 @@ void GebruikersBibliotheekVenster::VerwijderClick() {
 bool GebruikersBibliotheekVenster::LeesBibliotheek(const std::string& pad) {
   try {
     std::string hersteld;
-    const auto knopen = LeesGebruikersBibliotheek(pad, drieD_, &hersteld);
+    std::vector<std::string> los;
+    const auto knopen = LeesGebruikersBibliotheek(pad, drieD_, &hersteld, &los);
     VulBoom(knopen);
     Label5->setText(Q(pad));
     Toon(nullptr);
@@ -568,6 +569,12 @@ bool GebruikersBibliotheekVenster::LeesBibliotheek(const std::string& pad) {
     if (!hersteld.empty()) {
       std::string t = Tekst(9765);
       if (const auto p = t.find("%s"); p != std::string::npos) t.replace(p, 2, hersteld);
+      shell_.Waarschuwing(t);
+    }
+    if (!los.empty()) {
+      // A cut-off save left files beside the library that make no whole library with it.
+      std::string t = Tekst(9768);
+      for (const std::string& n : los) t += "\n" + n;
       shell_.Waarschuwing(t);
     }
     return true;

@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "core/opnameshell.h"
 #include "files/bestandscontrole.h"
+#include "files/textfile.h"
 #include "support/testhulp.h"
+#include "texts/localizer.h"
 
 namespace {
 
@@ -552,4 +556,49 @@ TEST_F(SettingsStore, FoutboxInDeTaalVanDeGebruiker) {
   EXPECT_EQ(shell.Berichten()[0].tekst,
             "ERegistryException fout opgetreden, met boodschap: "
             "Failed to get data for 'SnapStaaf_SnapGrootte'");
+}
+
+TEST_F(SettingsStore, VolleSchijfLaatDeOudeInstellingenHeel) {
+  // The disk fills while the store is written (after its first block): the write throws
+  // with the text that says so, and the settings saved before stay whole, nothing beside
+  // them. The store had been emptied with no message.
+  Instellingen a;
+  a.Eenheden = {1, 4};
+  a.DefaultDirectory = "/home/ingenieur/modellen/";
+  SchrijfEenheden(a);
+  SchrijfDefaultDirectory(a);
+  for (int i = 0; i < 120; ++i) SchrijfVensterPositie("Venster" + std::to_string(i), i, i + 1, 600, 400);
+  const std::string oud = kvtest::LeesBestand(SettingsFile());
+  ASSERT_GT(oud.size(), 4096u);
+
+  ZetSchrijfRuimte(4096);
+  try {
+    SchrijfEersteKeerStarten(false);
+    ADD_FAILURE() << "written on a full disk";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(std::string(e.what()), TResourceLocalizer::Tekst(20000, 9286) + "\n" + SettingsFile());
+  }
+  ZetSchrijfRuimte(static_cast<std::size_t>(-1));
+  EXPECT_EQ(kvtest::LeesBestand(SettingsFile()), oud);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad() / "sub"), {}), 1);
+  Instellingen b;
+  LeesEenheden(b, shell);
+  LeesDefaultDirectory(b, "standaard");
+  EXPECT_EQ(b.Eenheden, a.Eenheden);
+  EXPECT_EQ(b.DefaultDirectory, a.DefaultDirectory);
+  bool eersteKeer = false;
+  LeesEersteKeerStarten(b, eersteKeer, shell);
+  EXPECT_TRUE(eersteKeer);
+
+  // With room again the write goes through, and every value written is read back at once,
+  // also one of the same length written within the same moment as the one before.
+  SchrijfEersteKeerStarten(false);
+  LeesEersteKeerStarten(b, eersteKeer, shell);
+  EXPECT_FALSE(eersteKeer);
+  for (int i = 0; i < 20; ++i) {
+    SchrijfWaarde("Proef", "Aan", i % 2 == 0);
+    EXPECT_EQ(LeesWaarde("Proef", "Aan", i % 2 != 0), i % 2 == 0) << i;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad() / "sub"), {}), 1);
+  EXPECT_TRUE(shell.Berichten().empty());
 }

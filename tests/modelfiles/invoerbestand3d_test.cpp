@@ -14,6 +14,10 @@
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "model/sessie.h"
+#include "model/tabellenopmaat.h"
+#include "modelfiles/invoerbestand.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/leesresultaat.h"
 #include "support/invoerbestandhulp.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -414,6 +418,121 @@ TEST_F(Bestand3D, OnleesbaarGetalWeigertHetBestandEnHoudtHetModel) {
                 "The model in memory has not been changed.");
   EXPECT_EQ(InvoerTekst3D(md), voor);  // nothing of the file came in
   EXPECT_EQ(sessie.Databestand, "oud.k3i");
+}
+
+TEST_F(Bestand3D, BestandDatZegtDatHet2DIsWordtBijDieRegelGeweigerd) {
+  // A file in the 3D format whose frame mode says "Kalvo2D" (or anything but "Kalvo3D"):
+  // read as written its missing tables were sized for 2D and the 3D writer read past them.
+  // Refused at that line; the model in memory and the file stay as they were.
+  auto Bestand = [](const std::string& modus) {
+    return std::string(modelbestand::IdentiteitsRegel) + "\r\n&SetUps\r\n  NumberOfBeams\r\n   2\r\n  WhichFrameMode\r\n   " +
+           modus + "\r\n&End\r\n";
+  };
+  ASSERT_EQ(Bestand("Kalvo2D").size(), 105u);
+  for (const char* modus : {"Kalvo2D", "kalvo3d", "Kalvo"}) {
+    SCOPED_TRACE(modus);
+    const ModelLeesResultaat r = LeesModel3D(Bestand(modus));
+    ASSERT_TRUE(r.Fout);
+    EXPECT_EQ(r.Fout->Regel, 6);
+    EXPECT_EQ(LeesFoutTekst(*r.Fout), std::string("line 6: the frame mode \"Kalvo3D\" of a 3D model file expected "
+                                                         "(EInOutError: the file says \"") + modus + "\")");
+  }
+  const std::string pad = map.bestand("zegt2d.k3i");
+  SchrijfBestand(pad, Bestand("Kalvo2D"));
+  Model md = VolModel3D();
+  const std::string voor = InvoerTekst3D(md);
+  bool fout = false;
+  EXPECT_FALSE(LeesInvoer3D(md, pad, fout, in, sessie, shell));
+  EXPECT_TRUE(fout);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_NE(shell.Teksten()[0].find("line 6: the frame mode \"Kalvo3D\""), std::string::npos) << shell.Teksten()[0];
+  EXPECT_EQ(InvoerTekst3D(md), voor);
+  EXPECT_EQ(md.ProgrammaModus, "Kalvo3D");
+  EXPECT_EQ(LeesBestand(pad), Bestand("Kalvo2D"));
+
+  // The frame mode of a 3D file: every table sized for 3D, and written as it was read.
+  const ModelLeesResultaat r = LeesModel3D(Bestand("Kalvo3D"));
+  ASSERT_TRUE(r.Volledig());
+  EXPECT_EQ(r.model.ProgrammaModus, "Kalvo3D");
+  ASSERT_EQ(r.model.Excentriciteiten.size(), 2u);
+  for (const auto& rij : r.model.Excentriciteiten) EXPECT_EQ(rij.size(), 6u);
+  const std::string tekst = InvoerTekst3D(r.model);
+  EXPECT_EQ(InvoerTekst3D(LeesModel3D(tekst).model), tekst);
+}
+
+TEST_F(Bestand3D, ModelGaatNietZonderVraagOverEenBestandVanDeAndereDimensie) {
+  // A model saved over a file of the other dimension (by its content or by its extension)
+  // asks first; Enter says no and the file stays. The safety store asks nothing.
+  const std::string drieD = map.bestand("ruimte.k3i"), tweeD = map.bestand("vlak.kvi");
+  const std::string metAndereNaam = map.bestand("ruimte.model");
+  ASSERT_TRUE(SchrijfInvoer3D(VolModel3D(), drieD, true, in, shell));
+  ASSERT_TRUE(SchrijfInvoer3D(VolModel3D(), metAndereNaam, true, in, shell));
+  ASSERT_TRUE(SchrijfInvoer2D(volmodellen::VolModel(), tweeD, true, in, shell));
+  const std::string inhoud3D = LeesBestand(drieD), inhoud2D = LeesBestand(tweeD);
+  struct Geval {
+    const char* naam;
+    std::string pad;
+    bool alsTweeD;  // the model in memory is 2D
+    int vraag;
+  };
+  const Geval gevallen[] = {
+      {"2D over een 3D-bestand", drieD, true, 9287},
+      {"2D over een 3D-model met een andere naam", metAndereNaam, true, 9287},
+      {"2D naar een nieuwe naam met .k3i", map.bestand("nieuw.K3I"), true, 9287},
+      {"3D over een 2D-bestand", tweeD, false, 9288},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string oud = std::filesystem::exists(g.pad) ? LeesBestand(g.pad) : "";
+    auto Schrijf = [&](bool foutenTonen) {
+      return g.alsTweeD ? SchrijfInvoer2D(volmodellen::VolModel(), g.pad, foutenTonen, in, shell)
+                        : SchrijfInvoer3D(VolModel3D(), g.pad, foutenTonen, in, shell);
+    };
+    std::string vraag = TResourceLocalizer::Tekst(in.TaalOffset, g.vraag);
+    vraag.replace(vraag.find("%s"), 2, g.pad);
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Nee);
+    EXPECT_FALSE(Schrijf(true));
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].tekst, vraag);
+    EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+    EXPECT_EQ(std::filesystem::exists(g.pad) ? LeesBestand(g.pad) : "", oud);
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Ja);
+    EXPECT_TRUE(Schrijf(true));
+    EXPECT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_NE(LeesBestand(g.pad), oud);
+  }
+  // A model of the file's own dimension is saved over it without a question, and so is a
+  // safety copy.
+  shell.Wis();
+  SchrijfBestand(drieD, inhoud3D);
+  EXPECT_TRUE(SchrijfInvoer3D(VolModel3D(), drieD, true, in, shell));
+  SchrijfBestand(tweeD, inhoud2D);
+  EXPECT_TRUE(SchrijfInvoer2D(volmodellen::VolModel(), tweeD, true, in, shell));
+  EXPECT_TRUE(SchrijfInvoer2D(volmodellen::VolModel(), drieD, false, in, shell));
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST(Schrijver3D, VlakModelInDeRuimteLeestNietVoorbijZijnRijen) {
+  // A plane model switched to 3D keeps its rows of the plane's width (coordinates of 2,
+  // supports of 3, eccentricities of 4, node loads of 3 a node, masses of 2, ...): the 3D
+  // writer reads the rest as a new row holds it (a support direction free, else 0), as it
+  // does for a table shorter than its count, not whatever lies beyond the rows.
+  Model vlak = volmodellen::VolModel();
+  vlak.ProgrammaModus = "Kalvo3D";
+  MaakTabellenOpMaat(vlak);
+  ASSERT_FALSE(vlak.Excentriciteiten.empty());
+  ASSERT_LT(vlak.Excentriciteiten[0].size(), 6u);
+  Model opgevuld = vlak;
+  for (auto& e : opgevuld.Excentriciteiten) e.resize(6, 0.0);
+  for (auto& b : opgevuld.KnoopBelastingen) b.resize(static_cast<std::size_t>(6 * opgevuld.AantalKnopen + 1), 0.0);
+  for (auto& m : opgevuld.KnoopMassas) m.resize(4, 0.0);
+  for (auto& k : opgevuld.KnoopCoordinaten) k.resize(3, 0.0);
+  for (auto& o : opgevuld.Opleggingen) o.resize(6, VrijeWaarde);
+  for (auto& d : opgevuld.Imperfecties) d.resize(3, 0.0);
+  for (auto& b : opgevuld.Bedding.BeddingGrootte) b.resize(3, 0.0);
+  EXPECT_EQ(InvoerTekst3D(vlak), InvoerTekst3D(opgevuld));
 }
 
 TEST(LeesModel3D, ZwaartekrachtVolgtHetEenhedenStelsel) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -478,6 +479,73 @@ TEST(GebruikersBibliotheek, TekensBuitenCp1252BlijvenBewaard) {
   const BibliotheekBestanden b = MaakBibliotheekBestanden({Cat("c"), Sec("Koker \u00e9\u20ac", w)}, false);
   EXPECT_EQ(b.boom, "c\r\n\tKoker \xE9\x80\r\n");
   EXPECT_EQ(b.waarden.substr(0, 10), "Koker \xE9\x80\r\n");
+}
+
+TEST(GebruikersBibliotheek, HerstelAlleenAlsHetHersteldePaarHeelIs) {
+  // An earlier version copied the old companion straight to ".vorig"; cut off in that copy,
+  // its save left half a ".vorig" and the new pair (".nieuw") beside the old pair, which is
+  // whole. Opening the library reads the old pair and changes no file; the next save
+  // replaces what lies beside it. When the pair in place is not whole either, nothing is
+  // read, nothing changes, and the refusal names the files beside the library.
+  struct Geval {
+    const char* naam;
+    bool merk;          // the companion of a save of this version (with the mark)
+    bool heelInPlaats;  // the companion in place is whole
+  };
+  const Geval gevallen[] = {
+      {"oude vorm, het paar op zijn plaats heel", false, true},
+      {"met het merk, het paar op zijn plaats heel", true, true},
+      {"geen van beide paren heel", false, false},
+  };
+  const std::vector<BibliotheekKnoop> oud = Reeks("HEA", 6, 2), nieuw = Reeks("IPE", 3, 5);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TijdelijkeMap map;
+    const std::string pad = map.bestand("lib.USection"), dt2 = map.bestand("lib.DT2");
+    BibliotheekBestanden o = MaakBibliotheekBestanden(oud, false);
+    if (g.merk) o.waarden += BibliotheekMerk(o.boom, oud);
+    const BibliotheekBestanden n = MaakBibliotheekBestanden(nieuw, false);
+    const std::map<std::string, std::string> voor = {
+        {pad, o.boom},
+        {dt2, g.heelInPlaats ? o.waarden : o.waarden.substr(0, o.waarden.size() / 3)},
+        {dt2 + ".vorig", o.waarden.substr(0, o.waarden.size() / 2)},
+        {pad + ".nieuw", n.boom},
+        {dt2 + ".nieuw", n.waarden},
+    };
+    for (const auto& [bestand, inhoud] : voor) kvtest::SchrijfBestand(bestand, inhoud);
+    auto Ongewijzigd = [&] {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 5);
+      for (const auto& [bestand, inhoud] : voor) EXPECT_EQ(kvtest::LeesBestand(bestand), inhoud) << bestand;
+    };
+    std::vector<std::string> los;
+    if (g.heelInPlaats) {
+      const auto terug = LeesGebruikersBibliotheek(pad, false, nullptr, &los);
+      ASSERT_EQ(terug.size(), oud.size());
+      for (std::size_t i = 0; i < oud.size(); ++i) {
+        EXPECT_EQ(terug[i].Tekst, oud[i].Tekst);
+        EXPECT_EQ(terug[i].Waarden, oud[i].Waarden);
+      }
+      EXPECT_EQ(los, (std::vector<std::string>{dt2 + ".vorig", pad + ".nieuw", dt2 + ".nieuw"}));
+      Ongewijzigd();
+      // The next save gives the new pair and leaves nothing beside it.
+      SchrijfGebruikersBibliotheek(nieuw, pad, false);
+      los.clear();
+      EXPECT_EQ(LeesGebruikersBibliotheek(pad, false, nullptr, &los).size(), nieuw.size());
+      EXPECT_TRUE(los.empty());
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 2);
+    } else {
+      try {
+        LeesGebruikersBibliotheek(pad, false, nullptr, &los);
+        ADD_FAILURE() << "neither pair is whole";
+      } catch (const GebruikersBibliotheekFout& e) {
+        EXPECT_EQ(e.soort(), GebruikersBibliotheekFout::Soort::Samenhang);
+        const std::string m = e.what();
+        for (const std::string& deel : {dt2 + ".vorig", pad + ".nieuw", dt2 + ".nieuw", std::string("nothing has been changed")})
+          EXPECT_NE(m.find(deel), std::string::npos) << m;
+      }
+      Ongewijzigd();
+    }
+  }
 }
 
 TEST(GebruikersBibliotheek, NamenGetrimd) {

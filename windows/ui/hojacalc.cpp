@@ -127,13 +127,32 @@ bool HcStartKantoor(const std::string& programma, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  // SIGPIPE as the office would have it from any other start (this program ignores it).
+  sigset_t standaard;
+  sigemptyset(&standaard);
+  sigaddset(&standaard, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &standaard);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attr, 0);
   const int fout = ::posix_spawn(&pid, programma.c_str(), &acties, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&acties);
   if (fout != 0) pid = 0;
   return fout;
+}
+
+/// The bridge writes to the office's socket with send() without MSG_NOSIGNAL: an office that
+/// closed its end (the user ended it, it crashed) would end this program with SIGPIPE. The
+/// program ignores the signal from the first connection on; the write then fails with EPIPE
+/// and the bridge reports the office gone.
+void HcNegeerSigpipe() {
+  static std::once_flag eenmaal;
+  std::call_once(eenmaal, [] {
+    struct sigaction negeer {};
+    negeer.sa_handler = SIG_IGN;
+    sigemptyset(&negeer.sa_mask);
+    ::sigaction(SIGPIPE, &negeer, nullptr);
+  });
 }
 
 /// Ends the process group `groep` that HcStartKantoor started: SIGTERM, SIGKILL after a
@@ -241,6 +260,7 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
   const std::string faalt = "THojaCalc.create failed: ";
   auto Tekst = [&](int n) { return TResourceLocalizer::Tekst(adres.Taal, n); };
   if (MyTipo == TTipoHojaCalc::thcOpenOffice || MyTipo == TTipoHojaCalc::thcNone) {
+    HcNegeerSigpipe();
     const std::string programma = KantoorProgramma(adres);
     if (programma.empty()) {
       Tipo = TTipoHojaCalc::thcError;
@@ -275,7 +295,11 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
       // but never answers holds the wait no longer than the time allowed or a Cancel.
       auto Bereik = [&]() -> bool {
         const std::string vreemd = KantoorSocketBeletsel(adres.Pijp, adres.Taal);
-        if (!vreemd.empty()) throw Opgeven(faalt + vreemd, false);
+        if (!vreemd.empty()) {
+          HojaCalcFout f = Opgeven(faalt + vreemd, false);
+          f.VreemdePijp = true;
+          throw f;
+        }
         auto poging = std::make_shared<HcPoging>();
         std::thread([poging, resolver, url] {
           Reference<css::uno::XInterface> antwoord;

@@ -18,7 +18,10 @@
 // first and last cells ("B2", "D65535"), columns beyond Z included.
 //
 // Every failure of the office or of the bridge arrives as a HojaCalcFout with the office's
-// own message; the spreadsheet exchange turns it into its messages.
+// own message; the spreadsheet exchange turns it into its messages. The bridge writes to the
+// office's socket without asking the system to spare the program when the office has
+// closed it: from the first connection on the program ignores SIGPIPE (the write then fails
+// and the office counts as gone), and a started office gets the signal's default back.
 
 #include <functional>
 #include <memory>
@@ -35,6 +38,8 @@ class HojaCalcFout : public EKalvoFout {
       : EKalvoFout(boodschap, "EHojaCalcFout"), KantoorWeg(kantoorWeg) {}
   /// The office went away during the session (its bridge was disposed of): closed or ended.
   bool KantoorWeg;
+  /// The pipe's socket is not one of this user (KantoorSocketBeletsel): nothing was sent to it.
+  bool VreemdePijp = false;
 };
 
 enum class TTipoHojaCalc { thcError, thcNone, thcExcel, thcOpenOffice };

@@ -73,20 +73,26 @@ std::string Spreadsheetkoppeling::TokenBestand() {
   return (std::filesystem::path(SettingsFile()).parent_path() / "KALVO2.Pijp").string();
 }
 
-std::string Spreadsheetkoppeling::PijpToken(const std::string& bestand, int taal) {
-  // The file kept: only a plain file of this user that no one else can read.
-  const int lees = ::open(bestand.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (lees >= 0) {
-    struct stat st {};
-    std::string token;
-    if (::fstat(lees, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0) {
-      char buf[SkTokenLengte + 2] = {};
-      const ssize_t n = ::read(lees, buf, sizeof buf);
-      if (n > 0) token.assign(buf, static_cast<std::size_t>(n));
-      while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) token.pop_back();
+std::string Spreadsheetkoppeling::PijpToken(const std::string& bestand, int taal, bool nieuw) {
+  // The file kept: only a plain file of this user that no one else can read. What is no
+  // plain file is never opened (a FIFO would hold the open until someone writes to it);
+  // the open itself does not wait either, should the file change in between.
+  struct stat plaats {};
+  if (!nieuw && ::lstat(bestand.c_str(), &plaats) == 0 && S_ISREG(plaats.st_mode)) {
+    const int lees = ::open(bestand.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (lees >= 0) {
+      struct stat st {};
+      std::string token;
+      if (::fstat(lees, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == plaats.st_dev && st.st_ino == plaats.st_ino &&
+          st.st_uid == ::geteuid() && (st.st_mode & 077) == 0) {
+        char buf[SkTokenLengte + 2] = {};
+        const ssize_t n = ::read(lees, buf, sizeof buf);
+        if (n > 0) token.assign(buf, static_cast<std::size_t>(n));
+        while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) token.pop_back();
+      }
+      ::close(lees);
+      if (SkIsToken(token)) return token;
     }
-    ::close(lees);
-    if (SkIsToken(token)) return token;
   }
   // Made anew: whatever lies there goes, the new file is made by this call alone.
   const std::string fout = TResourceLocalizer::Tekst(taal, 9356) + bestand;
@@ -133,10 +139,26 @@ std::string Spreadsheetkoppeling::DocumentNaam() { return "LibreOffice Calc"; }
 
 void Spreadsheetkoppeling::OpenenSpreadsheet(const void* eigenaar, const std::vector<Werkblad>& bladen) {
   SluitenSpreadsheet();
-  // The program's own pipe, once a copy needs it.
-  if (Adres.Pijp.empty()) Adres.Pijp = PijpNaam(SkScherm(), PijpToken(TokenBestand(), Adres.Taal));
+  // The program's own pipe, once a copy needs it. Its name can be seen by every user of the
+  // computer (on the command line of the office started on it): a pipe whose socket another
+  // user has made takes a new token, and so the office a new pipe.
+  auto NieuwePijp = [&](bool nieuw) {
+    eigenPijp_ = PijpNaam(SkScherm(), PijpToken(TokenBestand(), Adres.Taal, nieuw));
+    Adres.Pijp = eigenPijp_;
+  };
+  if (Adres.Pijp.empty()) NieuwePijp(false);
+  if (Adres.Pijp == eigenPijp_ && !KantoorSocketBeletsel(Adres.Pijp, Adres.Taal).empty()) NieuwePijp(true);
   try {
-    calc_ = std::make_unique<THojaCalc>(TTipoHojaCalc::thcOpenOffice, Zichtbaar, Adres);
+    try {
+      calc_ = std::make_unique<THojaCalc>(TTipoHojaCalc::thcOpenOffice, Zichtbaar, Adres);
+    } catch (const HojaCalcFout& e) {
+      // Taken while the office started: the next copy goes to a new pipe.
+      if (!e.VreemdePijp || Adres.Pijp != eigenPijp_) throw;
+      NieuwePijp(true);
+      HojaCalcFout f(std::string(e.what()) + "\n" + TResourceLocalizer::Tekst(Adres.Taal, 9357));
+      f.VreemdePijp = true;
+      throw f;
+    }
     eigenaar_ = eigenaar;
     // One sheet left, named as the first; the others inserted after it in their order.
     const std::vector<std::string> oud = calc_->SheetNames();

@@ -5,7 +5,10 @@
 //
 // The office is reached over the pipe "kalvoran-<display>-<token>": the display this program
 // shows on, and a random token of the user's own (kept in a file of mode 600 beside the
-// settings file), so that no other user can guess the pipe and make it first. An office
+// settings file), so that no other user can guess the pipe and make it first. The name is
+// no secret once an office runs on it (its command line shows it): a pipe of the program's
+// own whose socket another user has made gets a new token before a copy, and a copy that
+// meets such a socket while the office starts says so and leaves a new token for the next. An office
 // started by an earlier copy on this display is used; otherwise `soffice` is started on a
 // profile of its own per display (in the user's cache folder), so that a LibreOffice of the
 // user running on another display cannot take the request over and show the document there.
@@ -38,9 +41,11 @@ class Spreadsheetkoppeling {
   /// The program's pipe on display `scherm` with the user's `token`.
   static std::string PijpNaam(const std::string& scherm, const std::string& token);
   /// The token kept in `bestand`: read when the file is a plain file of this user that no one
-  /// else may read and holds a token; otherwise made anew (O_CREAT|O_EXCL, mode 600). Throws
-  /// HojaCalcFout (text 9356) when it cannot be written.
-  static std::string PijpToken(const std::string& bestand, int taal);
+  /// else may read and holds a token (anything else there, a FIFO included, is never opened
+  /// and nothing waits on it); otherwise, or with `nieuw`, made anew (whatever lies there is
+  /// removed; O_CREAT|O_EXCL, mode 600). Throws HojaCalcFout (text 9356) when it cannot be
+  /// written.
+  static std::string PijpToken(const std::string& bestand, int taal, bool nieuw = false);
   /// The file of the token: beside the settings file.
   static std::string TokenBestand();
   /// The document is shown; a test on a headless office sets false (and needs no display).
@@ -78,4 +83,6 @@ class Spreadsheetkoppeling {
 
   std::unique_ptr<THojaCalc> calc_;
   const void* eigenaar_ = nullptr;
+  /// The pipe made from the token (PijpNaam); a test's own pipe is never renewed.
+  std::string eigenPijp_;
 };

@@ -16,12 +16,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "files/settingsstore.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -460,6 +465,139 @@ TEST(KantoorPijp, AlleenEenSocketVanDezeGebruiker) {
   }
   EXPECT_FALSE(vreemd.Benaderd());
   EXPECT_FALSE(fs::exists(map.bestand("merk")));
+}
+
+TEST(KantoorPijp, PijpVanEenAndereGebruikerGeeftEenNieuweInPlaatsVanEenBlijvendeWeigering) {
+  // Another user who read the pipe's name (on the office's command line) made its socket
+  // while no office ran: the next copy takes a new token and starts the office on a new
+  // pipe, and sends nothing to that socket. A socket made while the office starts refuses
+  // that copy and leaves a new token for the next. Before, every copy was refused until the
+  // user deleted the token file by hand.
+  if (::geteuid() != 0) GTEST_SKIP() << "a socket of another user needs root";
+  kvtest::TijdelijkeMap map;
+  SetSettingsFile(map.bestand("instel/KALVO2.Instel.ini"));
+  Spreadsheetkoppeling& k = Spreadsheetkoppeling::Programma();
+  const KantoorAdres oud = k.Adres;
+  const bool zichtbaar = k.Zichtbaar;
+  // The office started: it notes its arguments and which signals it ignores, and never
+  // accepts.
+  const std::string programma = map.bestand("soffice");
+  kvtest::SchrijfBestand(programma, "#!/bin/sh\necho \"$@\" > '" + map.bestand("argumenten") + "'\ngrep SigIgn /proc/$$/status > '" +
+                                        map.bestand("signalen") + "'\nexec sleep 600\n");
+  fs::permissions(programma, fs::perms::owner_all);
+  k.Adres = KantoorAdres{};
+  k.Adres.Programma = programma;
+  k.Adres.WachtMs = 1500;
+  k.Zichtbaar = false;
+  const std::string tokenBestand = Spreadsheetkoppeling::TokenBestand();
+  const std::string token = Spreadsheetkoppeling::PijpToken(tokenBestand, 20000);
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  const std::string pijp = Spreadsheetkoppeling::PijpNaam(Spreadsheetkoppeling::SchermNaam(x, w), token);
+  {
+    LuisterSocket vreemd(KantoorSocket(pijp));
+    ASSERT_GE(vreemd.fd, 0);
+    ASSERT_EQ(::chown(vreemd.pad.c_str(), 65534, 65534), 0);
+    try {
+      k.OpenenSpreadsheet(nullptr, {});
+      ADD_FAILURE() << "an office that never accepts";
+    } catch (const HojaCalcFout& e) {
+      EXPECT_FALSE(e.VreemdePijp) << e.what();  // the wait for the office ran out
+    }
+    EXPECT_FALSE(vreemd.Benaderd());
+  }
+  const std::string nieuw = kvtest::LeesBestand(tokenBestand);
+  EXPECT_NE(nieuw, token + "\n");
+  EXPECT_EQ(k.Adres.Pijp, Spreadsheetkoppeling::PijpNaam(Spreadsheetkoppeling::SchermNaam(x, w), nieuw.substr(0, 32)));
+  EXPECT_NE(kvtest::LeesBestand(map.bestand("argumenten")).find("--accept=pipe,name=" + k.Adres.Pijp + ";"), std::string::npos);
+  // The office runs with SIGPIPE as it would from any other start (signal 13, bit 0x1000).
+  const std::string signalen = kvtest::LeesBestand(map.bestand("signalen"));
+  ASSERT_FALSE(signalen.empty());
+  EXPECT_EQ(std::stoull(signalen.substr(signalen.find(':') + 1), nullptr, 16) & 0x1000u, 0u) << signalen;
+
+  // A socket made while the office starts: this copy is refused, saying so, the next one
+  // has a new pipe.
+  std::unique_ptr<LuisterSocket> tussendoor;
+  const std::string pijpVoor = k.Adres.Pijp;
+  k.Adres.WachtMs = 10000;
+  k.Adres.Voortgang = [&](int, int) {
+    if (!tussendoor) {
+      tussendoor = std::make_unique<LuisterSocket>(KantoorSocket(pijpVoor));
+      EXPECT_EQ(::chown(tussendoor->pad.c_str(), 65534, 65534), 0);
+    }
+    return true;
+  };
+  try {
+    k.OpenenSpreadsheet(nullptr, {});
+    ADD_FAILURE() << "connected to another user's pipe";
+  } catch (const HojaCalcFout& e) {
+    EXPECT_TRUE(e.VreemdePijp);
+    const std::string m = e.what();
+    EXPECT_NE(m.find(T(9347) + KantoorSocket(pijpVoor)), std::string::npos) << m;
+    EXPECT_NE(m.find(T(9357)), std::string::npos) << m;
+  }
+  ASSERT_TRUE(tussendoor);
+  EXPECT_FALSE(tussendoor->Benaderd());
+  EXPECT_NE(k.Adres.Pijp, pijpVoor);
+  EXPECT_NE(kvtest::LeesBestand(tokenBestand), nieuw);
+  k.Adres = oud;
+  k.Zichtbaar = zichtbaar;
+  SetSettingsFile("");
+}
+
+TEST(KantoorPijp, FifoOpDePlaatsVanHetTokenHoudtNietsVast) {
+  // A FIFO where the token file belongs is never opened (the open would wait for a writer):
+  // a new token in a plain file takes its place at once.
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("KALVO2.Pijp");
+  ASSERT_EQ(::mkfifo(pad.c_str(), 0600), 0);
+  std::string token;
+  std::atomic<bool> klaar = false;
+  std::thread lezer([&] {
+    token = Spreadsheetkoppeling::PijpToken(pad, 20000);
+    klaar = true;
+  });
+  const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!klaar && std::chrono::steady_clock::now() < tot) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(klaar) << "the token waited on the FIFO";
+  // A waiting open is let go, so that the test ends.
+  for (int i = 0; i < 100 && !klaar; ++i) {
+    const int fd = ::open(pad.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  lezer.join();
+  EXPECT_EQ(token.size(), 32u);
+  struct stat st {};
+  ASSERT_EQ(::lstat(pad.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(kvtest::LeesBestand(pad), token + "\n");
+}
+
+TEST(KantoorPijp, EenGeslotenSocketBeeindigtHetProgrammaNiet) {
+  // The bridge writes to the office's socket without MSG_NOSIGNAL: once the link has been
+  // used, a write to a socket whose other end the office closed fails instead of ending the
+  // program with SIGPIPE.
+  kvtest::TijdelijkeMap map;
+  KantoorAdres nergens;
+  nergens.Pijp = "kalvoran-test-sigpipe";
+  nergens.Programma = map.bestand("geen/soffice");
+  EXPECT_THROW(THojaCalc(TTipoHojaCalc::thcOpenOffice, false, nergens), HojaCalcFout);
+  std::fflush(nullptr);
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    int paar[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, paar) != 0) ::_exit(2);
+    ::close(paar[1]);
+    const ssize_t n = ::send(paar[0], "x", 1, 0);
+    ::_exit(n < 0 && errno == EPIPE ? 0 : 3);
+  }
+  ASSERT_GT(kind, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // ---------------------------------------------------------------------------------------
