@@ -237,9 +237,11 @@ std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m);
 /// The mass matrix of element e of `s` as the analysis assembles it (consistent, or
 /// lumped at the ends), in the axes of the element's nodes, 2d × 2d row-major [kg, kg·L,
 /// kg·L²; imperial the weights divided by 386.4]; its stiffness in the units of ω² is the
-/// element's matrix times `DynamicaEenheden::Stijfheid`.
+/// element's matrix times `DynamicaEenheden::Stijfheid`. `torsieMassa` false: a consistent
+/// mass without the rotary mass of twist, the consistent counterpart of the lumped mass
+/// (which has none), whose converged frequencies are those of the lumped mass.
 std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
-                                 const DynamicaEenheden& eh);
+                                 const DynamicaEenheden& eh, bool torsieMassa = true);
 
 /// The counts of natural frequencies of the stiffness system `s` of model `m` (the mass of
 /// BerekenEigenfrequenties) below each of `omega` [rad/s]: the negative pivots of
