@@ -198,6 +198,19 @@ std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd)
   return delen;
 }
 
+int NEMaxfreqVerdeeld(const Model& m, bool geconcentreerd) {
+  const bool drieD = IsDrieD(m);
+  long long aantal = NEMaxfreq(m, geconcentreerd);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const double rho = drieD ? SE(m, b, SE3D::Dichtheid) : SE(m, b, SE2D::Dichtheid);
+    if (!(rho > 0) || !(DeelLengte(m, b) > 0)) continue;
+    const int perPunt = !drieD ? (geconcentreerd ? 2 : 3)
+                               : geconcentreerd ? 3 : SE(m, b, SE3D::Ipolar) > 0 ? 6 : 5;
+    aantal += static_cast<long long>(kMaxDelen - 1) * perPunt;
+  }
+  return static_cast<int>(std::min<long long>(aantal, std::numeric_limits<int>::max()));
+}
+
 std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
                                                    const EigenResultaten& r, const std::vector<int>& modes,
                                                    const RekenOpties& opties, Shell& shell) {

@@ -105,6 +105,13 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
 /// twisting waves (the last not with lumped mass, which has no rotary mass of twist).
 std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd);
 
+/// The most modes with mass that the analysis of steps 1 to 4 can give of `m`, which the
+/// question of the mode count offers: the free components with mass of the nodes as entered
+/// (NEMaxfreq) and of the inner points of every bar with mass divided into the most elements
+/// a bar may have (256): their translations with lumped mass, with consistent mass their
+/// rotations too (in 3D the twist only where the bar has a polar moment). At most INT_MAX.
+int NEMaxfreqVerdeeld(const Model& m, bool geconcentreerd);
+
 /// The error estimate of step 2 for the modes `modes` (1-based) of the analysis `r` on the
 /// division `d` of `m` (`s` its stiffness system): per mode the estimated relative error
 /// of its frequency (positive: too high; +∞ when an element has a mode of its own below

@@ -179,7 +179,7 @@ struct DelingsFactor {
 
 /// Choices of one analysis.
 struct EigenOpdracht {
-  int aantal = 10;               ///< modes asked (1 … NEMaxfreq)
+  int aantal = 10;               ///< modes asked (at least 1)
   bool geconcentreerd = false;   ///< lumped mass (`GeconcentreerdeMassamatrix`)
   /// Above this count of free equations the Lanczos path is taken (tests lower it).
   std::size_t dichtTot = 800;

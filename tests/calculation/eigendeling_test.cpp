@@ -10,11 +10,13 @@
 // form, and every mode asked of a space frame, lumped and consistent, at that of a far
 // finer division; ramps in space and a pitched plane frame, every member one bar, have
 // their lumped-mass frequencies converged within 1e-4 of their consistent-mass ones, and
-// the estimate with lumped mass sees cross beams of one element bend. A division analysed
-// on the factor kept of the frame as entered has the modes of the same division on its own
-// factor and of the frame divided by hand, in space and in the plane (hinges, springs, a
-// roll at an angle, shear, bedding, a taper); a member with warping, whose divided
-// elements are not the member, is factorised as it is.
+// the estimate with lumped mass sees cross beams of one element bend; a simply supported
+// beam of one bar is offered the modes of its finest division and gives its fourth and
+// fifth bending modes at their closed forms. A division analysed on the factor kept of the
+// frame as entered has the modes of the same division on its own factor and of the frame
+// divided by hand, in space and in the plane (hinges, springs, a roll at an angle, shear,
+// bedding, a taper); a member with warping, whose divided elements are not the member, is
+// factorised as it is.
 #include "calculation/eigendeling.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +320,58 @@ TEST(EigenDeling, TweeVeldenIpe300OpDeWegMetDeGeslotenVorm) {
   EXPECT_EQ(rapport.find("\r\n    4    "), std::string::npos);
 }
 
+
+TEST(EigenDeling, OpgelegdeLiggerVanEenStaafBiedtEnGeeftMeerModesDanZijnKnopen) {
+  // A simply supported beam of 6 m entered as one bar has two free components in the
+  // plane, four in space (its end rotations), and none with lumped mass: at most 2, 4 or
+  // no modes. The analysis divides it, so the question offers the modes of its finest
+  // division (256 elements: 255 inner points of 3 or, lumped, 2 components in the plane;
+  // 5 (no polar moment) or 3 in space) and the fourth and fifth bending modes come out at
+  // their closed forms, ω_n = (nπ/L)²·√(EI/ρA). I = 1e-5 m⁴: the first axial mode
+  // (2643 rad/s) lies far above the fifth bending mode (346 rad/s).
+  const double L = 6, Id = 1e-5;
+  struct Geval {
+    bool ruimte, lumped;
+    int maximum;
+  };
+  for (const Geval g : {Geval{false, false, 2 + 255 * 3}, Geval{false, true, 255 * 2}, Geval{true, false, 4 + 255 * 5},
+                        Geval{true, true, 255 * 3}}) {
+    SCOPED_TRACE(std::string(g.ruimte ? "3D" : "2D") + (g.lumped ? " lumped" : " consistent"));
+    Model m;
+    if (!g.ruimte) {
+      kvtest::ModelBouwer2D b;
+      b.m.StatischeBerekening = false;
+      b.Knoop(0, 0);
+      b.Knoop(L, 0);
+      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, A, Id) - 1)][3] = rho;
+      b.Scharnier(1);
+      b.Scharnier(2);
+      m = b.m;
+    } else {
+      kvtest3d::ModelBouwer3D b;
+      b.m.StatischeBerekening3D = false;
+      b.Knoop(0, 0, 0);
+      b.Knoop(L, 0, 0);
+      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, 8e7, A, Id, 1000 * Id, Id) - 1)][7] = rho;
+      for (int k = 1; k <= 2; ++k) b.Oplegging(k, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      m = b.m;
+    }
+    m.GeconcentreerdeMassamatrix = g.lumped;
+    kvtest::TijdelijkeMap map;
+    OpnameShell shell;
+    shell.ModeAantalAntwoord(5);
+    BerekeningsOpdracht o;
+    o.UitvoerFile = map.bestand(g.ruimte ? "ligger.k3u" : "ligger.kvu");
+    o.Tijdstip = kvtest::kTijd;
+    const auto u = Berekeningsweg().VoerUit(m, o, kvtest::Opties(false, true), shell);
+    ASSERT_EQ(shell.ModeAantalVragen().size(), 1u);
+    EXPECT_EQ(shell.ModeAantalVragen()[0].maximum, g.maximum);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+    ASSERT_TRUE(u.Resultaten.Eigen);
+    EXPECT_TRUE(u.Resultaten.Eigen->geconvergeerd);
+    for (int n = 1; n <= 5; ++n) ExpectRel(u.Resultaten.Eigen->Omega(n), Buiging(n * pi, L, 1000 * E * Id), 1e-4);
+  }
+}
 
 TEST(EigenDeling, OpgelegdeLiggerInDrieStavenLumpedAlleModesNaarDeGeslotenVorm) {
   // A simply supported beam of 7 m entered as three bars, lumped mass, three modes: the
