@@ -55,7 +55,9 @@ constexpr double kTraagsteMacht = 2;
 /// division at most 1.32 times the fourth power's prediction from an estimate within
 /// 5·10⁻³ (the worst a cantilever of one element with an end mass and spring), 1.48
 /// times it from 5.7·10⁻³ (a plain cantilever of one element), and up to 2.1 and 2.7 times
-/// it from estimates up to 10⁻² and 2·10⁻².
+/// it from estimates up to 10⁻² and 2·10⁻². Consistent mass only (a division with lumped
+/// mass is always estimated on its own); with lumped mass the estimates within which the
+/// division is planned with the square.
 constexpr double kVoorspelBereikGesplitst = 5e-3;
 constexpr double kBuigZekerheid = 1.5;
 
@@ -196,6 +198,19 @@ std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd)
   return delen;
 }
 
+int NEMaxfreqVerdeeld(const Model& m, bool geconcentreerd) {
+  const bool drieD = IsDrieD(m);
+  long long aantal = NEMaxfreq(m, geconcentreerd);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const double rho = drieD ? SE(m, b, SE3D::Dichtheid) : SE(m, b, SE2D::Dichtheid);
+    if (!(rho > 0) || !(DeelLengte(m, b) > 0)) continue;
+    const int perPunt = !drieD ? (geconcentreerd ? 2 : 3)
+                               : geconcentreerd ? 3 : SE(m, b, SE3D::Ipolar) > 0 ? 6 : 5;
+    aantal += static_cast<long long>(kMaxDelen - 1) * perPunt;
+  }
+  return static_cast<int>(std::min<long long>(aantal, std::numeric_limits<int>::max()));
+}
+
 std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
                                                    const EigenResultaten& r, const std::vector<int>& modes,
                                                    const RekenOpties& opties, Shell& shell) {
@@ -232,6 +247,52 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
     for (std::size_t i = 0; i < x.size(); ++i) X[i * Q + q] = x[i];
   }
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
+  // Lumped mass: the error of a division is what its lumped mass takes from the consistent
+  // mass of the same elements (without the rotary mass of twist, which the lumped mass has
+  // not either: both converge to the same frequencies), plus the error of that consistent
+  // mass. The first is measured as it is, not from a split: a split does not show a motion
+  // that the nodes of the halves do not make (a bar of one element bending in an S between
+  // ends that turn alike hides the mass of its two lobes from a lumped mass on any number
+  // of halves). Per bar to the first order: the Rayleigh quotient of the mode with the
+  // consistent mass lowers ω² by the factor B/(B + ΔB), the frequency by ΔB/(2B), ΔB the
+  // sum over the bar's elements of xᵀ·(M_consistent − M_lumped)·x. The second from
+  // splitting the elements, as for consistent mass, on the consistent mass with the
+  // frequency and mass of that Rayleigh quotient.
+  std::vector<std::vector<double>> verschil;  // [mode][bar − 1]: ΔB, then ΔB/(2B)
+  if (lumped) {
+    verschil.assign(Q, std::vector<double>(S, 0.0));
+    std::vector<double> einden(d2 * Q);
+    for (std::size_t b = 0; b < S; ++b)
+      for (const int element : d.elementen[b]) {
+        const std::size_t e = static_cast<std::size_t>(element - 1);
+        if (e >= grof.Aantal() || !grof.DoetMee(e)) continue;
+        const std::vector<double> Mc = ElementMassa(s, e, false, eh, false), Ml = ElementMassa(s, e, true, eh);
+        const std::array<int, 2> kn = grof.Knopen(e);
+        for (std::size_t k = 0; k < 2; ++k)
+          for (std::size_t c = 0; c < dv; ++c) {
+            const std::size_t i = dv * static_cast<std::size_t>(kn[k] - 1) + c;
+            for (std::size_t q = 0; q < Q; ++q) einden[(k * dv + c) * Q + q] = i < componenten ? X[i * Q + q] : 0.0;
+          }
+        for (std::size_t i = 0; i < d2; ++i)
+          for (std::size_t k = 0; k < d2; ++k) {
+            const double a = Mc[i * d2 + k] - Ml[i * d2 + k];
+            if (a == 0.0) continue;
+            for (std::size_t q = 0; q < Q; ++q) verschil[q][b] += einden[i * Q + q] * a * einden[k * Q + q];
+          }
+      }
+    for (std::size_t q = 0; q < Q; ++q) {
+      double erbij = 0;
+      for (const double v : verschil[q]) erbij += v;
+      if (!(B[q] > 0) || !(B[q] + erbij > 0)) {
+        std::fill(verschil[q].begin(), verschil[q].end(), 0.0);
+        continue;
+      }
+      for (double& v : verschil[q]) v /= 2 * B[q];
+      lambda[q] *= B[q] / (B[q] + erbij);
+      B[q] += erbij;
+    }
+  }
   std::vector<double> Kh(d2 * d2), K2(d3 * d3), M2(d3 * d3), KC(d2 * d2);
   // The work of each element, kept from one to the next: the element's three nodes'
   // motion XT (d3 × Q), its ends' XC (d2 × Q), K2·XT, M2·XT, KC·XC, MC·XC and the middle
@@ -241,7 +302,6 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   // The middle node's directions along the element and about it over its free components
   // (nv × r, r ≤ 2), and the bubble on them alone.
   std::vector<double> T, Sr, gr;
-  const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
   for (std::size_t b = 0; b < S; ++b) {
     if (meld.Afgebroken()) return nullptr;
     const std::vector<int>& elementen = d.elementen[b];
@@ -271,7 +331,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
           break;
         }
         fijner.Matrices(e, Kh.data(), nullptr);
-        const std::vector<double> Mh = ElementMassa(*s2, e, lumped, eh);
+        const std::vector<double> Mh = ElementMassa(*s2, e, false, eh, !lumped);
         for (std::size_t i = 0; i < d2; ++i)
           for (std::size_t k = 0; k < d2; ++k) {
             const std::size_t I = static_cast<std::size_t>(p[i / dv]) * dv + i % dv;
@@ -282,7 +342,7 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
       }
       if (!past) continue;
       grof.Matrices(eC, KC.data(), nullptr);
-      const std::vector<double> MC = ElementMassa(s, eC, lumped, eh);
+      const std::vector<double> MC = ElementMassa(s, eC, false, eh, !lumped);
       // The middle node's components that have stiffness (a released one has none).
       double groot = 0;
       for (std::size_t i = 0; i < dv; ++i) groot = std::max(groot, std::fabs(K2[(dv + i) * d3 + dv + i]));
@@ -398,14 +458,17 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
       }
     }
   }
-  // Signed sums along each bar: with lumped mass what the lifted shape moves between
-  // neighbouring elements of a bar cancels along it. Between bars nothing is let cancel:
-  // with lumped mass one bar's elements may err low while another's err high, each falling
-  // at its own rate as it is divided, so that a signed sum over the bars that is small now
-  // says little of the error (a storey mode of a frame 2·10⁻⁴ off under a signed sum of
-  // 5·10⁻⁵). The mode's estimate is the sum of the bars' sizes.
+  // Signed sums along each bar (with lumped mass its two parts together). Between bars
+  // nothing is let cancel: with lumped mass one bar's elements may err low while another's
+  // err high, each falling at its own rate as it is divided, so that a signed sum over the
+  // bars that is small now says little of the error (a storey mode of a frame 2·10⁻⁴ off
+  // under a signed sum of 5·10⁻⁵). The mode's estimate is the sum of the bars' sizes.
   for (std::size_t q = 0; q < modes.size(); ++q) {
-    for (double& f : uit->perStaaf[q]) f = std::fabs(f), uit->fout[q] += f;
+    for (std::size_t b = 0; b < S; ++b) {
+      double& f = uit->perStaaf[q][b];
+      f = std::fabs(f + (lumped ? verschil[q][b] : 0.0));
+      uit->fout[q] += f;
+    }
     for (double& f : uit->perStaafLineair[q]) f = std::fabs(f);
   }
   return uit;
@@ -589,7 +652,14 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     for (std::vector<double>& f : teGroot)
       for (std::size_t b = 0; b < S; ++b)
         if (!std::isfinite(f[b])) verdubbeld[b] = 2 * heeft[b], f[b] = 0;
-    std::vector<int> nieuw = PlanDelingPerMode(teGroot, heeft, kEigenDelingTolerantie / 2, kPlanMacht, kMaxDelen);
+    // Lumped mass errs with the square of the element length (what it takes from the
+    // consistent mass); from an estimate beyond where errors fall as powers (the first
+    // analysis: a bar of one element may err by tens of per cents) the division is planned
+    // with the fourth as for consistent mass, lest a bar be taken to its limit at once.
+    bool nabij = true;
+    for (std::size_t q = 0; q < modes.size(); ++q) nabij = nabij && schatting->fout[q] <= kVoorspelBereikGesplitst;
+    const double macht = opdracht.geconcentreerd && nabij ? kTraagsteMacht : kPlanMacht;
+    std::vector<int> nieuw = PlanDelingPerMode(teGroot, heeft, kEigenDelingTolerantie / 2, macht, kMaxDelen);
     bool meer = false;
     for (std::size_t b = 0; b < S; ++b) {
       nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));
@@ -615,7 +685,12 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     const double omegaHoog = omega * (1 + schatting->fout[gevraagdeModes - 1]);
     // The division it was planned from must show every mode of the margin already (step 3
     // met there): a mode that its elements could not show may come out lower on the new one.
-    bool zeker = true;
+    // A division with lumped mass is always estimated on its own: what the lumped mass takes
+    // from the consistent falls with the square only once the elements are short (a ramp
+    // whose stringers span 9, 0.6 and 0.6 m, every bar in 8, has a mode 5.4·10⁻⁴ off under an estimate of
+    // 3.0·10⁻⁴, in 16 it is 7.6·10⁻⁴ off and in 32 still 2.2·10⁻⁴, where the square from
+    // 8 would have taken 28 for 2.5·10⁻⁵).
+    bool zeker = !opdracht.geconcentreerd;
     for (std::size_t b = 0; b < S && zeker; ++b) zeker = heeft[b] >= nodig[b];
     for (std::size_t q = 0; q < modes.size() && zeker; ++q) {
       const double fq = schatting->fout[q];

@@ -3,7 +3,8 @@
 // taken as one cubic element vibrates too stiffly once it is no longer short beside the
 // bending wavelength of the mode: a simply supported beam as one element is 11 % too high
 // with consistent mass (the frequency error of an element of length h is about
-// (k·h)⁴/1440, k the bending wave number (ω²·ρA/EI)^¼; lumped mass errs the other way).
+// (k·h)⁴/1440, k the bending wave number (ω²·ρA/EI)^¼; lumped mass errs either way, its
+// error falling with the square of h).
 // The frequency roads and the earthquake road therefore solve a copy of the model whose
 // bars are divided into equal elements, each bar as finely as the frequencies asked
 // needs, and no finer:
@@ -20,13 +21,18 @@
 //    per element, what splitting it in two would take off ω² (the element's two halves
 //    of the doubled division, their middle node moving first with the element's own static
 //    shape and then free as the mode's inertia drives it: the Rayleigh quotient with
-//    that node added), summed over the elements of each bar (with lumped mass what the
-//    lifted shape moves between neighbouring elements cancels along a bar), the bars'
-//    sums added without their signs (one bar may err low while another errs high, each
-//    falling at its own rate: a small signed sum over them is no small error), and taken
-//    4/3 times (an element's error falls at least fourfold when it is halved: linear axial
-//    and twist shapes; bending falls sixteenfold). Bending, axial and twisting motion, hinges, springs, offsets,
-//    shear deformation and bedding are all in it, as the elements hold them.
+//    that node added), summed over the elements of each bar, the bars' sums added without
+//    their signs (one bar may err low while another errs high, each falling at its own
+//    rate: a small signed sum over them is no small error), and taken 4/3 times (an
+//    element's error falls at least fourfold when it is halved: linear axial and twist
+//    shapes; bending falls sixteenfold). Bending, axial and twisting motion, hinges,
+//    springs, offsets, shear deformation and bedding are all in it, as the elements hold
+//    them. With lumped mass the error is what the lumped mass takes from the consistent
+//    mass of the same elements (without the rotary mass of twist: the two converge to the
+//    same frequencies), measured per bar from the shape (the Rayleigh quotient with the
+//    consistent mass), plus the consistent mass's own error by the splits above: a split
+//    cannot show what a lumped mass leaves out where the nodes of the halves stand still
+//    (the lobes of an element bending in an S between ends that turn alike).
 // 3. Every element short enough that no mode of its own (between held ends) lies near the
 //    margin: (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves
 //    (linear shapes) at the margin's frequency. A mode that one element cannot show at all
@@ -36,22 +42,23 @@
 //    margin could by its own estimate come down below ω − 10⁻⁴·ω.
 //    Otherwise each bar gets the elements that bring the estimate of every mode to half of
 //    that (the error of a bar taken to fall with the fourth power of its element length, as
-//    bending does; mode by mode, so that a bar in which only one mode lives is divided for
-//    that mode alone, and no bar keeps an element that every mode could spare), at least
-//    those of step 3, and the analysis runs again on that division (six
-//    analyses at most).
-//    That division is taken as done without an estimate of its own when the division it was
-//    planned from had every element short enough (step 3) and its estimate was small (every
-//    mode's within 5·10⁻³, where an element's error falls as a power of its length) and,
-//    the part of the linear shapes (the middle nodes moving along the elements and twisting
-//    about them) falling with the square of the element length and bending's with the
-//    fourth (taken 1.5 times; with the square too where a bar bends otherwise than a cubic
-//    element with consistent mass), every frequency asked comes within 5·10⁻⁵ on it, no
-//    mode of the margin could by its estimate come down below ω raised by its own
-//    estimate, and every element is short enough (step 3) up to twice the margin above
-//    that ω; the division's own Sturm count, made at the check shift of the analysis it was
-//    planned from, then finds as many modes below it as that analysis found (else its own
-//    estimate decides).
+//    bending does, with lumped mass with the square once every mode's estimate lies within
+//    5·10⁻³; mode by mode, so that a bar in which only one mode lives is divided for that
+//    mode alone, and no bar keeps an element that every mode could spare), at least those
+//    of step 3, and the analysis runs again on that division (six analyses at most).
+//    With consistent mass that division is taken as done without an estimate of its own
+//    when the division it was planned from had every element short enough (step 3) and
+//    its estimate was small (every mode's within 5·10⁻³, where an element's error falls as
+//    a power of its length) and, the part of the linear shapes (the middle nodes moving
+//    along the elements and twisting about them) falling with the square of the element
+//    length and bending's with the fourth (taken 1.5 times; with the square too where a
+//    bar bends otherwise than a cubic element), every frequency asked comes within
+//    5·10⁻⁵ on it, no mode of the margin could by its estimate come down below ω raised by
+//    its own estimate, and every element is short enough (step 3) up to twice the margin
+//    above that ω; the division's own Sturm count, made at the check shift of the analysis
+//    it was planned from, then finds as many modes below it as that analysis found (else
+//    its own estimate decides). With lumped mass every division has its own estimate: the
+//    square holds for what the lumped mass takes only once the elements are short.
 //
 // A model whose entered nodes carry no mass on their free components (lumped mass on a
 // beam pinned at every node) has no mode to start from: its bars with mass are first
@@ -98,6 +105,13 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
 /// twisting waves (the last not with lumped mass, which has no rotary mass of twist).
 std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd);
 
+/// The most modes with mass that the analysis of steps 1 to 4 can give of `m`, which the
+/// question of the mode count offers: the free components with mass of the nodes as entered
+/// (NEMaxfreq) and of the inner points of every bar with mass divided into the most elements
+/// a bar may have (256): their translations with lumped mass, with consistent mass their
+/// rotations too (in 3D the twist only where the bar has a polar moment). At most INT_MAX.
+int NEMaxfreqVerdeeld(const Model& m, bool geconcentreerd);
+
 /// The error estimate of step 2 for the modes `modes` (1-based) of the analysis `r` on the
 /// division `d` of `m` (`s` its stiffness system): per mode the estimated relative error
 /// of its frequency (positive: too high; +∞ when an element has a mode of its own below
@@ -106,7 +120,9 @@ std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd)
 /// `perStaafLineair` [modes][bar − 1]: the part of each bar's estimate that the middle
 /// nodes' motion along the elements and (3D) their twist about them alone take off (the
 /// linear shapes, whose error falls with the square of the element length; the rest is
-/// bending's).
+/// bending's). With lumped mass (`r.geconcentreerd`) each bar's estimate is what its lumped
+/// mass takes from its consistent mass together with the consistent mass's error, and
+/// `perStaafLineair` the linear shapes' part of the latter.
 struct EigenFoutSchatting {
   std::vector<double> fout;
   std::vector<std::vector<double>> perStaaf;

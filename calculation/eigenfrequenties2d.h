@@ -27,7 +27,8 @@ class Eigenfrequenties2D : public RekenWeg {
   std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   /// Asks the mode count (Cancel ends the calculation quietly; a count outside 1 …
-  /// NEMaxfreq is refused with text 1620 or 1621), then runs the analysis.
+  /// NEMaxfreqVerdeeld, the modes of the finest division, is refused with text 1620 or
+  /// 1621), then runs the analysis.
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;
   RekenResultaten Resultaten() const override;

@@ -15,8 +15,8 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
   const RekenOpties opties = OptiesVoor(k);
   const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
   const bool drieD = m.ProgrammaModus != "Kalvo2D";
-  // 1. The mode count.
-  const int maximum = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
+  // 1. The mode count: as many as the division of the bars can give.
+  const int maximum = NEMaxfreqVerdeeld(m, m.GeconcentreerdeMassamatrix);
   const std::optional<int> gevraagd = k.shell.VraagModeAantal(drieD, maximum);
   if (!gevraagd) return nullptr;  // cancelled
   const ModeAantalInvoer invoer = LeesModeAantal(std::to_string(*gevraagd), maximum);

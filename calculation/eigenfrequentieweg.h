@@ -12,8 +12,8 @@
 class Model;
 class RapportSchrijver;
 
-/// Step 2 of both roads on the copy `m`: the mode count asked (the shell's question) and checked
-/// (texts 1620, 1621), the stiffness system of the model's dimension, the analysis. Null
+/// Step 2 of both roads on the copy `m`: the mode count asked (the shell's question, up to
+/// NEMaxfreqVerdeeld) and checked (texts 1620, 1621), the stiffness system of the model's dimension, the analysis. Null
 /// when cancelled, stopped or failed; every failure was shown (texts 4343, 563, the
 /// renumbering's refusal).
 std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKader& k);

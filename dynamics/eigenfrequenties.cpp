@@ -197,9 +197,10 @@ void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vr
 }  // namespace
 
 std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
-                                 const DynamicaEenheden& eh) {
+                                 const DynamicaEenheden& eh, bool torsieMassa) {
   const double schaal = eh.lengte * eh.lengte * eh.lengte / eh.massaDeler;  // ρ·A·L → mass
-  const StaafMassaGegevens g = s.Elementen().Massa(e);
+  StaafMassaGegevens g = s.Elementen().Massa(e);
+  if (!torsieMassa) g.Ip = 0;
   return Congruent(LokaleMassa(g, s.vrijheden, geconcentreerd, schaal), g.T, 2 * s.vrijheden);
 }
 

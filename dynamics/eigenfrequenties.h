@@ -179,7 +179,7 @@ struct DelingsFactor {
 
 /// Choices of one analysis.
 struct EigenOpdracht {
-  int aantal = 10;               ///< modes asked (1 … NEMaxfreq)
+  int aantal = 10;               ///< modes asked (at least 1)
   bool geconcentreerd = false;   ///< lumped mass (`GeconcentreerdeMassamatrix`)
   /// Above this count of free equations the Lanczos path is taken (tests lower it).
   std::size_t dichtTot = 800;
@@ -237,9 +237,11 @@ std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m);
 /// The mass matrix of element e of `s` as the analysis assembles it (consistent, or
 /// lumped at the ends), in the axes of the element's nodes, 2d × 2d row-major [kg, kg·L,
 /// kg·L²; imperial the weights divided by 386.4]; its stiffness in the units of ω² is the
-/// element's matrix times `DynamicaEenheden::Stijfheid`.
+/// element's matrix times `DynamicaEenheden::Stijfheid`. `torsieMassa` false: a consistent
+/// mass without the rotary mass of twist, the consistent counterpart of the lumped mass
+/// (which has none), whose converged frequencies are those of the lumped mass.
 std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
-                                 const DynamicaEenheden& eh);
+                                 const DynamicaEenheden& eh, bool torsieMassa = true);
 
 /// The counts of natural frequencies of the stiffness system `s` of model `m` (the mass of
 /// BerekenEigenfrequenties) below each of `omega` [rad/s]: the negative pivots of

@@ -42,6 +42,10 @@ ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal
   Edit1->setObjectName("Edit1");
   Label2 = new QLabel(" <= " + QString::number(NEMaxfreq), this);
   Label2->setObjectName("Label2");
+  // What the maximum stands for: the modes of the finest division of the bars.
+  Label3 = new QLabel(T(9059), this);
+  Label3->setObjectName("Label3");
+  Label3->setWordWrap(true);
   BitBtn1 = new QPushButton("&OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -62,6 +66,7 @@ ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal
   auto* alles = new QVBoxLayout(this);
   alles->addWidget(Label1);
   alles->addLayout(invoer);
+  alles->addWidget(Label3);
   alles->addSpacing(8);
   alles->addLayout(knoppen);
 

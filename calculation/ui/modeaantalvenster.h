@@ -3,7 +3,9 @@
 // calculations, "Number of Eigen-frequencies to output" (text 1618); one class, its form
 // name by the model's dimension. Modal: the calculation asks it through its shell
 // (Shell::VraagModeAantal) before its analysis. The entry proposes 10, or the stated
-// maximum (" <= " NEMaxfreq) when fewer modes are admissible. OK reads the entry as
+// maximum (" <= " NEMaxfreq) when fewer modes are admissible; below it, what limits the
+// count (text 9059): the modes the finest division of the bars can give, for the analysis
+// divides them until the frequencies converge. OK reads the entry as
 // LeesModeAantal does; a count above `NEMaxfreq` (text 1620) or not above 0 (text 1621) is
 // refused with an error box and the dialog stays for a new entry. Cancel (text 383) closes it without a count;
 // Help (text 363) does nothing.
@@ -32,6 +34,7 @@ class ModeAantalVenster : public QDialog {
   QLabel* Label1;
   QLineEdit* Edit1;
   QLabel* Label2;
+  QLabel* Label3;  ///< what the maximum is (text 9059)
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
   QPushButton* BitBtn3;

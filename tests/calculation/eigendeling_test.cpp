@@ -8,10 +8,15 @@
 // lies just above the one asked on its bars but below it converged is the one reported;
 // every mode asked of a beam entered as three bars with lumped mass lies at its closed
 // form, and every mode asked of a space frame, lumped and consistent, at that of a far
-// finer division. A division analysed on the factor kept of the frame as entered has the
-// modes of the same division on its own factor and of the frame divided by hand, in space
-// and in the plane (hinges, springs, a roll at an angle, shear, bedding, a taper); a member
-// with warping, whose divided elements are not the member, is factorised as it is.
+// finer division; ramps in space and a pitched plane frame, every member one bar, have
+// their lumped-mass frequencies converged within 1e-4 of their consistent-mass ones, and
+// the estimate with lumped mass sees cross beams of one element bend; a simply supported
+// beam of one bar is offered the modes of its finest division and gives its fourth and
+// fifth bending modes at their closed forms. A division analysed on the factor kept of the
+// frame as entered has the modes of the same division on its own factor and of the frame
+// divided by hand, in space and in the plane (hinges, springs, a roll at an angle, shear,
+// bedding, a taper); a member with warping, whose divided elements are not the member, is
+// factorised as it is.
 #include "calculation/eigendeling.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +321,58 @@ TEST(EigenDeling, TweeVeldenIpe300OpDeWegMetDeGeslotenVorm) {
 }
 
 
+TEST(EigenDeling, OpgelegdeLiggerVanEenStaafBiedtEnGeeftMeerModesDanZijnKnopen) {
+  // A simply supported beam of 6 m entered as one bar has two free components in the
+  // plane, four in space (its end rotations), and none with lumped mass: at most 2, 4 or
+  // no modes. The analysis divides it, so the question offers the modes of its finest
+  // division (256 elements: 255 inner points of 3 or, lumped, 2 components in the plane;
+  // 5 (no polar moment) or 3 in space) and the fourth and fifth bending modes come out at
+  // their closed forms, ω_n = (nπ/L)²·√(EI/ρA). I = 1e-5 m⁴: the first axial mode
+  // (2643 rad/s) lies far above the fifth bending mode (346 rad/s).
+  const double L = 6, Id = 1e-5;
+  struct Geval {
+    bool ruimte, lumped;
+    int maximum;
+  };
+  for (const Geval g : {Geval{false, false, 2 + 255 * 3}, Geval{false, true, 255 * 2}, Geval{true, false, 4 + 255 * 5},
+                        Geval{true, true, 255 * 3}}) {
+    SCOPED_TRACE(std::string(g.ruimte ? "3D" : "2D") + (g.lumped ? " lumped" : " consistent"));
+    Model m;
+    if (!g.ruimte) {
+      kvtest::ModelBouwer2D b;
+      b.m.StatischeBerekening = false;
+      b.Knoop(0, 0);
+      b.Knoop(L, 0);
+      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, A, Id) - 1)][3] = rho;
+      b.Scharnier(1);
+      b.Scharnier(2);
+      m = b.m;
+    } else {
+      kvtest3d::ModelBouwer3D b;
+      b.m.StatischeBerekening3D = false;
+      b.Knoop(0, 0, 0);
+      b.Knoop(L, 0, 0);
+      b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, 8e7, A, Id, 1000 * Id, Id) - 1)][7] = rho;
+      for (int k = 1; k <= 2; ++k) b.Oplegging(k, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+      m = b.m;
+    }
+    m.GeconcentreerdeMassamatrix = g.lumped;
+    kvtest::TijdelijkeMap map;
+    OpnameShell shell;
+    shell.ModeAantalAntwoord(5);
+    BerekeningsOpdracht o;
+    o.UitvoerFile = map.bestand(g.ruimte ? "ligger.k3u" : "ligger.kvu");
+    o.Tijdstip = kvtest::kTijd;
+    const auto u = Berekeningsweg().VoerUit(m, o, kvtest::Opties(false, true), shell);
+    ASSERT_EQ(shell.ModeAantalVragen().size(), 1u);
+    EXPECT_EQ(shell.ModeAantalVragen()[0].maximum, g.maximum);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+    ASSERT_TRUE(u.Resultaten.Eigen);
+    EXPECT_TRUE(u.Resultaten.Eigen->geconvergeerd);
+    for (int n = 1; n <= 5; ++n) ExpectRel(u.Resultaten.Eigen->Omega(n), Buiging(n * pi, L, 1000 * E * Id), 1e-4);
+  }
+}
+
 TEST(EigenDeling, OpgelegdeLiggerInDrieStavenLumpedAlleModesNaarDeGeslotenVorm) {
   // A simply supported beam of 7 m entered as three bars, lumped mass, three modes: the
   // inner nodes at the thirds carry mass of their own, and every mode asked, not only the
@@ -557,6 +614,141 @@ TEST(EigenDeling, VerdiepingenraamAlleGevraagdeModesTegenDeHandVerdeeld) {
     }
 }
 
+
+/// A ramp in space: two stringers IPE 300 rising along X with `helling` (2.5 m apart) over
+/// the points `xs`, an IPE 200 across at every point, a HEA 200 column from the ground under
+/// both stringers at every point but the first, where the stringers are pinned to the
+/// ground; columns clamped, every member one bar; `massa` at both top ends (a landing, with
+/// a rotary inertia about Y at one of them). No polar moments: the lumped and the consistent
+/// mass then have the same continuum.
+Model Helling3D(double helling, const std::vector<double>& xs, double massa) {
+  kvtest3d::ModelBouwer3D b;
+  const double breedte = 2.5, Es = 2.1e8, G = 8.1e7;
+  struct Doorsnede {
+    double A, It, Iy, Iz;
+  };
+  const Doorsnede ligger{53.8e-4, 20.12e-8, 8356e-8, 603.8e-8}, kolom{53.8e-4, 20.98e-8, 3692e-8, 1336e-8},
+                  dwars{28.5e-4, 6.98e-8, 1943e-8, 142.4e-8};
+  auto staaf = [&](int i, int j, const Doorsnede& d) {
+    b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, j, Es, G, d.A, d.It, d.Iy, d.Iz) - 1)][7] = rho;
+  };
+  std::vector<std::array<int, 2>> punten;
+  for (const double x : xs) punten.push_back({b.Knoop(x, 0, helling * x), b.Knoop(x, breedte, helling * x)});
+  for (std::size_t i = 0; i + 1 < punten.size(); ++i)
+    for (int k = 0; k < 2; ++k) staaf(punten[i][k], punten[i + 1][k], ligger);
+  for (const auto& p : punten) staaf(p[0], p[1], dwars);
+  for (std::size_t i = 1; i < punten.size(); ++i)
+    for (int k = 0; k < 2; ++k) {
+      const int voet = b.Knoop(xs[i], k * breedte, 0);
+      staaf(voet, punten[i][k], kolom);
+      b.Inklemming(voet);
+    }
+  for (const int k : punten[0]) b.Oplegging(k, {0, 0, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde});
+  b.m.KnoopMassas.assign(static_cast<std::size_t>(b.m.AantalKnopen), {0, 0, 0, 0});
+  b.m.KnoopMassas[static_cast<std::size_t>(punten.back()[0] - 1)] = {massa, 0, 0, 0};
+  b.m.KnoopMassas[static_cast<std::size_t>(punten.back()[1] - 1)] = {massa, 0, 0.2 * massa, 0};
+  return b.m;
+}
+
+/// A plane frame with a pitched roof of unequal slopes: a clamped column of 4 m and a
+/// pinned one of 2.5 m, rafters of 3.9 and 6.1 m up to the ridge, a sloping canopy of
+/// 1.3 m beyond the lower eave; 600 kg at the ridge, 150 kg at the canopy's tip.
+Model Zadelspant2D() {
+  kvtest::ModelBouwer2D b;
+  const double Es = 2.1e8;
+  const int v1 = b.Knoop(0, 0), t1 = b.Knoop(0, 4), nok = b.Knoop(3.5, 5.2), t2 = b.Knoop(9, 2.5),
+            v2 = b.Knoop(9, 0), luifel = b.Knoop(10.2, 2.9);
+  auto staaf = [&](int i, int j, double a, double i2) {
+    b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, j, Es, a, i2) - 1)][3] = rho;
+  };
+  staaf(v1, t1, 53.8e-4, 3692e-8);
+  staaf(t1, nok, 53.8e-4, 8356e-8);
+  staaf(nok, t2, 53.8e-4, 8356e-8);
+  staaf(t2, v2, 53.8e-4, 3692e-8);
+  staaf(t2, luifel, 28.5e-4, 1943e-8);
+  b.Inklemming(v1);
+  b.Scharnier(v2);
+  b.m.KnoopMassas.assign(static_cast<std::size_t>(b.m.AantalKnopen), {0, 0});
+  b.m.KnoopMassas[static_cast<std::size_t>(nok - 1)] = {600, 0};
+  b.m.KnoopMassas[static_cast<std::size_t>(luifel - 1)] = {150, 0};
+  return b.m;
+}
+
+TEST(EigenDeling, SchattingLumpedZietDeDwarsliggersVanEenElement) {
+  // The first ramp with its stringers and columns in 32 elements, its cross beams one
+  // element each. With lumped mass a cross beam of one element whose ends turn alike
+  // bends in an S whose mass no node sees, nor any split of the element: its modes lie
+  // 2e-4 to 2e-2 off however finely the rest is divided. The estimate must cover at least
+  // half the error of every mode (the division stops at 5e-5: within 1e-4 then), against
+  // the frame with every bar in 64 consistent elements (converged there, where lumped mass
+  // converges too). The splits alone put modes 2, 4 and 6 at 6.9e-5, 6.2e-5 and 2.5e-4,
+  // where they are 2.1e-4, 4.3e-4 and 2.2e-3 off.
+  const Model m = Helling3D(0.3, {0, 1.5, 8.5, 11.5}, 800);
+  const int aantal = 6;
+  OpnameShell shell;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, RekenOpties{});
+  std::vector<double> fijn;
+  {
+    const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), 64));
+    const auto s = BouwStijfheidsStelsel3D(d.model, RekenOpties{}, shell);
+    ASSERT_TRUE(s);
+    EigenOpdracht op;
+    op.aantal = aantal;
+    const auto r = BerekenEigenfrequenties(d.model, *s, op, meld);
+    ASSERT_TRUE(r);
+    for (int j = 1; j <= aantal; ++j) fijn.push_back(r->Omega(j));
+  }
+  std::vector<int> delen(static_cast<std::size_t>(m.AantalStaven), 32);
+  for (std::size_t b = 6; b < 10; ++b) delen[b] = 1;  // the four cross beams
+  const EigenDeling d = DeelStavenEigen(m, delen);
+  const auto s = BouwStijfheidsStelsel3D(d.model, RekenOpties{}, shell);
+  ASSERT_TRUE(s);
+  EigenOpdracht op;
+  op.geconcentreerd = true;
+  op.aantal = aantal;
+  const auto r = BerekenEigenfrequenties(d.model, *s, op, meld);
+  ASSERT_TRUE(r);
+  std::vector<int> modes;
+  for (int j = 1; j <= aantal; ++j) modes.push_back(j);
+  const auto e = SchatEigenFout(m, d, *s, *r, modes, RekenOpties{}, shell);
+  ASSERT_TRUE(e);
+  for (int j = 0; j < aantal; ++j) {
+    SCOPED_TRACE("mode " + std::to_string(j + 1));
+    const double fout = std::fabs(r->Omega(j + 1) / fijn[static_cast<std::size_t>(j)] - 1);
+    EXPECT_LE(fout, 2 * e->fout[static_cast<std::size_t>(j)]);
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST(EigenDeling, HellingLumpedGeconvergeerdAlsConsistent) {
+  // Lumped mass has its own error: its frequencies may lie below or above, its bending
+  // error falls with the square of the element length, and a bar of one element whose ends
+  // turn alike hides the mass of its S-shaped bending from any split of it. Converged, the
+  // lumped and the consistent mass give the continuum's frequencies, so each ramp checks
+  // itself: every mode asked, lumped, within 1e-4 of the consistent mass (which holds its
+  // own within 3e-5 here), in space and in the plane. On the first ramp with two modes
+  // asked the lumped mass came out 1.6e-4 above it (the cross beam at the 8.5 m point one
+  // element), on the second with one mode 1.4e-4 above it, both reported converged.
+  struct Geval {
+    const char* naam;
+    Model m;
+    std::vector<int> aantallen;
+  };
+  const Geval gevallen[] = {{"stringers 1.5, 7 and 3 m", Helling3D(0.3, {0, 1.5, 8.5, 11.5}, 800), {2, 5}},
+                            {"stringers 7, 0.4, 4.6 and 0.3 m", Helling3D(0.25, {0, 7, 7.4, 12, 12.3}, 500), {1, 4}},
+                            {"pitched plane frame", Zadelspant2D(), {3, 8}}};
+  for (const Geval& g : gevallen) {
+    const Model& m = g.m;
+    for (const int aantal : g.aantallen) {
+      SCOPED_TRACE(std::string(g.naam) + ", " + std::to_string(aantal) + " modes");
+      const auto c = Analyse(m, aantal, false), l = Analyse(m, aantal, true);
+      ASSERT_TRUE(c && l);
+      EXPECT_TRUE(c->geconvergeerd && l->geconvergeerd);
+      EXPECT_GT(l->grootsteDeling, 1);
+      for (int j = 1; j <= aantal; ++j) ExpectRel(l->Omega(j), c->Omega(j), 1e-4);
+    }
+  }
+}
 
 /// The sparse path for the small frames of these tests: Lanczos on K's sparse factor.
 EigenOpdracht IjlOpdracht(int aantal) {

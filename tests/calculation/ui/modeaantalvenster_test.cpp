@@ -1,6 +1,6 @@
-// The mode-count dialog, TForm69 in 2D and TForm82 in 3D: captions and limit, OK with an accepted
-// count, the proposal never above the limit, refusals that keep the dialog open, Cancel,
-// Enter as OK.
+// The mode-count dialog, TForm69 in 2D and TForm82 in 3D: captions, the limit and what
+// limits it, OK with an accepted count, the proposal never above the limit, refusals that
+// keep the dialog open, Cancel, Enter as OK.
 #include "calculation/ui/modeaantalvenster.h"
 
 #include <QAbstractButton>
@@ -31,6 +31,8 @@ TEST(ModeAantalVenster, TekstenGrensEnOK) {
   EXPECT_EQ(d.objectName().toStdString(), "TForm69");
   EXPECT_EQ(d.windowTitle().toStdString(), T(1618));
   EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label2")->text().toStdString(), " <= 9");
+  // What limits the count: the modes of the finest division of the bars.
+  EXPECT_EQ(kvtest::Kind<QLabel>(d, "Label3")->text().toStdString(), T(9059));
   EXPECT_EQ(kvtest::Kind<QAbstractButton>(d, "BitBtn2")->text().toStdString(), T(383));
   EXPECT_EQ(kvtest::Kind<QAbstractButton>(d, "BitBtn3")->text().toStdString(), T(363));
   EXPECT_TRUE(kvtest::Kind<QPushButton>(d, "BitBtn1")->isDefault());
