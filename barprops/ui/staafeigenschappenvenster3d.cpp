@@ -694,6 +694,20 @@ void StaafEigenschappenVenster3D::PoissonVanStaven(const std::vector<int>& stave
       poisson_[static_cast<std::size_t>(b - 1)] = PoissonUitEG(StaafWaarde(m.StEig.SE, b, 0), StaafWaarde(m.StEig.SE, b, 1));
 }
 
+void StaafEigenschappenVenster3D::NaGeneratie(const std::set<int>& staven) {
+  PoissonVanStaven(std::vector<int>(staven.begin(), staven.end()));
+}
+
+void StaafEigenschappenVenster3D::ToonGrensspanningenAlsGetypt(const std::set<int>& staven, const QString& trek,
+                                                               const QString& druk) {
+  const int n = StringGrid5->RowCount() - 2;
+  for (const int b : staven) {
+    if (b < 1 || b > n) continue;
+    if (!trek.trimmed().isEmpty()) StringGrid5->SetCells(1, b + 1, trek);
+    if (!druk.trimmed().isEmpty()) StringGrid5->SetCells(2, b + 1, druk);
+  }
+}
+
 void StaafEigenschappenVenster3D::HerstelSchakelaars() { HerstelSchakelaars3D(model(), schakelaars_); }
 
 QMdiSubWindow* StaafEigenschappenVenster3D::Toon(QMdiArea* werkblad) {
