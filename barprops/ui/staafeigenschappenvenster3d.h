@@ -50,6 +50,8 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
+  /// The help topic of the page shown, which the page's Help button and F1 open.
+  Q_INVOKABLE int HelpContext() const;
   void KopieerClick();      ///< opens the copy window (KopieerEigenschappenVenster)
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
@@ -113,7 +115,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
  private:
   class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
   QPushButton* GeneratorKnop(const char* naam, QWidget* ouder);  // opens the 3D generator
-  QPushButton* HelpKnop(const char* naam, int onderwerp, QWidget* ouder);  // a page's Help button
+  QPushButton* HelpKnop(const char* naam, QWidget* ouder);  // a page's Help button
   void BouwMateriaal();
   void BouwGeometrie();
   void BouwSpanningen1();
