@@ -729,7 +729,8 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     };
   }
   // Topics that follow what the window shows.
-  const std::set<std::string> eigen = {"TForm2", "TForm12", "TForm97", "TForm44", "TForm51", "TKv2MobieleLast"};
+  const std::set<std::string> eigen = {"TForm2", "TForm12", "TForm97", "TForm44", "TForm51", "TKv2MobieleLast",
+                                       "TPlotGeometrie3D"};
   int bekeken = 0, knoppen = 0, vragen = 0;
   // One question for help: it opens one page of ours, which both language folders hold (German
   // reads the English), with the section it names, and says nothing.
