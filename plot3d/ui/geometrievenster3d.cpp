@@ -1214,6 +1214,8 @@ bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {
 
 void GeometrieVenster3D::RadioButtonClick(bool basis) {
   if (!basis && model().AantalCombinaties <= 0) return;
+  // Loads are entered in base cases: the idle hint says which.
+  StandaardHintsTonen();
   if (sessie().PlotType == PlotSoort::Vormen3D) {  // the buckling modes of the base cases or the combinations
     if (knik_) ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(model(), *knik_, basis)), true);
     return;

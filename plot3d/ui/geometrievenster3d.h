@@ -332,6 +332,9 @@ class GeometrieVenster3D : public QWidget {
   void ModusGewijzigd(QToolButton* knop);
   void KnoppenBijwerken();
   void StandaardHintsTonen();
+  /// The hint of the plot where the mouse finds nothing, for what decides it now: the plot
+  /// kind, the input mode, base cases or combinations, an open per-bar window.
+  int RustHint() const;
   void MaakInvoerMenu();
   /// Every open table ended with its OK, then `schrijf`, then the tables open again on the
   /// model; nothing written when a table refused. The picture and the lists follow.
@@ -400,7 +403,7 @@ class GeometrieVenster3D : public QWidget {
   // The menu's geometry input: bars, space generation, supports with their two kinds, hinges.
   QAction *Staafinvoermode1 = nullptr, *Ruimtelijkegeneratie1 = nullptr, *Vasteondersteuning1 = nullptr,
           *Scharnierendeondersteuning1 = nullptr, *Invoerenscharnieren1 = nullptr;
-  int rustHint_ = 3459;  // the plot's hint where the mouse finds nothing
+  QString rustGetoond_;  // the idle hint last set by StandaardHintsTonen
   QLabel* Label9 = nullptr;
   QWidget *Panel2 = nullptr, *Panel5 = nullptr, *Panel7 = nullptr;
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
