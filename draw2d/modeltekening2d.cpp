@@ -93,7 +93,8 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
   so.emacht = o.emacht;
   Symbolen2D sym(t, so);
   // 12. Axes and ruler.
-  sym.TekenAssenEnMaatlat(o.maatlat, o.beeldvullend ? 10 : 5, o.gezoemd && !o.beeldvullend, o.assen, o.verticaalOmhoog);
+  sym.TekenAssenEnMaatlat(o.maatlat, o.beeldvullend ? 10 : 5, o.gezoemd && !o.beeldvullend, o.assen, o.verticaalOmhoog,
+                          o.raster ? &*o.raster : nullptr);
   // 13. Size of the local axis mark [L].
   const double a = 0.5 * std::abs(p.WereldMaxX - p.WereldMinX) / 25, b = 0.75 * std::abs(p.WereldMaxY - p.WereldMinY) / 25;
   const double spanY = std::abs(p.WereldMaxY - p.WereldMinY);

@@ -10,12 +10,14 @@
 // (a bar whose depth cannot be drawn) is returned, for the window to act on after the
 // paint.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <utility>
 
 #include "draw2d/plotcoordinaten.h"
+#include "draw2d/raster2d.h"
 #include "draw2d/schijftekening2d.h"
 #include "draw2d/tekenaar2d.h"
 
@@ -60,6 +62,8 @@ struct TekenOpties2D {
   bool opNieuwSchalen = true;
   bool gezoemd = false;
   SchaalKeuze schaal;
+  /// The lattice shown (node and bar input): the ruler's ticks fall on its lines.
+  std::optional<Raster2D> raster;
 };
 
 /// What a drawing leaves for its window.

@@ -363,8 +363,25 @@ void Symbolen2D::TekenOplegging(OplegSymbool keuze, double u, double v, double p
   }
 }
 
+std::vector<double> Symbolen2D::MaatlatWaarden(double van, double stap, int intervallen, double rasterVan,
+                                               double rasterStap) {
+  std::vector<double> w;
+  const double tot = van + intervallen * stap;
+  if (rasterStap > 0 && std::isfinite(rasterStap) && std::isfinite(rasterVan) && tot > van && intervallen > 0) {
+    // Every k-th line, counted from the lattice's first, with a little room for rounding.
+    const double k = std::max(1.0, std::ceil((tot - van) / (intervallen * rasterStap) - 1e-9));
+    const double s = k * rasterStap;
+    for (double j = std::ceil((van - rasterVan) / s - 1e-9); rasterVan + j * s <= tot + 1e-9 * s; ++j)
+      w.push_back(rasterVan + j * s);
+    if (w.size() >= 2) return w;
+    w.clear();
+  }
+  for (int i = 0; i <= intervallen; ++i) w.push_back(van + i * stap);
+  return w;
+}
+
 void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correctie, std::pair<int, int> assen,
-                                     bool omhoog) {
+                                     bool omhoog, const Raster2D* raster) {
   const PlotToestand2D& p = t_.plot();
   // The value written at model Y: mirrored over the extents when the axis points up.
   const auto yWaarde = [&](double Y) { return omhoog ? p.WereldMinY + p.WereldMaxY - Y : Y; };
@@ -386,15 +403,17 @@ void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correct
       if (p.SchaalCorrectieX > 0) stapX /= p.SchaalCorrectieX;
       if (p.SchaalCorrectieY > 0) stapY /= p.SchaalCorrectieY;
     }
-    for (int i = 0; i <= intervallen; ++i) {
-      const double X = p.WereldMinX + i * stapX;
+    for (const double X : MaatlatWaarden(p.WereldMinX, stapX, intervallen, raster ? raster->MinX : 0,
+                                         raster ? raster->StapX : 0)) {
       const int x = xPix(X);
       t_.TekenLijn(x, c - a, x, c + a);
       // A value that would meet another text (a small window) is left out.
       t_.SchrijfLabel(x - a, c - a - RondPixel(1.5 * a), maat(X), t_.OppervlakVak(), false);
     }
-    for (int i = 0; i <= intervallen; ++i) {
-      const double Y = p.WereldMinY + i * stapY;
+    // The lattice lies at the model's Y (also with the axis pointing up, where the value
+    // written is the one a node placed on that line shows).
+    for (const double Y : MaatlatWaarden(p.WereldMinY, stapY, intervallen, raster ? raster->MinY : 0,
+                                         raster ? raster->StapY : 0)) {
       const int y = yPix(Y);
       t_.TekenLijn(b - a, y, b + a, y);
       t_.SchrijfLabel(b - 2 * a, y, maat(yWaarde(Y)), t_.OppervlakVak(), false);

@@ -8,7 +8,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "draw2d/raster2d.h"
 #include "draw2d/tekenaar2d.h"
 
 /// The support symbol of a node, chosen from its three support values.
@@ -72,11 +74,19 @@ class Symbolen2D {
   /// ruler steps by the scale corrections (a zoomed window with equal scales). `assen`: the
   /// 3D axes to the right and up (0 X, 1 Y, 2 Z), which name the axes. `omhoog` (a plane
   /// drawn for 3D, whose model Y points down the screen while its axis points up): the
-  /// vertical axis points up and its values count upward over the same range.
+  /// vertical axis points up and its values count upward over the same range. `raster`: the
+  /// lattice shown, whose lines the ruler's ticks then fall on (every so many lines that at
+  /// most `intervallen` steps lie between them).
   void TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correctie, std::pair<int, int> assen = {0, 1},
-                           bool omhoog = false);
+                           bool omhoog = false, const Raster2D* raster = nullptr);
 
   std::string Tekst(int positie) const;
+  /// The values of a ruler from `van` over `intervallen` steps of `stap` [L]: those steps, or,
+  /// with a lattice of lines `rasterVan` + i·`rasterStap` (a step above 0), the lattice lines
+  /// in that stretch, every k-th line with the least k that leaves at most `intervallen` steps
+  /// between them (the equal steps when fewer than two lines lie in it).
+  static std::vector<double> MaatlatWaarden(double van, double stap, int intervallen, double rasterVan = 0,
+                                            double rasterStap = 0);
   /// A prescribed value: the mask " 0.00E+00;-0.00E+00" in scientific format, else three
   /// decimals in 6 positions, cut to 12 characters.
   std::string WaardeTekst(double v) const;

@@ -67,10 +67,17 @@ std::string HulpPaginaVanContext(int context) {
   return it == index.end() ? std::string() : it->second;
 }
 
+std::pair<std::string, std::string> HulpPaginaDelen(const std::string& pagina) {
+  const auto hekje = pagina.find('#');
+  if (hekje == std::string::npos) return {pagina, {}};
+  return {pagina.substr(0, hekje), pagina.substr(hekje + 1)};
+}
+
 std::string HulpPaginaAdres(const std::string& adres, int TaalKeuzeNr, const std::string& pagina) {
   std::string basis = adres;
   while (!basis.empty() && basis.back() == '/') basis.pop_back();
-  return basis + "/" + HulpTaal(TaalKeuzeNr) + "/" + pagina + ".htm";
+  const auto [naam, sectie] = HulpPaginaDelen(pagina);
+  return basis + "/" + HulpTaal(TaalKeuzeNr) + "/" + naam + ".htm" + (sectie.empty() ? "" : "#" + sectie);
 }
 
 bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpener& open, Shell& shell) {
@@ -78,13 +85,18 @@ bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpe
   std::string webAdres;
   if (!onderwerp.empty()) {
     const std::string adres = HulpPaginaAdres(HulpAdres(), TaalKeuzeNr, onderwerp);
-    const std::string pad = LokaalPad(adres);
+    // The file of a local page without the section, which goes with the address opened.
+    std::string pad = LokaalPad(adres), sectie;
+    if (const auto hekje = pad.find('#'); hekje != std::string::npos) {
+      sectie = pad.substr(hekje);
+      pad.erase(hekje);
+    }
     std::error_code ec;
     if (pad.empty()) {
       webAdres = adres;
       gelukt = open && open(adres);
     } else if (std::filesystem::is_regular_file(pad, ec)) {
-      gelukt = open && open("file://" + std::filesystem::absolute(pad, ec).string());
+      gelukt = open && open("file://" + std::filesystem::absolute(pad, ec).string() + sectie);
     }
   }
   if (gelukt) return true;

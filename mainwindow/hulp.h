@@ -25,14 +25,20 @@ void SchrijfHulpAdres(const std::string& adres);
 /// The language folder of the help set: "nl" for language 1 (Dutch), "en" otherwise.
 std::string HulpTaal(int TaalKeuzeNr);
 
-/// The index of context numbers: lines "number<TAB>page"; other lines are skipped.
+/// The index of context numbers: lines "number<TAB>page"; other lines are skipped. A page
+/// may name a section of it after '#' ("NumericalInputBeamproperties3D#geometrie"), the id of
+/// a heading in the page of every language.
 std::map<int, std::string> LeesHulpIndex(const std::string& inhoud);
+
+/// A page of the index split into the page's name and its section ("" when none).
+std::pair<std::string, std::string> HulpPaginaDelen(const std::string& pagina);
 
 /// The page of a context number in the shipped index (data/help/index.tsv); "" when the
 /// number has none. Context 0 and below: the start page "index".
 std::string HulpPaginaVanContext(int context);
 
-/// The address of a page: the help address, the language folder, the page and ".htm".
+/// The address of a page: the help address, the language folder, the page and ".htm", then
+/// "#" and the page's section when it names one.
 std::string HulpPaginaAdres(const std::string& adres, int TaalKeuzeNr, const std::string& pagina);
 
 /// ToonHelpPagina: opens the page of `onderwerp` under the help address: a local page as

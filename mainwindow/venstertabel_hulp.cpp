@@ -76,7 +76,7 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TForm93", 1620},
     // ---- barprops ------------------------------------------------------------------------------
     {"TForm12", 320},  // by the page shown: the window's own HelpContext()
-    {"TForm97", 3070},
+    {"TForm97", 3070},  // by the page shown: the window's own HelpContext()
     {"TEurocode3ExtraData", 10003},
     {"TEurocode5ExtraData", 10012},
     {"TAanvullendKnikElastisch", 10002},

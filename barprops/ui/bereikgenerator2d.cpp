@@ -136,8 +136,8 @@ void BereikGenerator2D::GenereerClick() {
     BereikInvoer in{MaskEdit3->text().toStdString(), MaskEdit4->text().toStdString(), {}};
     for (std::size_t i = 0; i < Velden.size(); ++i)
       if (Velden[i]) in.waarden[i] = Velden[i]->text().toStdString();
-    const std::optional<int> aantal = GenereerViaEigenschappenVenster(
-        m, false, this, volg_, shell_, false, [&](Model& p, int& n, std::set<int>* staven) {
+    const std::optional<int> aantal =
+        GenereerViaEigenschappenVenster(m, false, shell_, false, [&](Model& p, int& n, std::set<int>* staven) {
           return GenereerBereik2D(p, soort_, in, off, n, staven);
         });
     if (!aantal) return;

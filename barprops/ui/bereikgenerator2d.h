@@ -3,10 +3,11 @@
 // class for the three tabs it serves (barprops/bereikgenerator.h): section moduli and limit
 // stresses (TForm73), shear deformation (TForm78), reinforced-concrete data (TForm92). The
 // values and both bar numbers are checked first: a refusal writes nothing and keeps the
-// window. A generation ends the open bar-property window with its OK (which checks the values
-// of the bars in the range as generated, and leaves the others to its own OK), writes the
-// model, opens that window again on the tab and closes. The window closes too when the
-// bar-property window is closed by its own OK or Cancel, and when its tab changes layout.
+// window. A generation is written through the open bar-property window (its OK checks the
+// values of the bars in the range as generated and leaves the others to its own OK; its
+// Cancel takes the generation back), which shows the tab; then this window closes. It closes
+// too when the bar-property window is closed by its own OK or Cancel, and when its tab
+// changes layout.
 
 #include <QWidget>
 

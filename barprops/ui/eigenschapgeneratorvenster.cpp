@@ -281,24 +281,19 @@ void EigenschapGeneratorVenster::GenereerClick() {
                                    "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
       return;
     }
-    // 4. The open bar-property window ends with its OK first, which checks the rows of
-    //    these bars as they are generated (a new model's empty rows refuse nothing); its
-    //    refusal refuses this, and says so.
-    disconnect(volg_);
-    const EigenschappenVenster::Vervanging generatie{GegenereerdeStaven(nummers),
-                                                     [&](Model& proef) { Schrijf(proef, nummers); }};
-    const auto heropen = BeeindigEigenschappenVenster(beschrijving_.dimensie == Dimensie::DrieD, &generatie);
-    if (!heropen) {
-      VolgEigenschappenVenster();
+    // 4. Written through the open bar-property window: its OK checks the rows of these
+    //    bars as they are generated (a new model's empty rows refuse nothing), and its
+    //    refusal refuses this, and says so; its Cancel takes the generation back. (The 3D
+    //    window takes its ratios from the new E and G.)
+    int aantal = 0;
+    const EigenschappenVenster::Vervanging generatie{GegenereerdeStaven(nummers), [&](Model& doel) {
+      const int n = Schrijf(doel, nummers);
+      if (&doel == &m) aantal = n;
+    }};
+    if (!GenereerInEigenschappenVenster(m, beschrijving_.dimensie == Dimensie::DrieD, generatie)) {
       MeldGeneratieGeweigerd(shell_);
       return;
     }
-    // 5. Written, the window opened again (the 3D window takes its ratios from the new E
-    //    and G).
-    const int aantal = Schrijf(m, nummers);
-    (*heropen)();
-    VolgEigenschappenVenster();
-    if (NaHeropenen) NaHeropenen();
     VernieuwOntwerpGegevensVensters();
     shell_.Herteken();
     shell_.Informatie(Bijgesneden(Tekst(1111)) + " (" + std::to_string(aantal) +

@@ -4,10 +4,10 @@
 // dimension: the bar list with its count, the tools (the standard sections read into the
 // section picker, the sections on the web, the section windows of the sections folder),
 // Generation, Close and Help; the steel grades offered for the limit stresses once the
-// fields hold a steel section; the generation, which first ends the open bar-property
-// window with its OK (a refusal refuses the generation), then writes the model and opens
-// that window again, so that its Cancel never takes a generation back; the window closing
-// with the bar-property window's own OK or Cancel; and the section and field texts kept
+// fields hold a steel section; the generation, written through the open bar-property
+// window (its OK checks the generated rows, a refusal refuses the generation, and its
+// Cancel takes the generation back with the typing); the window closing with the
+// bar-property window's own OK or Cancel; and the section and field texts kept
 // for its next opening on the same model. Each dimension lays out and reads its own value
 // fields.
 
@@ -61,10 +61,6 @@ class EigenschapGeneratorVenster : public QWidget {
   /// with the generation; `IMomUitvlak` above 0 becomes the second moment out of the plane
   /// (2D).
   void VeldenVanElders(double IMomUitvlak = 0);
-
-  /// Called after a generation opened the bar-property window again (an editor that
-  /// opened the generator opens itself again there).
-  std::function<void()> NaHeropenen;
 
   QLineEdit* Edit2 = nullptr;       // the bar list
   QLabel* AantalStaven = nullptr;   // the number of bars

@@ -63,6 +63,7 @@ class HelpKlik : public QObject {
 void HelpBijKlik(QLabel* noot, int onderwerp) {
   new HelpKlik(noot, onderwerp);
   noot->setCursor(Qt::PointingHandCursor);
+  noot->setProperty(HelpLabelEigenschap, true);
 }
 
 QPushButton* NietGebouwdeKnop(const char* naam, const QString& tekst, QWidget* ouder) {

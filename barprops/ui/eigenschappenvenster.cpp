@@ -415,13 +415,35 @@ void EigenschappenVenster::OKClick() {
   });
 }
 
-void EigenschappenVenster::OKVoorVervanging(const Vervanging& v) {
-  vervanging_ = &v;
-  struct Terug {
-    const Vervanging*& v;
-    ~Terug() { v = nullptr; }
-  } terug{vervanging_};
-  OKClick();
+bool EigenschappenVenster::OKEnGenereer(const Vervanging& v) {
+  // 1. The OK without closing, checking the generated rows as generated.
+  bool geaccepteerd = false;
+  {
+    vervanging_ = &v;
+    struct Terug {
+      const Vervanging*& v;
+      ~Terug() { v = nullptr; }
+    } terug{vervanging_};
+    Fout = false;
+    geaccepteerd = OKUitvoeren();
+  }
+  if (!geaccepteerd) return false;
+  // 2. Written and shown; the copy for Cancel is the one taken at opening.
+  gewijzigd_ = true;
+  Fout = false;
+  struct Vullen {
+    EigenschappenVenster* venster;
+    const std::set<int>& staven;
+    ~Vullen() {
+      venster->Veilig([this] {
+        venster->NaGeneratie(staven);
+        venster->VulAlles();
+        venster->shell_.Herteken();
+      });
+    }
+  } vullen{this, v.staven};
+  v.schrijf(model());
+  return true;
 }
 
 void EigenschappenVenster::PasVervangingToe(Model& proef) const {

@@ -7,8 +7,10 @@
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
 // line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Cancel and
 // closing other than by OK ask first, only when something was changed here and with No on
-// Enter, and then put everything back. The bar-node generator and the bar split end an
-// open window with its OK before they write the model and open it again on the result
+// Enter, and then put everything back. The bar-property generators write into the open
+// window (OKEnGenereer): its copy for Cancel stays, so that Cancel takes their generations
+// back with the typing. The bar-node generator and the bar split, which write elsewhere, end
+// an open window with its OK before they write the model and open it again on the result
 // (OKEnHeropenOpen, which the main window gives them as the window service
 // EigenschappenOmheen), so that no Cancel takes their change back.
 //
@@ -74,13 +76,19 @@ class EigenschappenVenster : public QWidget {
     /// of them only (the limit stresses), and every edited cell of theirs is read as ever.
     bool heleRijen = true;
   };
-  /// OK before such a generation: its rows are checked as the generation writes them, not
-  /// as the tables hold them now (an edited cell there is not read; the model's checks see
-  /// the generated values). The values of the other bars are stored as they stand, not
-  /// checked (a generation over part of a new model's empty rows is not refused for the
-  /// rest); the window opens again, and its own OK checks them. Their edited cells must
-  /// still be readable.
-  void OKVoorVervanging(const Vervanging& v);
+  /// A generation by a bar-property generator while the window is open, written into the
+  /// window as a table's own generator writes into its table (TabelVenster::OKEnGenereer):
+  /// first the window's OK without its closing: every edited cell, the checks of the rows of
+  /// `v`'s bars as the generation writes them (not as the tables hold them now: an edited
+  /// cell there is not read; the values of the other bars are stored as they stand, not
+  /// checked, so that a generation over part of a new model's empty rows is not refused for
+  /// the rest, which the window's own OK checks) and what only OK stores; a refusal is shown
+  /// and nothing is written. Then `v.schrijf` writes the model, the window takes over what
+  /// it keeps of those bars beside the model (NaGeneratie) and every table is refilled. The
+  /// copy for Cancel stays the one taken when the window opened and the window counts as
+  /// changed: Cancel asks (text 4230) and puts back the generation with everything typed
+  /// and generated since the window opened. False when refused.
+  bool OKEnGenereer(const Vervanging& v);
 
   /// A change made elsewhere to the bars (a generation, a split) while the window is open:
   /// the window is ended as its OK ends it (every edited cell, the checks, what only OK
@@ -139,6 +147,9 @@ class EigenschappenVenster : public QWidget {
   /// Opening (again): the copy for Cancel, the switches it puts back and the bar arrays
   /// sized for the model as it is now.
   virtual void NeemOpname() = 0;
+  /// A generation wrote the bars `staven` (OKEnGenereer): what the window keeps of them
+  /// besides the model follows the values written.
+  virtual void NaGeneratie(const std::set<int>& /*staven*/) {}
   /// The last step of closing, after the position is stored.
   virtual void NaSluiten() {}
   /// The copy window gave every property of bar `bron` to the bars of `doelen` (up to the
@@ -198,12 +209,12 @@ class EigenschappenVenster : public QWidget {
   /// The three texts of the status line.
   void ZetStatus(const std::array<std::string, 3>& t);
 
-  /// `proef`, a copy of the model for the checks of OK, as the generation of
-  /// OKVoorVervanging writes it (unchanged without one).
+  /// `proef`, a copy of the model for the checks of OK, as the generation of OKEnGenereer
+  /// writes it (unchanged without one).
   void PasVervangingToe(Model& proef) const;
-  /// The bars whose rows a generation replaces (OKVoorVervanging), else none.
+  /// The bars whose rows a generation replaces (OKEnGenereer), else none.
   const std::set<int>& VervangenStaven() const;
-  /// The bars OK checks during OKVoorVervanging (the ones it writes), else null: all.
+  /// The bars OK checks during OKEnGenereer (the ones it writes), else null: all.
   const std::set<int>* GegenereerdeRijen() const { return vervanging_ ? &vervanging_->staven : nullptr; }
 
   /// The window at its size hint, scaled with the screen setting, and laid out again;
@@ -247,7 +258,7 @@ class EigenschappenVenster : public QWidget {
   bool gewijzigd_ = false;
 
  private:
-  const Vervanging* vervanging_ = nullptr;  // during OKVoorVervanging
+  const Vervanging* vervanging_ = nullptr;  // during the OK of OKEnGenereer
   std::string sectie_;
   std::array<QLabel*, 3> status_{};
 };

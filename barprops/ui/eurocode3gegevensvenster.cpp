@@ -193,15 +193,7 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(InvoerDocument& document, She
   BitBtn4 = KnopEc3("BitBtn4", Q(Tekst(1087)), Panel2);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     Veilig([this] {
-      Shell& shell = this->shell();
-      InvoerDocument& document = this->document();
-      const OntwerpModus modus = modus_;
-      OpenGeneratorMetBibliotheek(document, shell, [&document, &shell, modus] {
-        QWidget* eigenaar = document.model().ProgrammaModus == "Kalvo3D"
-                                ? static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster3D>())
-                                : static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster2D>());
-        if (eigenaar && !OpenVenster<Eurocode3GegevensVenster>()) Eurocode3GegevensVenster::Open(document, shell, eigenaar, modus);
-      });
+      OpenGeneratorMetBibliotheek(this->document(), this->shell());
     });
   });
   p2->addWidget(BitBtn4);

@@ -41,7 +41,7 @@
 namespace {
 
 template <class V>
-std::optional<std::function<void()>> BeeindigVenster(const EigenschappenVenster::Vervanging* generatie) {
+std::optional<std::function<void()>> BeeindigVenster() {
   V* v = OpenVenster<V>();
   if (!v) return std::function<void()>([] {});
   QMdiArea* werkblad = nullptr;
@@ -52,10 +52,7 @@ std::optional<std::function<void()>> BeeindigVenster(const EigenschappenVenster:
   Shell* shell = &v->shell();
   InvoerDocument* document = &v->document();
   v->Fout = false;
-  if (generatie)
-    v->OKVoorVervanging(*generatie);
-  else
-    v->OKClick();
+  v->OKClick();
   if (v->Fout || (OpenVenster<V>() == v && v->isVisible())) return std::nullopt;
   return std::function<void()>([=] {
     auto* n = new V(*document, *shell);
@@ -68,10 +65,16 @@ std::optional<std::function<void()>> BeeindigVenster(const EigenschappenVenster:
 
 }  // namespace
 
-std::optional<std::function<void()>> BeeindigEigenschappenVenster(
-    bool drieD, const EigenschappenVenster::Vervanging* generatie) {
-  return drieD ? BeeindigVenster<StaafEigenschappenVenster3D>(generatie)
-               : BeeindigVenster<StaafEigenschappenVenster2D>(generatie);
+std::optional<std::function<void()>> BeeindigEigenschappenVenster(bool drieD) {
+  return drieD ? BeeindigVenster<StaafEigenschappenVenster3D>() : BeeindigVenster<StaafEigenschappenVenster2D>();
+}
+
+bool GenereerInEigenschappenVenster(Model& m, bool drieD, const EigenschappenVenster::Vervanging& v) {
+  EigenschappenVenster* venster = drieD ? static_cast<EigenschappenVenster*>(OpenVenster<StaafEigenschappenVenster3D>())
+                                        : static_cast<EigenschappenVenster*>(OpenVenster<StaafEigenschappenVenster2D>());
+  if (venster && &venster->model() == &m) return venster->OKEnGenereer(v);
+  v.schrijf(m);
+  return true;
 }
 
 std::map<QString, QString> VeldTeksten(const QWidget* venster, const QLineEdit* lijst) {
@@ -112,13 +115,13 @@ QMetaObject::Connection VolgEigenschappenVenster(QWidget* generator, bool drieD)
 }
 
 std::optional<int> GenereerViaEigenschappenVenster(
-    Model& m, bool drieD, QWidget* generator, QMetaObject::Connection& volg, Shell& shell, bool alsFout,
-    const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer) {
+    Model& m, bool drieD, Shell& shell, bool alsFout,
+    const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer, std::set<int>* staven) {
   // 1. Every value and both numbers checked on a trial copy: a refusal writes nothing.
   Model proef = m;
   int aantal = 0;
-  std::set<int> staven;
-  const std::vector<std::string> fouten = genereer(proef, aantal, &staven);
+  std::set<int> geschreven;
+  const std::vector<std::string> fouten = genereer(proef, aantal, &geschreven);
   for (const std::string& f : fouten) {
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
     if (alsFout)
@@ -127,23 +130,19 @@ std::optional<int> GenereerViaEigenschappenVenster(
       shell.Waarschuwing(f);
   }
   if (!fouten.empty()) return std::nullopt;
-  // 2. The bar-property window ends with its OK, which checks these bars with the values
+  // 2. Written through the bar-property window, whose OK checks these bars with the values
   //    they get (not a value written before, that this generation replaces; the others are
-  //    its own OK's to check); then the values are written.
-  QObject::disconnect(volg);
-  EigenschappenVenster::Vervanging generatie{staven, [&](Model& p) {
+  //    its own OK's to check).
+  EigenschappenVenster::Vervanging generatie{geschreven, [&](Model& p) {
     int n = 0;
     genereer(p, n, nullptr);
   }};
   generatie.heleRijen = false;
-  const auto heropen = BeeindigEigenschappenVenster(drieD, &generatie);
-  if (!heropen) {
-    if (auto c = VolgEigenschappenVenster(generator, drieD)) volg = c;
+  if (!GenereerInEigenschappenVenster(m, drieD, generatie)) {
     MeldGeneratieGeweigerd(shell);
     return std::nullopt;
   }
-  genereer(m, aantal, nullptr);
-  (*heropen)();
+  if (staven) *staven = std::move(geschreven);
   return aantal;
 }
 
@@ -171,18 +170,13 @@ void PlaatsBereikGenerator(QWidget* generator, const char* sectie) {
   HerstelVensterPositie(generator, sectie);
 }
 
-void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell, std::function<void()> heropenEditor) {
+void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell) {
   Model& m = document.model();
   m.StEig.EC3DataAanwezig = true;
-  if (m.ProgrammaModus == "Kalvo3D") {
-    auto* g = StaafEigenschapGenerator3D::Open(document, shell);
-    g->NaHeropenen = std::move(heropenEditor);
-    g->BibliotheekClick();
-  } else {
-    auto* g = StaafEigenschapGenerator2D::Open(document, shell);
-    g->NaHeropenen = std::move(heropenEditor);
-    g->BibliotheekClick();
-  }
+  if (m.ProgrammaModus == "Kalvo3D")
+    StaafEigenschapGenerator3D::Open(document, shell)->BibliotheekClick();
+  else
+    StaafEigenschapGenerator2D::Open(document, shell)->BibliotheekClick();
 }
 
 void VernieuwOntwerpGegevensVensters() {

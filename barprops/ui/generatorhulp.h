@@ -1,7 +1,8 @@
 #pragma once
-// What the bar-property generators share in their windows: ending an open bar-property
-// window with its OK before a generation writes the model and opening it again afterwards,
-// the refill of the open design-check editors, the open dialog of a standard section
+// What the bar-property generators share in their windows: a generation written through the
+// open bar-property window (its OK checks the generated rows, its Cancel takes them back),
+// ending that window with its OK before a write made elsewhere and opening it again, the
+// refill of the open design-check editors, the open dialog of a standard section
 // library with its preview, the steel sections on the web, and the blinking library button.
 
 #include <QMetaObject>
@@ -33,14 +34,17 @@ class QWidget;
 class InvoerDocument;
 class Shell;
 
-/// The bar-property window of the model's dimension, when open, ended with its OK. Empty
-/// when its OK refused (its message was shown and it stays open); otherwise the function
-/// that opens it again as it was (same workspace, page and menu hooks), which does nothing
-/// when no window was open. With `generatie`, the generation about to write rows of the
-/// model: OK checks those rows as the generation writes them (a new model's empty rows
-/// refuse nothing), see EigenschappenVenster::OKVoorVervanging.
-std::optional<std::function<void()>> BeeindigEigenschappenVenster(
-    bool drieD, const EigenschappenVenster::Vervanging* generatie = nullptr);
+/// The bar-property window of the model's dimension, when open, ended with its OK, before
+/// a write made elsewhere (the graphical input). Empty when its OK refused (its message was
+/// shown and it stays open); otherwise the function that opens it again as it was (same
+/// workspace, page and menu hooks), which does nothing when no window was open.
+std::optional<std::function<void()>> BeeindigEigenschappenVenster(bool drieD);
+
+/// A generation `v` of bar properties written into `m`: through the open bar-property window
+/// of the dimension when there is one (EigenschappenVenster::OKEnGenereer: its OK checks the
+/// generated rows as generated, and its Cancel takes the generation back), else straight
+/// into `m`. False when the window's OK refused: nothing is written then.
+bool GenereerInEigenschappenVenster(Model& m, bool drieD, const EigenschappenVenster::Vervanging& v);
 
 /// What a bar-property generator showed when it closed, for its next opening on the same
 /// model: the texts of its fields by objectName (the bar list apart) and the library
@@ -78,14 +82,15 @@ QMetaObject::Connection VolgEigenschappenVenster(QWidget* generator, bool drieD)
 /// `genereer(model, aantal, staven)` writes the range into a model and gives its refusals,
 /// the count written and (when asked) the bars it writes. Run first on a trial copy of `m`:
 /// every refusal is said (with the message sound; an error box with `alsFout`, else a
-/// warning) and nothing is written. Then the open bar-property window ends with its OK,
-/// which checks those bars as the generation writes them and leaves the others to its own
-/// OK; when it refuses, `generator` follows it again (`volg`) and the refusal is said
-/// (MeldGeneratieGeweigerd). Else the generation writes `m` and the window opens again. The
-/// count written; none when nothing was written.
+/// warning) and nothing is written. Then the generation is written through the open
+/// bar-property window (GenereerInEigenschappenVenster), whose OK checks those bars as the
+/// generation writes them and leaves the others to its own OK; when it refuses, the refusal
+/// is said (MeldGeneratieGeweigerd). The count written, and in `staven` the bars written;
+/// none when nothing was written.
 std::optional<int> GenereerViaEigenschappenVenster(
-    Model& m, bool drieD, QWidget* generator, QMetaObject::Connection& volg, Shell& shell, bool alsFout,
-    const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer);
+    Model& m, bool drieD, Shell& shell, bool alsFout,
+    const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer,
+    std::set<int>* staven = nullptr);
 
 /// The row of a range generator's buttons at the foot of `kolom`: "&Generation" (BitBtn1,
 /// text 429, the default button) and "Close" (BitBtn2, text 364) at its right.
@@ -97,9 +102,8 @@ void PlaatsBereikGenerator(QWidget* generator, const char* sectie);
 
 /// "&Standard steel sections" of a design-check editor: the generator of the model's
 /// dimension opened anew with its library command run at once, and Eurocode 3 data marked
-/// present. `heropenEditor` opens the editor again after a generation (the generation
-/// closes and reopens the bar-property window that owns it).
-void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell, std::function<void()> heropenEditor);
+/// present. A generation refills the editor (VernieuwOntwerpGegevensVensters).
+void OpenGeneratorMetBibliotheek(InvoerDocument& document, Shell& shell);
 
 /// The design-check editors that are open refilled from the model (InitierenWaarden).
 void VernieuwOntwerpGegevensVensters();

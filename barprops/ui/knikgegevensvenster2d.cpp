@@ -9,12 +9,10 @@
 #include <QVBoxLayout>
 
 #include "barprops/ontwerpgegevens.h"
-#include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/knikgegevenshulp.h"
-#include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/shell.h"
 #include "model/modeltypes.h"
@@ -120,12 +118,7 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(InvoerDocument& document, Shell& sh
   standaard->setObjectName("BitBtn4");
   connect(standaard, &QPushButton::clicked, this, [this] {
     Veilig([this] {
-      Shell& shell = this->shell();
-      InvoerDocument& document = this->document();
-      OpenGeneratorMetBibliotheek(document, shell, [&document, &shell] {
-        auto* eigenaar = OpenVenster<StaafEigenschappenVenster2D>();
-        if (eigenaar && !OpenVenster<KnikGegevensVenster2D>()) OpenControleGegevens2D(eigenaar, document, shell, 0);
-      });
+      OpenGeneratorMetBibliotheek(this->document(), this->shell());
     });
   });
   uitKnoppen_.push_back(standaard);

@@ -84,6 +84,7 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, She
   Label6->setObjectName("Label6");
   Label6->setToolTip(Q(Tekst(5225)));
   Label6->setCursor(Qt::PointingHandCursor);
+  Label6->setProperty(HelpLabelEigenschap, true);
   Label6->installEventFilter(this);
   noten->addWidget(Label6);
   v->addLayout(noten);

@@ -13,6 +13,7 @@
 #include "barprops/bereikgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
 #include "core/shell.h"
 #include "model/model.h"
@@ -74,12 +75,15 @@ void SpanningenGenerator3D::GenereerClick() {
     const int off = instellingen().TaalOffset;
     const std::string eerste = MaskEdit2->text().toStdString(), laatste = MaskEdit3->text().toStdString();
     const std::string trek = MaskEdit4->text().toStdString(), druk = MaskEdit1->text().toStdString();
+    std::set<int> staven;
     const std::optional<int> aantal = GenereerViaEigenschappenVenster(
-        m, true, this, volg_, shell_, true, [&](Model& p, int& n, std::set<int>* staven) {
-          return GenereerSpanningen3D(p, eerste, laatste, trek, druk, off, n, staven);
-        });
+        m, true, shell_, true,
+        [&](Model& p, int& n, std::set<int>* s) { return GenereerSpanningen3D(p, eerste, laatste, trek, druk, off, n, s); },
+        &staven);
     if (!aantal) return;
-    if (auto c = VolgEigenschappenVenster(this, true)) volg_ = c;
+    // The window shows the stresses as they were typed here.
+    if (auto* venster = OpenVenster<StaafEigenschappenVenster3D>())
+      venster->ToonGrensspanningenAlsGetypt(staven, MaskEdit4->text(), MaskEdit1->text());
     shell_.Informatie(Bijgesneden(Tekst(3165)) + " (" + std::to_string(*aantal) +
                       EigenTekst(off, " staven)", " beams)", " Balken)"));
   });

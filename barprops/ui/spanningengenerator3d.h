@@ -1,11 +1,12 @@
 #pragma once
 // TGenMaxMinSpanningen3D: the limit stresses of a range of 3D bars, first to last
 // (barprops/bereikgenerator.h). Both numbers and both stresses are checked first; a refusal
-// writes nothing; a stress left empty leaves each bar its own. A generation ends the open 3D
-// bar-property window with its OK (which checks the values of these bars as generated, and
-// leaves the others to its own OK), writes the model and opens that window again beside
-// this one, which stays open. The window closes when the bar-property window is
-// closed by its own OK or Cancel, and when the limit-stress tab changes layout.
+// writes nothing; a stress left empty leaves each bar its own. A generation is written
+// through the open 3D bar-property window (its OK checks the values of these bars as
+// generated and leaves the others to its own OK; its Cancel takes the generation back),
+// whose limit-stress table then shows the stresses as typed here; this window stays open.
+// It closes when the bar-property window is closed by its own OK or Cancel, and when the
+// limit-stress tab changes layout.
 
 #include <QWidget>
 

@@ -127,11 +127,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(InvoerDocument& documen
   BitBtn3->setEnabled(HelpBeschikbaar(this));
   onder->addWidget(BitBtn3);
   buiten->addLayout(onder);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    static const int onderwerp[] = {320, 322, 800, 327, 1212, 5500, 5503};
-    const int p = TabbedNotebook1->currentIndex();
-    if (p >= 0 && p < 7) VraagHelp(this, onderwerp[p]);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // 4. The switches from the model, then the tables.
   vullen_ = true;
@@ -865,6 +861,13 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   if (Ingevoerd) Ingevoerd();
   shell_.Herteken();
   return true;
+}
+
+int StaafEigenschappenVenster2D::HelpContext() const {
+  // General, stresses, design list, shear, reinforcement, plastic hinges, tension only.
+  static const int onderwerp[] = {320, 322, 800, 327, 1212, 5500, 5503};
+  const int p = TabbedNotebook1 ? TabbedNotebook1->currentIndex() : 0;
+  return p >= 0 && p < 7 ? onderwerp[p] : onderwerp[0];
 }
 
 void StaafEigenschappenVenster2D::NeemOpname() {

@@ -154,13 +154,21 @@ QPushButton* StaafEigenschappenVenster3D::GeneratorKnop(const char* naam, QWidge
   return b;
 }
 
-QPushButton* StaafEigenschappenVenster3D::HelpKnop(const char* naam, int onderwerp, QWidget* ouder) {
+QPushButton* StaafEigenschappenVenster3D::HelpKnop(const char* naam, QWidget* ouder) {
   auto* b = new QPushButton(Q(Tekst(363)), ouder);
   b->setObjectName(naam);
   b->setProperty(HelpKnopEigenschap, true);  // asks for help, changes nothing
   b->setEnabled(HelpBeschikbaar(this));
-  connect(b, &QPushButton::clicked, this, [this, onderwerp] { VraagHelp(this, onderwerp); });
+  // The topic of the page it lies on (HelpContext).
+  connect(b, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   return b;
+}
+
+int StaafEigenschappenVenster3D::HelpContext() const {
+  // Material, geometry, stresses (1) and (2), the design list, shear deformations.
+  static const int onderwerp[] = {3070, 3080, 999, 4879, 813, 329};
+  const int p = TabbedNotebook1 ? TabbedNotebook1->currentIndex() : 0;
+  return p >= 0 && p < 6 ? onderwerp[p] : onderwerp[0];
 }
 
 void StaafEigenschappenVenster3D::BouwMateriaal() {
@@ -215,7 +223,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
   v->addLayout(WerkboekRij(EigenschapBlad::Materiaal3D, "NaarExcel", "VanExcel", paneel, &poisson_));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  v->addWidget(HelpKnop("BitBtn3", 3070, paneel));
+  v->addWidget(HelpKnop("BitBtn3", paneel));
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ZwaartekrachtKnoppen(); });
   connect(richting_, &QButtonGroup::idClicked, this, [this] { ZwaartekrachtKnoppen(); });
   connect(BitBtn24, &QPushButton::clicked, this, &StaafEigenschappenVenster3D::KopieerClick);
@@ -244,7 +252,7 @@ void StaafEigenschappenVenster3D::BouwGeometrie() {
   v->addLayout(WerkboekRij(EigenschapBlad::Geometrie3D, "NaarExcel2", "VanExcel2", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  v->addWidget(HelpKnop("BitBtn6", 3080, paneel));
+  v->addWidget(HelpKnop("BitBtn6", paneel));
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(3045)));
 }
 
@@ -290,7 +298,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   v->addLayout(WerkboekRij(EigenschapBlad::Spanningen3D, "NaarExcel3", "VanExcel3", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  v->addWidget(HelpKnop("BitBtn10", 999, paneel));
+  v->addWidget(HelpKnop("BitBtn10", paneel));
   connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
   connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { ControleWijzeClick(); }); });
   connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { KnikControleClick(); }); });
@@ -345,7 +353,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   v->addWidget(sterkteRij_);
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  v->addWidget(HelpKnop("BitBtn11", 4879, paneel));
+  v->addWidget(HelpKnop("BitBtn11", paneel));
   auto* pagina = new QWidget(this);
   auto* h = new QHBoxLayout(pagina);
   h->setContentsMargins(0, 0, 0, 0);
@@ -370,7 +378,7 @@ void StaafEigenschappenVenster3D::BouwDwarskracht() {
   v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht3D, "NaarExcel6", "VanExcel6", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  v->addWidget(HelpKnop("BitBtn7", 329, paneel));
+  v->addWidget(HelpKnop("BitBtn7", paneel));
   TabbedNotebook1->addTab(Pagina(StringGrid3, paneel, onder), Q(Tekst(3046)));
 }
 
@@ -692,6 +700,20 @@ void StaafEigenschappenVenster3D::PoissonVanStaven(const std::vector<int>& stave
   for (const int b : staven)
     if (b >= 1 && static_cast<std::size_t>(b) <= poisson_.size())
       poisson_[static_cast<std::size_t>(b - 1)] = PoissonUitEG(StaafWaarde(m.StEig.SE, b, 0), StaafWaarde(m.StEig.SE, b, 1));
+}
+
+void StaafEigenschappenVenster3D::NaGeneratie(const std::set<int>& staven) {
+  PoissonVanStaven(std::vector<int>(staven.begin(), staven.end()));
+}
+
+void StaafEigenschappenVenster3D::ToonGrensspanningenAlsGetypt(const std::set<int>& staven, const QString& trek,
+                                                               const QString& druk) {
+  const int n = StringGrid5->RowCount() - 2;
+  for (const int b : staven) {
+    if (b < 1 || b > n) continue;
+    if (!trek.trimmed().isEmpty()) StringGrid5->SetCells(1, b + 1, trek);
+    if (!druk.trimmed().isEmpty()) StringGrid5->SetCells(2, b + 1, druk);
+  }
 }
 
 void StaafEigenschappenVenster3D::HerstelSchakelaars() { HerstelSchakelaars3D(model(), schakelaars_); }

@@ -13,10 +13,12 @@
 // were when the window opened.
 //
 // Its "Generation/library" buttons open the 3D bar-property generator, the limit-stress
-// tab's generation button the limit-stress generator. Windows this one opens that are not
+// tab's generation button the limit-stress generator; both write into this window, whose
+// Cancel takes their generations back. Windows this one opens that are not
 // built yet (some check-mode editors, the torsion-stress data) are reached through buttons
 // that stay disabled; the copy window KopieerEigenschappenVenster is built.
 
+#include <set>
 #include <vector>
 
 #include "barprops/staafeigenschappen3d.h"
@@ -48,6 +50,8 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
+  /// The help topic of the page shown, which the page's Help button and F1 open.
+  Q_INVOKABLE int HelpContext() const;
   void KopieerClick();      ///< opens the copy window (KopieerEigenschappenVenster)
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
@@ -92,6 +96,10 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   /// ratios are taken from the model, so that OK derives G from them and not from the
   /// ratios shown before. Call VernieuwClick after.
   void PoissonVanStaven(const std::vector<int>& staven);
+  /// The limit-stress generator wrote the stresses of `staven`: the limit-stress table
+  /// shows them as its fields held them, `trek` and `druk` exactly as typed ("235.0"); an
+  /// empty field left each bar its own, shown as ever. The cells count as not edited.
+  void ToonGrensspanningenAlsGetypt(const std::set<int>& staven, const QString& trek, const QString& druk);
 
  protected:
   void Koppen() override;
@@ -102,11 +110,12 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void NeemOpname() override;
   void WerkboekIngelezen() override;  // also the ratio window of the design list
   void StavenGekopieerd(int bron, const std::vector<int>& doelen) override;  // Poisson's ratio
+  void NaGeneratie(const std::set<int>& staven) override;  // Poisson's ratio from the new E and G
 
  private:
   class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
   QPushButton* GeneratorKnop(const char* naam, QWidget* ouder);  // opens the 3D generator
-  QPushButton* HelpKnop(const char* naam, int onderwerp, QWidget* ouder);  // a page's Help button
+  QPushButton* HelpKnop(const char* naam, QWidget* ouder);  // a page's Help button
   void BouwMateriaal();
   void BouwGeometrie();
   void BouwSpanningen1();

@@ -135,12 +135,7 @@ WelvingGegevensVenster::WelvingGegevensVenster(InvoerDocument& document, Shell& 
   BitBtn4 = KnopWelving("BitBtn4", Q(Tekst(1087)), this);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     Veilig([this] {
-      Shell& shell = this->shell();
-      InvoerDocument& document = this->document();
-      OpenGeneratorMetBibliotheek(document, shell, [&document, &shell] {
-        auto* eigenaar = OpenVenster<StaafEigenschappenVenster3D>();
-        if (eigenaar && !OpenVenster<WelvingGegevensVenster>()) WelvingGegevensVenster::Open(document, shell, eigenaar);
-      });
+      OpenGeneratorMetBibliotheek(this->document(), this->shell());
     });
   });
   onder->addWidget(BitBtn4);

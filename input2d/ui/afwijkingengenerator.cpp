@@ -4,12 +4,16 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
 #include "core/shell.h"
+#include "files/datamap.h"
 #include "input2d/afwijkingentabel.h"
 #include "input2d/ui/afwijkingenvenster.h"
 #include "model/model.h"
@@ -21,6 +25,8 @@
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/stringgrid.h"
+#include "windows/ui/vensterhulp.h"
+#include "windows/ui/vensterplaatsing.h"
 
 
 namespace {
@@ -73,25 +79,50 @@ AfwijkingenGenerator::AfwijkingenGenerator(InvoerDocument& document, Shell& shel
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(Q(TGen(364)), this);
   BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(TGen(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  VerbindHelpKnop(BitBtn3);
+  // The picture beside the points: the deviation and the coordinate it follows.
+  const int taal = instellingen().TaalKeuzeNr;
+  Plaatje = new QLabel(this);
+  Plaatje->setObjectName(taal == 1 ? "Image1" : "Image2");
+  Plaatje->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Plaatje->setToolTip(Q(TGen(1225)));
   auto* knoppen = new QHBoxLayout();
   knoppen->addStretch(1);
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn3);
+  auto* midden = new QHBoxLayout();
+  midden->addWidget(StringGrid1, 1);
+  midden->addWidget(Plaatje, 0, Qt::AlignTop);
   buiten->addWidget(RadioGroup1);
-  buiten->addWidget(StringGrid1, 1);
+  buiten->addLayout(midden, 1);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &AfwijkingenGenerator::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   const bool aan = document_.model().ImperfectieAangegeven;
   RadioGroup1->setEnabled(aan);
   StringGrid1->setVisible(aan);
+  Plaatje->setVisible(aan);
   KeuzeGewijzigd();
+  // Enter generates, also from the grid of the points.
+  EnterKiestStandaardKnop(this);
+  connect(StringGrid1, &StringGrid::EnterToets, BitBtn1, &QPushButton::click);
 }
 
 void AfwijkingenGenerator::KeuzeGewijzigd() {
   const bool x = Keuze->checkedId() == 0;
   StringGrid1->SetCells(1, 0, Q(TGen(x ? 1226 : 1227)));
   StringGrid1->SetCells(2, 0, Q(TGen(x ? 1004 : 1003)));
+  // The picture of the direction, in the language of the labels.
+  const std::string pad = UitlegPlaatje(x ? "afwijkingx" : "afwijkingy", instellingen().TaalKeuzeNr);
+  Plaatje->setProperty("plaatje", Q(pad));
+  const QImage beeld = pad.empty() ? QImage() : QImageReader(Q(pad)).read();
+  if (beeld.isNull())
+    Plaatje->clear();
+  else
+    Plaatje->setPixmap(QPixmap::fromImage(beeld));
 }
 
 void AfwijkingenGenerator::GenereerClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // TForm88: the deviations of every node in X or Y from a straight line through two points
-// (deviation, coordinate).
+// (deviation, coordinate), with a picture that explains the choice (data/pictures/afwijkingx,
+// afwijkingy: Image1 with Dutch labels, Image2 otherwise) and Help.
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 class InvoerDocument;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class Shell;
 class StringGrid;
@@ -29,6 +31,8 @@ class AfwijkingenGenerator : public QWidget {
   StringGrid* StringGrid1 = nullptr;
   QPushButton* BitBtn1 = nullptr;  // Generation
   QPushButton* BitBtn2 = nullptr;  // Close
+  QPushButton* BitBtn3 = nullptr;  // Help
+  QLabel* Plaatje = nullptr;       // the explanation of the direction chosen (Image1 or Image2)
 
   std::function<void()> Gesloten;
 

@@ -66,6 +66,7 @@ AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, const VensterDi
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, BitBtn3Gen, BitBtn4}) Paneel()->addWidget(w);
   connect(BitBtn3Gen, &QPushButton::clicked, this, &AfwijkingenVenster::GenereerClick);
   connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { PlotAfwijkingenClick(); }); });
+  connect(StringGrid1, &QAbstractItemView::clicked, this, [this] { Veilig([this] { TabelKlik(); }); });
 
   OpenAfwijkingenTabel(model());
   Afronden();
@@ -181,6 +182,21 @@ void AfwijkingenVenster::PlotAfwijkingenClick() {
   if (!diensten_.OpenGeometrieMetKopie) return;
   document().SluitGeometrie2D();
   diensten_.OpenGeometrieMetKopie(std::make_shared<const Model>(AfgewekenModel(model())));
+  plotGetoond_ = true;
+}
+
+void AfwijkingenVenster::TabelKlik() {
+  if (!plotGetoond_ || !BitBtn4->isVisible() || !BitBtn4->isEnabled()) return;
+  // The plot closed since: a click no longer opens it.
+  if (!shell().VensterOpen("TForm43")) {
+    plotGetoond_ = false;
+    return;
+  }
+  PlotAfwijkingenClick();
+  // The plot opened anew takes the focus: it goes back to the cell clicked.
+  raise();
+  activateWindow();
+  StringGrid1->setFocus();
 }
 
 void AfwijkingenVenster::BijSluiten() {

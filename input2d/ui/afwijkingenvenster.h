@@ -2,7 +2,8 @@
 // TForm87: the settings of a geometric non-linear calculation: initial deviations on or
 // off and the deviation of every node in X and Y (and Z in 3D). "Plot deviations" shows
 // the model with the deviations added, drawn from a copy (the model's coordinates never
-// change; the window services open it, and without them the button is off);
+// change; the window services open it, and without them the button is off), and a click in
+// the table draws that plot again while it is shown;
 // AfwijkingenGenerator generates deviations along a straight line (2D). Cancel puts back what
 // the window changed, the switch too.
 
@@ -30,6 +31,9 @@ class AfwijkingenVenster : public TabelVenster {
   void GenereerClick();
   /// "Plot deviations": the geometry plot of the model with its deviations, from a copy.
   void PlotAfwijkingenClick();
+  /// A click in the table while the plot of the deviations is shown: the plot is drawn
+  /// again with the deviations as they are now, and this window keeps the focus.
+  void TabelKlik();
 
   QCheckBox* CheckBox1 = nullptr;  // "Initial deviations"
   QPushButton* BitBtn3Gen = nullptr;  // "Generation"
@@ -52,5 +56,6 @@ class AfwijkingenVenster : public TabelVenster {
   /// Sizes the window (its workspace frame) to its size hint, so that it fits what it shows.
   void PasMaatAan();
   const VensterDiensten& diensten_;
+  bool plotGetoond_ = false;  // this window opened the plot of the deviations
   std::vector<std::vector<double>> vulKopie_;
 };

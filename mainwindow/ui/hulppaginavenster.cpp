@@ -115,7 +115,12 @@ HulpPaginaVenster::~HulpPaginaVenster() { MeldGesloten(this); }
 
 HulpPaginaVenster* HulpPaginaVenster::Instantie() { return OpenVenster<HulpPaginaVenster>(); }
 
-bool HulpPaginaVenster::Toon(const std::string& pad) {
+bool HulpPaginaVenster::Toon(const std::string& adres) {
+  std::string pad = adres, sectie;
+  if (const auto hekje = pad.find('#'); hekje != std::string::npos) {
+    sectie = pad.substr(hekje + 1);
+    pad.erase(hekje);
+  }
   const QFileInfo bestand(Q(pad));
   if (!bestand.isFile() || !bestand.isReadable()) return false;
   HulpPaginaVenster* v = OpenVenster<HulpPaginaVenster>();
@@ -127,7 +132,9 @@ bool HulpPaginaVenster::Toon(const std::string& pad) {
   QWidget* vrager = QApplication::activeModalWidget();
   if (!vrager) vrager = QApplication::activeWindow();
   KiesOuderEnLaag(v);
-  v->Browser->setSource(QUrl::fromLocalFile(bestand.absoluteFilePath()));
+  QUrl url = QUrl::fromLocalFile(bestand.absoluteFilePath());
+  if (!sectie.empty()) url.setFragment(Q(sectie));
+  v->Browser->setSource(url);
   v->ZetTitel();
   if (v->isVisible()) {
     v->showNormal();

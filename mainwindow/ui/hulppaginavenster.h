@@ -17,9 +17,10 @@ class QTextBrowser;
 class HulpPaginaVenster : public QWidget {
   Q_OBJECT
  public:
-  /// Shows the local page `pad` in the help window (made when none is open). False, and
-  /// nothing shown, when the file cannot be read.
-  static bool Toon(const std::string& pad);
+  /// Shows the local page `pad` in the help window (made when none is open), at its section
+  /// when `pad` ends in "#" and the id of a heading. False, and nothing shown, when the file
+  /// cannot be read.
+  static bool Toon(const std::string& adres);
   /// The open help window, or null.
   static HulpPaginaVenster* Instantie();
   ~HulpPaginaVenster() override;

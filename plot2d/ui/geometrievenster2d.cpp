@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "barprops/ui/generatorhulp.h"
 #include "calculation/ui/document.h"
@@ -104,6 +105,16 @@ class TekenVlak2D : public TekenVlak {
       const Punt q = WereldNaarScherm(v_.plot_, c[0], c[1]);
       return QPoint(q.x + v_.plot_.TekenGebiedLinks, q.y + v_.plot_.TekenGebiedBoven);
     };
+    // The nodes marked for coupling the portals, in a blue square, while the window serves
+    // the generation of copied portals.
+    if (v_.portaal_ == GeometrieVenster2D::PortaalGeneratie::Portalen) {
+      p.setPen(QPen(Qt::blue, 2));
+      const auto& merk = m.Data3Dplot.DoorkoppelenKnoop;
+      for (int k = 1; k <= m.AantalKnopen && k <= static_cast<int>(merk.size()) &&
+                      k <= static_cast<int>(m.KnoopCoordinaten.size());
+           ++k)
+        if (merk[static_cast<std::size_t>(k - 1)]) p.drawRect(QRect(scherm(k) - QPoint(4, 4), QSize(9, 9)));
+    }
     p.setPen(QPen(Qt::red, 4));
     for (int b : v_.invoer_.GeselecteerdeStaven())
       if (b <= m.AantalStaven) p.drawLine(scherm(m.StaafKnopen[static_cast<std::size_t>(b - 1)][0]),
@@ -112,7 +123,12 @@ class TekenVlak2D : public TekenVlak {
       if (k <= m.AantalKnopen) p.drawRect(QRect(scherm(k) - QPoint(5, 5), QSize(10, 10)));
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) v_.DubbelKlik(e->position().toPoint() + Venster());
+    // The second press of a double click is a press as the first was: quick clicks of a bar
+    // line each reach their node. The double click's own meaning, where the mode has one,
+    // takes the click of its release.
+    const QPoint p = e->position().toPoint() + Venster();
+    v_.MuisNeer(e, p);
+    if (e->button() == Qt::LeftButton) v_.dubbelKlikGenomen_ = v_.DubbelKlik(p);
   }
   void mousePressEvent(QMouseEvent* e) override { v_.MuisNeer(e, e->position().toPoint() + Venster()); }
   void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
@@ -574,6 +590,7 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   o.schaal.Raster = (KnoopInvoer() || StaafInvoer()) && instellingen().Vensters.RasterZichtbaar;
   o.schaal.RasterMinX = m.MinXCoordRaster, o.schaal.RasterMaxX = m.MaxXCoordRaster;
   o.schaal.RasterMinY = m.MinYCoordRaster, o.schaal.RasterMaxY = m.MaxYCoordRaster;
+  if (o.schaal.Raster) o.raster = RasterVan(m);
   return o;
 }
 
@@ -717,6 +734,7 @@ void GeometrieVenster2D::KnoopInvoerClick() {
   const bool aan = SpeedButton8->isChecked();
   Grafischeinvoerknopen1->setChecked(aan);
   if (aan) SpeedButton25->setChecked(false);
+  if (aan) LaatPortaalModiLos();
   // Nodes and bars take turns: the one switches the other off.
   if (aan && SpeedButton9->isChecked()) {
     SpeedButton9->setChecked(false);
@@ -733,6 +751,7 @@ void GeometrieVenster2D::StaafInvoerClick() {
   const bool aan = SpeedButton9->isChecked();
   Grafischeinvoerstaven1->setChecked(aan);
   if (aan) SpeedButton25->setChecked(false);
+  if (aan) LaatPortaalModiLos();
   if (aan && SpeedButton8->isChecked()) {
     SpeedButton8->setChecked(false);
     Grafischeinvoerknopen1->setChecked(false);
@@ -743,7 +762,8 @@ void GeometrieVenster2D::StaafInvoerClick() {
   // drawn in this window; after that they stay closed until asked for.
   if (aan && !staafSnapGetoond_) {
     staafSnapGetoond_ = true;
-    SnapStaafVenster::Open(document_, this, shell_);
+    // Beside the drawing, not over the nodes the bars are drawn between.
+    ZetNaast(SnapStaafVenster::Open(document_, this, shell_), this);
   } else if (!aan) {
     SnapStaafVenster::Sluit();
   }
@@ -1011,20 +1031,23 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
     Fout(e);
   }
   if (u.snapMislukt) SnapNotitie::Toon(Meetlint());
+  laatsteNieuweKnoop_ = modus == InvoerModus2D::Knopen ? u.nieuweKnoop : 0;
   // The rubber line starts again at the line's first point, at the next move.
   lijnEind_.reset();
   KnoppenBijwerken();
   FormPaint();
 }
 
-void GeometrieVenster2D::DubbelKlik(QPoint p) {
+bool GeometrieVenster2D::DubbelKlik(QPoint p) {
   SnapNotitie::Sluit();
-  if (getoond_) return;
+  const int geplaatst = std::exchange(laatsteNieuweKnoop_, 0);
+  if (getoond_) return true;
   const auto w = Wereld(p);
-  if (!w) return;
+  if (!w) return true;
   const double x = (*w)[0], y = (*w)[1];
-  if (PortaalDubbelKlik(x, y)) return;
+  if (PortaalDubbelKlik(x, y)) return true;
   Model& m = model();
+  bool genomen = true;
   try {
     switch (Modus()) {
       case InvoerModus2D::Opleggingen:
@@ -1036,25 +1059,34 @@ void GeometrieVenster2D::DubbelKlik(QPoint p) {
       case InvoerModus2D::Knopen:
       case InvoerModus2D::Geen:
       case InvoerModus2D::Schijven: {
-        if (Meetlint()) break;
-        // A node opens the node popup; else a bar under the point the bar popup.
+        if (Meetlint()) {
+          genomen = false;
+          break;
+        }
+        // A node opens the node popup (not the node that this double click's first click
+        // placed: the double click placed it); else a bar under the point the bar popup.
         if (const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte)) {
+          if (k == geplaatst) return false;
           KnoopPopup2D::Open(document_, this, shell_, k);
         } else if (const int b = ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf) {
           StaafPopup2D::Open(document_, this, shell_, b);
           Markeer(0, b);
-          return;
+          return true;
+        } else {
+          genomen = Modus() != InvoerModus2D::Knopen;
         }
         break;
       }
       case InvoerModus2D::Staven:
-        break;
+        // Each click of a bar line counts: the release makes this one.
+        return false;
     }
   } catch (const std::exception& e) {
     Fout(e);
   }
   KnoppenBijwerken();
   FormPaint();
+  return genomen;
 }
 
 void GeometrieVenster2D::UndoButtonClick() {
@@ -1229,6 +1261,8 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
 }
 
 void GeometrieVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
+  // The release of a double click that did what a double click does is no click.
+  const bool dubbelKlik = std::exchange(dubbelKlikGenomen_, false);
   if (e->button() != Qt::LeftButton) return;
   gedrukt_ = false;
   setToolTip(Q(T(4930)));
@@ -1275,7 +1309,7 @@ void GeometrieVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
   // Plate outline input repaints at every release.
   if (Modus() == InvoerModus2D::Schijven) FormPaint();
   // A click: the press and the release at one place.
-  if ((p - pers_).manhattanLength() <= 3) Klik(p, e->modifiers() & Qt::ShiftModifier);
+  if (!dubbelKlik && (p - pers_).manhattanLength() <= 3) Klik(p, e->modifiers() & Qt::ShiftModifier);
 }
 
 void GeometrieVenster2D::SluitenClick() {

@@ -141,7 +141,10 @@ class GeometrieVenster2D : public QWidget {
   std::optional<QPoint> LijnBeginPixel() const;
   /// Drops the first point of a line (Escape).
   void LijnLoslaten();
-  void DubbelKlik(QPoint p);
+  /// True when the double click did what a double click does in the mode (a popup, a
+  /// removal); false when it is one more click (a bar line's next node, the second click
+  /// on the node its first click placed), which the release of its press then makes.
+  bool DubbelKlik(QPoint p);
 
   // ---- state, for the dialogs and the tests --------------------------------------------
   double ZoomFactor() const { return zoom_.ZoomFactor; }
@@ -267,6 +270,8 @@ class GeometrieVenster2D : public QWidget {
   bool PortaalKlik(double x, double y);
   bool PortaalDubbelKlik(double x, double y);
   void PortaalKnoppenBijwerken();
+  void LaatPortaalModiLos();     // coupled-node and 3D-support input released, as their clicks release them
+  void LaatKnopenEnStavenLos();  // node and bar input released, as their clicks release them
   // The model and session of the window's document (an unqualified call in a member reads them).
   Model& model() const;
   Sessie& sessie() const;
@@ -283,6 +288,8 @@ class GeometrieVenster2D : public QWidget {
   std::optional<Rechthoek> nieuweZoom_;
   double aanpassing_ = 1;
   int markeerKnoop_ = 0, markeerStaaf_ = 0;
+  int laatsteNieuweKnoop_ = 0;     // the node the last click placed (0: none)
+  bool dubbelKlikGenomen_ = false;  // the press of a double click whose release is no click
   GeometrieInvoer2D invoer_;
   // Pointer state: the press, a node dragged, a bar whose properties are dragged, the
   // rubber line of a bar or the tape measure, and what the tape measure measured.

@@ -185,12 +185,23 @@ void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort, int richtin
   // Coupled nodes are marked for copied portals only.
   SpeedButton18->setEnabled(soort != PortaalGeneratie::Raamwerken);
   if (!aan) return;
+  // The supports of a frame for 3D are its 3D supports (fixed or spherical, SpeedButton21);
+  // hinges do not go into the 3D model: the plane frame's support and hinge input are not
+  // offered.
+  for (QToolButton* k : {SpeedButton7, SpeedButton14}) {
+    k->setChecked(false);
+    k->hide();
+  }
+  Opleggingen1->setVisible(false);
+  Scharnierendestaafaansluitingen1->setVisible(false);
   SavedPortaal2D = false;
   PortaalGewijzigd = false;
   Model& m = model();
   m.AantalKnopen = 0;
   m.AantalStaven = 0;
   m.Data3Dplot.STTijd3DDoorgekoppeld = 0;
+  // The portal is drawn from scratch: no node is marked for coupling yet.
+  std::fill(m.Data3Dplot.DoorkoppelenKnoop.begin(), m.Data3Dplot.DoorkoppelenKnoop.end(), false);
   SpeedButton8->setChecked(true);
   KnoopInvoerClick();
 }
@@ -210,8 +221,38 @@ double GeometrieVenster2D::VerticaalGetoond(double y) const {
 bool GeometrieVenster2D::DoorkoppelInvoer() const { return SpeedButton18 && SpeedButton18->isChecked(); }
 bool GeometrieVenster2D::Oplegging3DInvoer() const { return SpeedButton21 && SpeedButton21->isChecked(); }
 
+void GeometrieVenster2D::LaatPortaalModiLos() {
+  if (SpeedButton18 && SpeedButton18->isChecked()) {
+    SpeedButton18->setChecked(false);
+    DoorkoppelInvoerClick();
+  }
+  if (SpeedButton21 && SpeedButton21->isChecked()) {
+    SpeedButton21->setChecked(false);
+    Oplegging3DInvoerClick();
+  }
+}
+
+void GeometrieVenster2D::LaatKnopenEnStavenLos() {
+  if (SpeedButton8->isChecked()) {
+    SpeedButton8->setChecked(false);
+    KnoopInvoerClick();
+  }
+  if (SpeedButton9->isChecked()) {
+    SpeedButton9->setChecked(false);
+    StaafInvoerClick();
+  }
+}
+
 void GeometrieVenster2D::DoorkoppelInvoerClick() {
   const bool aan = DoorkoppelInvoer();
+  // Coupled nodes, 3D supports, nodes and bars take turns: the one switches the others off.
+  if (aan) {
+    LaatKnopenEnStavenLos();
+    if (Oplegging3DInvoer()) {
+      SpeedButton21->setChecked(false);
+      Oplegging3DInvoerClick();
+    }
+  }
   if (aan) {
     rasterVoorPortaalModus_ = instellingen().Vensters.RasterZichtbaar;
     instellingen().Vensters.RasterZichtbaar = false;
@@ -219,11 +260,22 @@ void GeometrieVenster2D::DoorkoppelInvoerClick() {
     instellingen().Vensters.RasterZichtbaar = rasterVoorPortaalModus_;
   }
   ModusGewijzigd();
-  setWindowTitle(Q(T(aan ? 2170 : 2158)));
+  if (aan) {
+    // The caption of the mode, also under the pointer's coordinates.
+    basisTitel_ = T(2170);
+    setWindowTitle(Q(basisTitel_));
+  }
 }
 
 void GeometrieVenster2D::Oplegging3DInvoerClick() {
   const bool aan = Oplegging3DInvoer();
+  if (aan) {
+    LaatKnopenEnStavenLos();
+    if (DoorkoppelInvoer()) {
+      SpeedButton18->setChecked(false);
+      DoorkoppelInvoerClick();
+    }
+  }
   if (aan) {
     rasterVoorPortaalModus_ = instellingen().Vensters.RasterZichtbaar;
     instellingen().Vensters.RasterZichtbaar = false;
@@ -234,23 +286,29 @@ void GeometrieVenster2D::Oplegging3DInvoerClick() {
   }
   DocPanel3->setVisible(aan);
   ModusGewijzigd();
-  setWindowTitle(Q(T(aan ? 2171 : 2158)));
+  if (aan) {
+    basisTitel_ = T(2171);
+    setWindowTitle(Q(basisTitel_));
+  }
 }
 
 void GeometrieVenster2D::PortaalKnoppenBijwerken() {
   if (!SpeedButton18) return;
-  // A portal mode and the other input modes exclude each other.
+  // Nodes, bars, coupled nodes and 3D supports switch from the one to the other (each
+  // releases the others); the other input modes wait while one of the portal modes is on.
   const bool portaalModus = DoorkoppelInvoer() || Oplegging3DInvoer();
-  const bool andere = Modus() != InvoerModus2D::Geen;
+  const InvoerModus2D modus = Modus();
+  const bool knopenOfStaven = modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven;
+  const bool vrij = modus == InvoerModus2D::Geen || knopenOfStaven;
   if (portaalModus) {
-    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14, SpeedButton22})
-      k->setEnabled(false);
-    for (QAction* a : {Grafischeinvoerknopen1, Grafischeinvoerstaven1, Opleggingen1, Scharnierendestaafaansluitingen1,
-                       Grafischeinvoeromtrekschijfelementen1})
+    for (QToolButton* k : {SpeedButton7, SpeedButton14, SpeedButton22}) k->setEnabled(false);
+    for (QAction* a : {Opleggingen1, Scharnierendestaafaansluitingen1, Grafischeinvoeromtrekschijfelementen1})
       a->setEnabled(false);
+    for (QToolButton* k : {SpeedButton8, SpeedButton9}) k->setEnabled(true);
+    for (QAction* a : {Grafischeinvoerknopen1, Grafischeinvoerstaven1}) a->setEnabled(true);
   }
-  SpeedButton18->setEnabled(portaal_ == PortaalGeneratie::Portalen && !andere && !Oplegging3DInvoer());
-  SpeedButton21->setEnabled(portaal_ != PortaalGeneratie::Geen && !andere && !DoorkoppelInvoer());
+  SpeedButton18->setEnabled(portaal_ == PortaalGeneratie::Portalen && vrij);
+  SpeedButton21->setEnabled(portaal_ != PortaalGeneratie::Geen && vrij);
   if (portaalModus) Panel2->hide();
 }
 

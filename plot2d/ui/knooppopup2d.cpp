@@ -100,6 +100,8 @@ KnoopPopup2D::KnoopPopup2D(Document& document, GeometrieVenster2D* venster, Shel
   lay->addWidget(CheckBox1);
   lay->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &KnoopPopup2D::OKClick);
+  // Enter in the coordinates (no cell being edited) is OK, as on the button.
+  connect(StringGrid1, &StringGrid::EnterToets, BitBtn1, &QPushButton::click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 }
 

@@ -294,6 +294,8 @@ void StaafPopup2D::GridBreedte() {
 
 void StaafPopup2D::Verbind() {
   connect(BitBtn1, &QPushButton::clicked, this, &StaafPopup2D::OKClick);
+  // Enter in the bar's values (no cell being edited) is OK, as on the button.
+  connect(StringGrid1, &StringGrid::EnterToets, BitBtn1, &QPushButton::click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
   connect(BitBtn4, &QPushButton::clicked, this, &StaafPopup2D::KopieerClick);
   connect(CheckBox2, &QCheckBox::clicked, this, &StaafPopup2D::PrismatischClick);

@@ -45,6 +45,8 @@
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/voorbeeld3d.h"
 #include "model/model.h"
+#include "model/modeltypes.h"
+#include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
@@ -64,6 +66,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterhulp.h"
 
 
 // The drawing surface of the window: the mouse goes to the graphical input, which draws
@@ -115,6 +118,12 @@ QToolButton* Knop3D(QWidget* ouder, const char* naam, const QString& tekst, cons
   k->setToolTip(hint);
   k->setCheckable(aanUit);
   return k;
+}
+
+// The model's length unit as a caption writes it after its text ("[m]"); empty without one.
+std::string LengteEenheidLabel3D(const Model& m) {
+  const std::string e = LengteEenheidTekst(m.Eenheden);
+  return e.empty() ? std::string() : "[" + e + "]";
 }
 
 QPushButton* Drukknop(QWidget* ouder, const char* naam, const QString& tekst) {
@@ -395,8 +404,10 @@ void GeometrieVenster3D::MaakNieuweKnoop() {
   const char* labels[3] = {"Label12", "Label13", "Label14"};
   const int teksten[3] = {1003, 1004, 3348};
   QLineEdit** velden[3] = {&Edit11, &Edit13, &Edit14};
+  // The coordinates in the model's length unit.
+  const std::string eenheid = LengteEenheidLabel3D(model());
   for (int i = 0; i < 3; ++i) {
-    auto* l = new QLabel(Q(T(teksten[i])), Panel5);
+    auto* l = new QLabel(Q(T(teksten[i]) + eenheid), Panel5);
     l->setObjectName(labels[i]);
     *velden[i] = new QLineEdit("0", Panel5);
     (*velden[i])->setObjectName(namen[i]);
@@ -453,9 +464,14 @@ QWidget* GeometrieVenster3D::MaakCamera(QWidget* paneel) {
   camera->setToolTip(Q(T(3401)));
   auto* cg = new QGridLayout(camera);
   cg->setVerticalSpacing(2);
-  const int kop[3] = {3387, 3388, 3389};
-  for (int r = 0; r < 3; ++r)
-    cg->addWidget(new QLabel(Q(T(kop[r]))), 0, r + 1);
+  // The points in the model's length unit; the rotation vector's components lie in -1..1.
+  const std::string eenheid = LengteEenheidLabel3D(model());
+  const QString kop[3] = {Q(T(3387) + eenheid + ":"), Q(T(3388) + eenheid + ":"), Q(T(3389) + " [-1..1]:")};
+  for (int r = 0; r < 3; ++r) {
+    auto* l = new QLabel(kop[r], camera);
+    l->setObjectName(QString("Label%1").arg(r + 4));
+    cg->addWidget(l, 0, r + 1);
+  }
   const char* assen[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 10; ++i) {
     edits_[i] = new QLineEdit(camera);
@@ -614,10 +630,13 @@ QWidget* GeometrieVenster3D::MaakPanEnSluiten(QWidget* paneel) {
   p22->addWidget(EnhRombButtons1, 0, 0, 3, 3, Qt::AlignHCenter);
   p22->addWidget(BitBtn3, 3, 0, 1, 3);
   BitBtn1 = Drukknop(Panel22, "BitBtn1", Q(T(364)));
+  BitBtn2 = Drukknop(Panel22, "BitBtn2", Q(T(363)));
   BitBtn8 = Drukknop(Panel22, "BitBtn8", Q(T(3)));
   p22->addWidget(BitBtn1, 4, 0, 1, 3);
-  p22->addWidget(BitBtn8, 5, 0, 1, 3);
+  p22->addWidget(BitBtn2, 5, 0, 1, 3);
+  p22->addWidget(BitBtn8, 6, 0, 1, 3);
   BitBtn1->setDefault(true);
+  VerbindHelpKnop(BitBtn2);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn8, &QPushButton::clicked, this, &GeometrieVenster3D::AnnulerenClick);
   return Panel22;
@@ -643,6 +662,23 @@ void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
   lay->setMenuBar(MainMenu1);
   lay->addLayout(links, 1);
   lay->addWidget(zijpaneel);
+}
+
+int GeometrieVenster3D::HelpContext() const {
+  const PlotSoort pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
+  switch (pt) {
+    case PlotSoort::Vervormingen3D: return 3460;
+    case PlotSoort::Resultaten: return 3580;
+    case PlotSoort::Geometrie: return uitvoer ? 3460 : 3520;
+    case PlotSoort::StaafBelastingen: return uitvoer ? 3060 : 3500;
+    case PlotSoort::KnoopBelastingen: return uitvoer ? 3060 : 3480;
+    case PlotSoort::Vormen3D:
+      // Natural modes (animated or not), or the buckling modes after a static calculation.
+      if (!model().StatischeBerekening3D) return animatie_ ? 466 : 461;
+      return AlgemeneMethodeBeschikbaar ? 469 : 3060;
+    default: return 3060;
+  }
 }
 
 // A stored view is applied: the camera, zoom and pan of the last window.
@@ -823,6 +859,11 @@ void GeometrieVenster3D::NaTekenen() {
     CameraVeldenBijwerken();
     camera_.Wijziging.fill(true);
     klaarOpenen_ = true;
+    cameraGetoond_ = true;
+  } else if (uitkomst_.cameraBerekend && !cameraGetoond_) {
+    // A stored view applied at opening: its fields show it, with what the paint added.
+    CameraVeldenBijwerken();
+    cameraGetoond_ = true;
   }
   camera_.IetsGewijzigd = false;
   // A bar without section moduli. With the drawing options open, the first paint after
@@ -1173,6 +1214,8 @@ bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {
 
 void GeometrieVenster3D::RadioButtonClick(bool basis) {
   if (!basis && model().AantalCombinaties <= 0) return;
+  // Loads are entered in base cases: the idle hint says which.
+  StandaardHintsTonen();
   if (sessie().PlotType == PlotSoort::Vormen3D) {  // the buckling modes of the base cases or the combinations
     if (knik_) ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(model(), *knik_, basis)), true);
     return;

@@ -130,6 +130,9 @@ class GeometrieVenster3D : public QWidget {
   /// open tables end with their OK first and open again on the model put back; when one
   /// refuses, the window stays open and the model as it is.
   void AnnulerenClick();
+  /// The help topic of what the window shows (the plot kind, input or output, the mode
+  /// shapes), which its Help button (BitBtn2) and F1 open.
+  Q_INVOKABLE int HelpContext() const;
   /// A case tab chosen: that case is drawn (a base case also becomes the current one), and
   /// the open 3D load tables, the per-bar window and the graphical load dialogs show it.
   void BelastingGevalClick();
@@ -329,6 +332,9 @@ class GeometrieVenster3D : public QWidget {
   void ModusGewijzigd(QToolButton* knop);
   void KnoppenBijwerken();
   void StandaardHintsTonen();
+  /// The hint of the plot where the mouse finds nothing, for what decides it now: the plot
+  /// kind, the input mode, base cases or combinations, an open per-bar window.
+  int RustHint() const;
   void MaakInvoerMenu();
   /// Every open table ended with its OK, then `schrijf`, then the tables open again on the
   /// model; nothing written when a table refused. The picture and the lists follow.
@@ -365,6 +371,7 @@ class GeometrieVenster3D : public QWidget {
   TekenUitkomst3D uitkomst_;
   double zoomFactor_ = 1;
   bool klaarOpenen_ = false;  // the first paint has fixed the automatic camera
+  bool cameraGetoond_ = false;  // the camera fields show the camera of a paint
   bool invlakAfbeelden_ = false;
   bool vlakXY_ = false, vlakXZ_ = false, vlakYZ_ = false;
   int gemarkeerdeStaaf_ = -1;
@@ -396,7 +403,7 @@ class GeometrieVenster3D : public QWidget {
   // The menu's geometry input: bars, space generation, supports with their two kinds, hinges.
   QAction *Staafinvoermode1 = nullptr, *Ruimtelijkegeneratie1 = nullptr, *Vasteondersteuning1 = nullptr,
           *Scharnierendeondersteuning1 = nullptr, *Invoerenscharnieren1 = nullptr;
-  int rustHint_ = 3459;  // the plot's hint where the mouse finds nothing
+  QString rustGetoond_;  // the idle hint last set by StandaardHintsTonen
   QLabel* Label9 = nullptr;
   QWidget *Panel2 = nullptr, *Panel5 = nullptr, *Panel7 = nullptr;
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
@@ -413,8 +420,8 @@ class GeometrieVenster3D : public QWidget {
   QLineEdit* MaskEdit1 = nullptr;
   QSpinBox* UpDown2 = nullptr;
   QToolButton* SpeedButton12 = nullptr;
-  QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
-              *BitBtn8 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+              *BitBtn6 = nullptr, *BitBtn8 = nullptr;
   PijlenKruis* EnhRombButtons1 = nullptr;  // pan: up, left, down, right
   QTimer* panTimer_ = nullptr;             // a held arrow pans on, a step every 100 ms
 

@@ -324,33 +324,50 @@ void GeometrieVenster3D::StandaardHintsTonen() {
               : pt == PlotSoort::KnoopBelastingen ? 3462
               : pt == PlotSoort::Resultaten       ? 3465
                                                   : 3385;
-  rustHint_ = 3459;
-  const EenStaafVensters3D vensters = diensten_.EenStaafVenstersOpen3D ? diensten_.EenStaafVenstersOpen3D()
-                                                                       : EenStaafVensters3D{};
   if (!uitvoer && SpeedButton26->isChecked()) {
     titel = 4501;
   } else if (!uitvoer && pt == PlotSoort::Geometrie) {
-    if (SpeedButton1->isChecked()) titel = 3467, rustHint_ = 3151;
-    else if (Panel4->isVisibleTo(this) || SpeedButton3->isChecked()) titel = 3469, rustHint_ = 3468;
-    else if (SpeedButton4->isChecked()) titel = 3471, rustHint_ = 3470;
+    if (SpeedButton1->isChecked()) titel = 3467;
+    else if (Panel4->isVisibleTo(this) || SpeedButton3->isChecked()) titel = 3469;
+    else if (SpeedButton4->isChecked()) titel = 3471;
     else if (FEMenuSpeedButton2->isChecked()) titel = 4200;
-  } else if (!uitvoer && pt == PlotSoort::StaafBelastingen) {
-    // A click chooses the bar of an open per-bar window; loads are entered in base cases.
-    const bool basis = Opties().basisGekozen;
-    if (vensters.diagrammen) rustHint_ = 3458;
-    else if (!basis) rustHint_ = 4439;
-    else rustHint_ = SpeedButton13->isChecked() ? 3460 : 3463;
-    if (SpeedButton13->isChecked()) {
-      // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
-      const LastKnop3D* k = LastKnopVan(LastSoort());
-      if (k && k->titel) titel = k->titel;
-    }
-  } else if (!uitvoer && pt == PlotSoort::KnoopBelastingen) {
-    rustHint_ = !Opties().basisGekozen ? 4439 : SpeedButton18->isChecked() ? 3464 : 3463;
-    if (SpeedButton18->isChecked() && KnoopLastSoort() >= 0) titel = 3491 + 2 * KnoopLastSoort();
+  } else if (!uitvoer && pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked()) {
+    // Distributed, point and arbitrary loads say so; the temperature keeps the plot's.
+    const LastKnop3D* k = LastKnopVan(LastSoort());
+    if (k && k->titel) titel = k->titel;
+  } else if (!uitvoer && pt == PlotSoort::KnoopBelastingen && SpeedButton18->isChecked() && KnoopLastSoort() >= 0) {
+    titel = 3491 + 2 * KnoopLastSoort();
   }
-  if (!uitvoer && pt == PlotSoort::Geometrie && rustHint_ == 3459 && vensters.omhullenden) rustHint_ = 3458;
   setWindowTitle(Q(T(titel)));
+  // The idle hint as it is now (the mouse move asks again, RustHint).
+  const QString rust = Q(T(RustHint()));
+  if (hint_.isEmpty() || hint_ == rustGetoond_) ZetHint(rust, {});
+  rustGetoond_ = rust;
+}
+
+int GeometrieVenster3D::RustHint() const {
+  const PlotSoort pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
+  const EenStaafVensters3D vensters = diensten_.EenStaafVenstersOpen3D ? diensten_.EenStaafVenstersOpen3D()
+                                                                       : EenStaafVensters3D{};
+  if (uitvoer || SpeedButton26->isChecked()) return 3459;
+  switch (pt) {
+    case PlotSoort::Geometrie:
+      if (SpeedButton1->isChecked()) return 3151;
+      if (Panel4->isVisibleTo(this) || SpeedButton3->isChecked()) return 3468;
+      if (SpeedButton4->isChecked()) return 3470;
+      return vensters.omhullenden ? 3458 : 3459;
+    case PlotSoort::StaafBelastingen:
+      // A click chooses the bar of an open per-bar window; loads are entered in base cases.
+      if (vensters.diagrammen) return 3458;
+      if (!Opties().basisGekozen) return 4439;
+      return SpeedButton13->isChecked() ? 3460 : 3463;
+    case PlotSoort::KnoopBelastingen:
+      if (!Opties().basisGekozen) return 4439;
+      return SpeedButton18->isChecked() ? 3464 : 3463;
+    default:
+      return 3459;
+  }
 }
 
 int GeometrieVenster3D::GevalGetoond() const {
@@ -763,7 +780,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     hint = Q(T(4497));
   } else {
     const std::string w = WaardeBijPixel(p);
-    hint = w.empty() ? Q(T(rustHint_)) : Q(w);
+    hint = w.empty() ? Q(T(RustHint())) : Q(w);
   }
   if (hint != hint_) ZetHint(hint, p);
   if (k || t.staaf || rs || lw.soort != LastWaardeSoort3D::Geen) {

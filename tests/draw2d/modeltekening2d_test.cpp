@@ -107,6 +107,46 @@ TEST(ModelTekening2D, KnopenStavenEnSymbolenVanEenPortaal) {
   EXPECT_EQ(t.canvas.ZoekTekst("titel")->punten[0], (Punt{29, 5}));
 }
 
+// The ruler's values: equal steps over the extent, or with the lattice shown its lines, as
+// many as the steps allow (every k-th line), from the lattice's first line on.
+TEST(ModelTekening2D, MaatlatOpDeRasterlijnen) {
+  struct Geval {
+    const char* naam;
+    double van, stap;
+    int intervallen;
+    double rasterVan, rasterStap;
+    std::vector<double> waarden;
+  };
+  const Geval gevallen[] = {
+      {"24 m in five steps, lattice of 6", 0, 4.8, 5, 0, 6, {0, 6, 12, 18, 24}},
+      {"12 m in five steps, lattice of 6", 0, 2.4, 5, 0, 6, {0, 6, 12}},
+      {"10 m, lattice of 1: every second line", 0, 2, 5, 0, 1, {0, 2, 4, 6, 8, 10}},
+      {"10 m in ten steps, lattice of 1", 0, 1, 10, 0, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"extent wider than the lattice, lattice from 1.5", -2, 3, 5, 1.5, 2.5, {1.5, 6.5, 11.5}},
+      {"a lattice coarser than the extent: the equal steps", 0, 1, 5, 0, 6, {0, 1, 2, 3, 4, 5}},
+      {"no lattice", 0, 1.5, 4, 0, 0, {0, 1.5, 3, 4.5, 6}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::vector<double> w = Symbolen2D::MaatlatWaarden(g.van, g.stap, g.intervallen, g.rasterVan, g.rasterStap);
+    ASSERT_EQ(w.size(), g.waarden.size()) << ::testing::PrintToString(w);
+    for (std::size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i], g.waarden[i], 1e-12) << i;
+  }
+  // In the drawing: a frame of 24 × 12 with the lattice of 6 shown writes the lattice's
+  // values on the vertical ruler and none of the equal fifths.
+  ModelBouwer2D b;
+  b.Knoop(0, 0);
+  b.Knoop(24, 12);
+  Tekening t;
+  TekenOpties2D o;
+  o.raster = Raster2D{0, 24, 0, 12, 6, 6};
+  Teken(b.m, t, o);
+  EXPECT_NE(t.canvas.ZoekTekst("   6.000"), nullptr);
+  EXPECT_NE(t.canvas.ZoekTekst("  12.000"), nullptr);
+  EXPECT_EQ(t.canvas.ZoekTekst("   2.400"), nullptr);
+  EXPECT_EQ(t.canvas.ZoekTekst("   4.800"), nullptr);
+}
+
 TEST(ModelTekening2D, GemarkeerdeKnoopEnStaafInRood) {
   const ModelBouwer2D b = Portaal();
   Tekening t;

@@ -67,6 +67,20 @@ TEST_F(Hulp, ContextNummerOpentZijnPagina) {
   EXPECT_EQ(HulpPaginaVanContext(0), "index");  // no topic: the start page
   ASSERT_TRUE(ToonHelpContext(340, 2, Opener(), shell));
   EXPECT_NE(geopend.at(0).find("/en/InputNodalLoads2D.htm"), std::string::npos);
+  // A topic of a section of a page: the page's file in the language, at the section.
+  for (const auto& [taal, map] : {std::pair{1, "nl"}, {2, "en"}, {3, "en"}}) {
+    geopend.clear();
+    ASSERT_TRUE(ToonHelpContext(3080, taal, Opener(), shell));
+    const std::string pagina =
+        fs::absolute(DataBestand(std::string("help/") + map + "/NumericalInputBeamproperties3D.htm")).string();
+    EXPECT_EQ(geopend.at(0), "file://" + pagina + "#geometrie");
+  }
+  // On the web the section goes with the address.
+  SchrijfHulpAdres("https://help.example.org/kalvoran");
+  geopend.clear();
+  ASSERT_TRUE(ToonHelpContext(329, 2, Opener(), shell));
+  EXPECT_EQ(geopend.at(0), "https://help.example.org/kalvoran/en/NumericalInputBeamproperties3D.htm#dwarskracht");
+  EXPECT_TRUE(shell.Berichten().empty());
 }
 
 TEST_F(Hulp, OntbrekendePaginaGeeftTekst338) {
@@ -112,8 +126,16 @@ TEST(HulpSet, ElkContextNummerHeeftEenPaginaInBeideTalen) {
   ASSERT_GT(index.size(), 100u);
   for (const auto& [nummer, pagina] : index) {
     SCOPED_TRACE(nummer);
-    for (const char* taal : {"en", "nl"})
-      EXPECT_TRUE(fs::is_regular_file(DataBestand(std::string("help/") + taal + "/" + pagina + ".htm"))) << taal << "/" << pagina;
+    // A section named after the page is the id of a heading of the page in both languages.
+    const auto [naam, sectie] = HulpPaginaDelen(pagina);
+    for (const char* taal : {"en", "nl"}) {
+      const std::string bestand = DataBestand(std::string("help/") + taal + "/" + naam + ".htm");
+      ASSERT_TRUE(fs::is_regular_file(bestand)) << taal << "/" << naam;
+      if (!sectie.empty()) {
+        EXPECT_TRUE(std::regex_search(ReadFileBytes(bestand), std::regex("<h[1-4] id=\"" + sectie + "\">")))
+            << taal << "/" << pagina;
+      }
+    }
   }
   for (const char* taal : {"en", "nl"}) EXPECT_TRUE(fs::is_regular_file(DataBestand(std::string("help/") + taal + "/index.htm")));
 }
@@ -234,7 +256,8 @@ TEST(HulpSet, ElkeOnderwerpPaginaHeeftZijnOpschriften) {
   // Every page the program can open: those of the context numbers and those of the help
   // menu's subjects, which are all the pages of the set.
   std::set<std::string> paginas;
-  for (const auto& [nummer, pagina] : LeesHulpIndex(ReadFileBytes(DataBestand("help/index.tsv")))) paginas.insert(pagina);
+  for (const auto& [nummer, pagina] : LeesHulpIndex(ReadFileBytes(DataBestand("help/index.tsv"))))
+    paginas.insert(HulpPaginaDelen(pagina).first);
   for (const auto& e : fs::directory_iterator(DataBestand("help/en")))
     if (e.path().extension() == ".htm" && e.path().stem() != "index") paginas.insert(e.path().stem().string());
   std::set<std::string> metOpschriften;

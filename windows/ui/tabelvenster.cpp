@@ -491,6 +491,7 @@ void TabelVenster::MaakKlembordNoot() {
   Label6->setToolTip(Q(Tekst(5225)));
   Label6->setWordWrap(true);
   Label6->setCursor(Qt::PointingHandCursor);
+  Label6->setProperty(HelpLabelEigenschap, true);
   Label6->installEventFilter(this);
   paneel_->addWidget(Label6);
 }

@@ -29,6 +29,10 @@ inline constexpr int HulpStartPagina = 0;
 /// window it lies in.
 inline constexpr int KlembordNootHulp = 4022;
 
+/// The dynamic property that marks a label whose click asks for help (the clipboard notes),
+/// so that a test can find every place that asks.
+inline constexpr const char* HelpLabelEigenschap = "helplabel";
+
 /// The question for help, sent to the window that asks. Whoever answers it accepts it; it is
 /// sent ignored.
 class HelpVraag : public QEvent {

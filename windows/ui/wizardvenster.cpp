@@ -220,6 +220,7 @@ QLabel* WizardVenster::MaakKlembordNoot(const char* naam) {
   noot->setObjectName(naam);
   noot->setToolTip(Q(Tekst(5225)));
   noot->setCursor(Qt::PointingHandCursor);
+  noot->setProperty(HelpLabelEigenschap, true);
   noot->installEventFilter(this);
   klembordNoten_.push_back(noot);
   if (!KlembordNoot) KlembordNoot = noot;

@@ -1,6 +1,6 @@
 // The bar-property generators driven through their windows with the bar-property window
-// open: a generation ends that window with its OK, writes and opens it again, so that
-// neither a typed value nor the generation is lost to its Cancel.
+// open: a generation is written into that window, whose OK checks the generated rows first
+// and whose Cancel asks and then takes back the generation with everything typed before it.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,9 +16,12 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/staafeigenschappen3d.h"
@@ -32,9 +35,11 @@
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
 #include "input2d/ui/tabelhulp.h"
+#include "model/tabellenopmaat.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/modelvergelijking.h"
 #include "windows/ui/openvensters.h"
 
 namespace staafeigenschapgenerator_ui_test {
@@ -126,9 +131,13 @@ class Generator2D : public kvtest::TabelVensterTest {
 };
 
 // A value typed in the bar-property window, then a generation with a library section taken
-// about its weak axis: both stay, also after the reopened window's Cancel; the generator
-// stays open through the reopening and closes with that Cancel.
-TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
+// about its weak axis: both are in the model and the same window shows them, the generator
+// stays open beside it; the window's Cancel asks and then puts back every table as it was
+// before the window opened (the typed value and the generation alike), and the generator
+// closes with it.
+TEST_F(Generator2D, GetyptEnGegenereerdTerugNaAnnuleren) {
+  MaakTabellenOpMaat(doc.model());
+  const Model voor = doc.model();
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
   G(tabel, "StringGrid1")->Typ(KolBeschrijving, 2, "getypt");
   Klik(tabel, "BitBtn4");
@@ -152,9 +161,8 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
   kvtest::Kind<QLineEdit>(g, "Edit2")->setText("3,4,7-10,2");
   Klik(g, "BitBtn1");
   ASSERT_FALSE(g.isNull());
-  EXPECT_TRUE(tabel.isNull());  // ended with its OK and opened anew
-  QPointer<StaafEigenschappenVenster2D> nieuw = OpenVenster<StaafEigenschappenVenster2D>();
-  ASSERT_FALSE(nieuw.isNull());
+  ASSERT_FALSE(tabel.isNull());  // written into the open window
+  EXPECT_EQ(OpenVenster<StaafEigenschappenVenster2D>(), tabel.data());
   const TStEig& s = doc.model().StEig;
   EXPECT_EQ(s.STAAFTYPE[0], "getypt");
   for (int b : {3, 4, 7, 8, 9, 10, 2}) {
@@ -166,15 +174,22 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
     EXPECT_EQ(doc.model().KnikEnKip2D.TraagheidsMomentUitvlak[i], 8356e-8);
     EXPECT_TRUE(s.EC3IofHDoorsnede[i]);
     EXPECT_FALSE(s.EC3SterkeAsIofHDoorsnede[i]);
+    EXPECT_EQ(G(tabel, "StringGrid1")->Cel(KolBeschrijving, b + 1), "IPE 300");
   }
   EXPECT_EQ(s.STAAFTYPE[4], "");
   EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (7 beams)");
 
-  shell.Antwoord(BoxAntwoord::Ja);
-  Klik(nieuw, "BitBtn2");
-  ASSERT_TRUE(nieuw.isNull());
-  EXPECT_EQ(doc.model().StEig.STAAFTYPE[0], "getypt");
+  // No keeps the window with everything; Yes puts back what it opened with.
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(tabel, "BitBtn2");
+  ASSERT_FALSE(tabel.isNull());
+  ASSERT_EQ(shell.Teksten(), std::vector<std::string>{T(4230)});
   EXPECT_EQ(doc.model().StEig.STAAFTYPE[2], "IPE 300");
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(tabel, "BitBtn2");
+  ASSERT_TRUE(tabel.isNull());
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(g.isNull());
 }
@@ -413,9 +428,9 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   EXPECT_FALSE(OpenVenster<StaafEigenschappenVenster2D>() == nullptr);
 }
 
-// TForm73 from the stresses tab, by clicks: a generation over bars 2 to 3 ends the
-// bar-property window with its OK and opens it again on the tab, writes the range only,
-// and the generator closes after its own click has run.
+// TForm73 from the stresses tab, by clicks: a generation over bars 2 to 3 is written into
+// the bar-property window, which stays on the tab, writes the range only, and the generator
+// closes after its own click has run.
 TEST_F(Generator2D, SpanningenOverEenBereikMetKlikken) {
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
   tabel->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
@@ -429,10 +444,9 @@ TEST_F(Generator2D, SpanningenOverEenBereikMetKlikken) {
   const auto voor = doc.model().StEig.SE;
   Klik(r, "BitBtn1");
   EXPECT_TRUE(r.isNull());
-  EXPECT_TRUE(tabel.isNull());
-  auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
-  ASSERT_NE(nieuw, nullptr);
-  EXPECT_EQ(nieuw->TabbedNotebook1->currentIndex(), PaginaSpanningen);
+  ASSERT_FALSE(tabel.isNull());
+  EXPECT_EQ(OpenVenster<StaafEigenschappenVenster2D>(), tabel.data());
+  EXPECT_EQ(tabel->TabbedNotebook1->currentIndex(), PaginaSpanningen);
   const auto& se = doc.model().StEig.SE;
   for (int b = 1; b <= 10; ++b) {
     SCOPED_TRACE(b);
@@ -448,7 +462,7 @@ TEST_F(Generator2D, SpanningenOverEenBereikMetKlikken) {
 }
 
 // A range generation (TForm78 over bars 1 to 5) is not refused for a bar outside the range
-// that is still empty (bar 10); the reopened window's own OK refuses that bar as ever.
+// that is still empty (bar 10); the window's own OK refuses that bar as ever.
 TEST_F(Generator2D, BereikNietGeweigerdVoorLegeStaafErbuiten) {
   doc.model().StEig.SE[9].assign(12, 0.0);
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
@@ -504,7 +518,7 @@ using Dimensies = ::testing::Types<TweeD, DrieD>;
 TYPED_TEST_SUITE(GeneratorVanDimensie, Dimensies);
 
 // A Poisson's ratio that the 3D window's OK refuses is refused here; 0.25 is written, and
-// the reopened window shows it (it is not computed from an earlier ratio).
+// the window shows it (it is not computed from an earlier ratio).
 TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   auto* tabel = new StaafEigenschappenVenster3D(doc, shell);
   tabel->Toon(nullptr);
@@ -531,10 +545,9 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   EXPECT_DOUBLE_EQ(nieuw->Poisson()[1], 0.25);
 }
 
-// The limit-stress generator driven by clicks from the limit-stress tab: a generation ends
-// the bar-property window with its OK and opens it again, which neither closes nor deletes
-// the generator under its own click: it stays open beside the new window, generates again
-// into it, and only the range is written each time.
+// The limit-stress generator driven by clicks from the limit-stress tab: a generation is
+// written into the bar-property window, and the generator stays open beside it, generates
+// again into it, and only the range is written each time.
 TEST_F(Generator3D, GrensspanningenMetKlikkenBlijftOpen) {
   QPointer<StaafEigenschappenVenster3D> tabel = new StaafEigenschappenVenster3D(doc, shell);
   tabel->Toon(nullptr);
@@ -553,9 +566,8 @@ TEST_F(Generator3D, GrensspanningenMetKlikkenBlijftOpen) {
   Klik(g, "BitBtn1");
   ASSERT_FALSE(g.isNull());
   EXPECT_TRUE(g->isVisible());
-  EXPECT_TRUE(tabel.isNull());
-  QPointer<StaafEigenschappenVenster3D> nieuw = OpenVenster<StaafEigenschappenVenster3D>();
-  ASSERT_FALSE(nieuw.isNull());
+  ASSERT_FALSE(tabel.isNull());
+  EXPECT_EQ(OpenVenster<StaafEigenschappenVenster3D>(), tabel.data());
   using Paar = std::array<double, 2>;
   const auto& s = doc.model().StEig.MaxMinSpanningen3D;
   EXPECT_EQ(s[0], (Paar{100, -100}));
@@ -566,7 +578,7 @@ TEST_F(Generator3D, GrensspanningenMetKlikkenBlijftOpen) {
   vul("1", "1", "355", "-355");
   Klik(g, "BitBtn1");
   ASSERT_FALSE(g.isNull());
-  EXPECT_TRUE(nieuw.isNull());
+  EXPECT_EQ(OpenVenster<StaafEigenschappenVenster3D>(), tabel.data());
   EXPECT_EQ(s[0], (Paar{355, -355}));
   EXPECT_EQ(s[1], (Paar{235, -235}));
 
@@ -638,7 +650,7 @@ TEST_F(Generator3D, BibliotheekHoudtBetaEnScharnierenVanDeStaaf) {
   }
   EXPECT_EQ(m.Scharniercodes3D[1].IKnoop, scharnieren[1].IKnoop);
   EXPECT_EQ(m.Scharniercodes3D[1].JKnoop, scharnieren[1].JKnoop);
-  // The reopened window shows the kept angle.
+  // The window shows the kept angle.
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
   EXPECT_EQ(kvtest::Kind<StringGrid>(nieuw, "StringGrid2")->Cel(Kol3DBeta, 3), " 90.00");
@@ -674,7 +686,8 @@ TEST_F(Generator3D, GrensspanningNulWordtVervangen) {
   kvtest::Kind<QLineEdit>(g, "MaskEdit1")->setText("-235");
   shell.Wis();
   Klik(g, "BitBtn1");
-  EXPECT_TRUE(tabel.isNull()) << ::testing::PrintToString(shell.Teksten());
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().back().rfind(Bijgesneden(T(3165)), 0), 0u) << ::testing::PrintToString(shell.Teksten());
   using Paar = std::array<double, 2>;
   EXPECT_EQ(m.StEig.MaxMinSpanningen3D[1], (Paar{355, -235}));
   EXPECT_EQ(m.StEig.MaxMinSpanningen3D[0], (Paar{355, -355}));
@@ -715,8 +728,7 @@ TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
 }
 
 // A list of some of a new model's bars ("1,3,5"; in 3D "1,3"): generated, the bars between
-// stay empty, and the reopened window's own OK refuses the first of them (bar 2) as it
-// always does.
+// stay empty, and the window's own OK refuses the first of them (bar 2) as it always does.
 TYPED_TEST(GeneratorVanDimensie, DeelVanNieuwModelGegenereerd) {
   using D = TypeParam;
   auto& doc = this->doc;
@@ -747,6 +759,202 @@ TYPED_TEST(GeneratorVanDimensie, DeelVanNieuwModelGegenereerd) {
   EXPECT_FALSE(nieuw.isNull());
   ASSERT_FALSE(shell.Teksten().empty());
   EXPECT_EQ(shell.Teksten().front(), T(655) + "  2" + T(656));
+}
+
+// Every kind of generation of both bar-property windows, each written into the open window
+// after values were typed into it: the window stays the one it was, shows the generation,
+// and its Cancel asks (text 4230) and then puts back every table of the model as it was
+// before the window opened, the typed values and the generation alike.
+struct AnnuleerGeval {
+  const char* naam;
+  bool drieD;
+  /// Prepares the model before the window opens (the data a kind needs).
+  std::function<void(Model&)> voorbereiden;
+  /// Types into the open window, opens the generator from it and generates.
+  std::function<void(InvoerDocument&, EigenschappenVenster*)> genereer;
+  /// What the generation wrote, checked in the model and the window.
+  std::function<void(const Model&, EigenschappenVenster*)> controle;
+};
+
+class AnnulerenNaGeneratie : public kvtest::TabelVensterTest {
+ protected:
+  void TearDown() override {
+    TweeD::Sluit();
+    DrieD::Sluit();
+    TabelVensterTest::TearDown();
+  }
+};
+
+void Velden(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> velden) {
+  for (const auto& [naam, tekst] : velden) kvtest::Kind<QLineEdit>(w, naam)->setText(tekst);
+}
+
+StringGrid* Rooster(QWidget* w, const char* naam) { return kvtest::Kind<StringGrid>(w, naam); }
+
+// A button pressed by the mouse, and the windows closed by it gone.
+void Druk(QWidget* w, const char* knop) {
+  auto* b = w->findChild<QAbstractButton*>(knop);
+  ASSERT_NE(b, nullptr) << knop;
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const std::vector<AnnuleerGeval>& AnnuleerGevallen() {
+  // 2D: 111 typed as the density of bar 1; 3D: 111 as bar 1's tension and 30 degrees as the
+  // angle of bars 1 and 2, before the generation.
+  static const auto typ2D = [](EigenschappenVenster* t) { Rooster(t, "StringGrid1")->Typ(KolDichtheid, 2, "111"); };
+  static const auto typ3D = [](EigenschappenVenster* t) {
+    t->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+    Rooster(t, "StringGrid5")->Typ(1, 2, "111");
+    t->TabbedNotebook1->setCurrentIndex(Pagina3DGeometrie);
+    for (int rij : {2, 3}) Rooster(t, "StringGrid2")->Typ(Kol3DBeta, rij, "30");
+  };
+  static const std::vector<AnnuleerGeval> gevallen = {
+      {"TForm14 fields", false, {},
+       [](InvoerDocument&, EigenschappenVenster* t) {
+         typ2D(t);
+         Druk(t, "BitBtn4");
+         auto* g = OpenVenster<StaafEigenschapGenerator2D>();
+         ASSERT_NE(g, nullptr);
+         for (auto [naam, tekst] : TweeD::kVelden) kvtest::Kind<QLineEdit>(g, naam)->setText(tekst);
+         Velden(g, {{"Edit2", "2-4"}, {"MaskEdit4", "3.3E8"}});
+         Druk(g, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_EQ(m.StEig.SE[2][0], 3.3e8); }},
+      {"TForm14 library", false, {},
+       [](InvoerDocument& doc, EigenschappenVenster* t) {
+         typ2D(t);
+         Druk(t, "BitBtn4");
+         auto* g = OpenVenster<StaafEigenschapGenerator2D>();
+         ASSERT_NE(g, nullptr);
+         const SectieBibliotheek b = Bibliotheek("IPE.Section", doc.model());
+         ASSERT_FALSE(b.Secties.empty());
+         g->NeemSectie({b.Secties.front(), b.Vorm, b.KoudGevormd, true});
+         Velden(g, {{"Edit2", "2"}});
+         Druk(g, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_TRUE(m.StEig.EC3IofHDoorsnede[1]); }},
+      {"TForm73", false, {},
+       [](InvoerDocument&, EigenschappenVenster* t) {
+         typ2D(t);
+         t->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+         Druk(t, "BitBtn5");
+         auto* r = OpenVenster<BereikGenerator2D>();
+         ASSERT_NE(r, nullptr);
+         Velden(r, {{"MaskEdit3", "2"}, {"MaskEdit4", "3"}, {"MaskEdit1", "1E-3"}, {"MaskEdit2", "2E-3"},
+                    {"MaskEdit5", "235"}, {"MaskEdit6", "-235"}});
+         Druk(r, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_EQ(m.StEig.SE[2][8], 235.0); }},
+      {"TForm78", false, {},
+       [](InvoerDocument&, EigenschappenVenster* t) {
+         typ2D(t);
+         t->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
+         Druk(t, "BitBtn7");
+         auto* r = OpenVenster<BereikGenerator2D>();
+         ASSERT_NE(r, nullptr);
+         Velden(r, {{"MaskEdit3", "1"}, {"MaskEdit4", "5"}});
+         r->Velden[0]->setText("1.2");
+         r->Velden[1]->setText("0.3");
+         Druk(r, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_EQ(m.StEig.SE[4][6], 1.2); }},
+      {"TForm92",
+       false,
+       [](Model& m) {
+         for (int b = 1; b <= 10; ++b) m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)] = b == 3 || b == 4;
+         for (int b = 1; b <= 10; ++b) m.StEig.SE[static_cast<std::size_t>(b - 1)][10] = 0.3;
+       },
+       [](InvoerDocument&, EigenschappenVenster* t) {
+         typ2D(t);
+         Druk(t, "BitBtn13");
+         auto* r = OpenVenster<BereikGenerator2D>();
+         ASSERT_NE(r, nullptr);
+         Velden(r, {{"MaskEdit3", "1"}, {"MaskEdit4", "10"}});
+         r->Velden[0]->setText("30");
+         Druk(r, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_EQ(m.StEig.StaafGewapendbeton[0][1], 30.0); }},
+      {"TForm103 fields", true, {},
+       [](InvoerDocument&, EigenschappenVenster* t) {
+         typ3D(t);
+         Druk(t, "BitBtn5");
+         auto* g = OpenVenster<StaafEigenschapGenerator3D>();
+         ASSERT_NE(g, nullptr);
+         for (auto [naam, tekst] : DrieD::kVelden) kvtest::Kind<QLineEdit>(g, naam)->setText(tekst);
+         Velden(g, {{"Edit2", "2-3"}, {"MaskEdit10", "0.02"}});
+         Druk(g, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_EQ(m.StEig.SE[2][2], 0.02); }},
+      {"TForm103 library", true, {},
+       [](InvoerDocument& doc, EigenschappenVenster* t) {
+         typ3D(t);
+         Druk(t, "BitBtn5");
+         auto* g = OpenVenster<StaafEigenschapGenerator3D>();
+         ASSERT_NE(g, nullptr);
+         const SectieBibliotheek b = Bibliotheek("HE A.Section", doc.model());
+         ASSERT_GT(b.Secties.size(), 4u);
+         g->NeemSectie({b.Secties[4], b.Vorm, b.KoudGevormd, true});
+         Velden(g, {{"Edit2", "2"}});
+         Druk(g, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster*) { EXPECT_EQ(m.StEig.STAAFTYPE[1].rfind("HE", 0), 0u) << m.StEig.STAAFTYPE[1]; }},
+      {"TGenMaxMinSpanningen3D", true, {},
+       [](InvoerDocument&, EigenschappenVenster* t) {
+         typ3D(t);
+         t->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen2);
+         Druk(t, "BitBtn12");
+         auto* g = OpenVenster<SpanningenGenerator3D>();
+         ASSERT_NE(g, nullptr);
+         Velden(g, {{"MaskEdit2", "3"}, {"MaskEdit3", "3"}, {"MaskEdit4", "235.0"}, {"MaskEdit1", "-235.0"}});
+         Druk(g, "BitBtn1");
+       },
+       [](const Model& m, EigenschappenVenster* t) {
+         EXPECT_EQ(m.StEig.MaxMinSpanningen3D[2], (std::array<double, 2>{235, -235}));
+         // The window shows the stresses as they were typed.
+         EXPECT_EQ(Rooster(t, "StringGrid5")->Cel(1, 4), "235.0");
+         EXPECT_EQ(Rooster(t, "StringGrid5")->Cel(2, 4), "-235.0");
+       }},
+  };
+  return gevallen;
+}
+
+TEST_F(AnnulerenNaGeneratie, ElkeGeneratieTerugNaAnnuleren) {
+  for (const AnnuleerGeval& gv : AnnuleerGevallen()) {
+    SCOPED_TRACE(gv.naam);
+    if (gv.drieD)
+      DrieD::Bouw(doc);
+    else
+      TweeD::Bouw(doc);
+    if (gv.voorbereiden) gv.voorbereiden(doc.model());
+    MaakTabellenOpMaat(doc.model());
+    const Model voor = doc.model();
+    QPointer<EigenschappenVenster> tabel;
+    if (gv.drieD) {
+      auto* t = new StaafEigenschappenVenster3D(doc, shell);
+      t->Toon(nullptr);
+      tabel = t;
+    } else {
+      auto* t = new StaafEigenschappenVenster2D(doc, shell);
+      t->Toon(nullptr);
+      tabel = t;
+    }
+    shell.Wis();
+    gv.genereer(doc, tabel);
+    ASSERT_FALSE(tabel.isNull());
+    // Nothing refused; at most the message of a generation done.
+    for (const auto& b : shell.Berichten()) EXPECT_TRUE(b.soort == BoxSoort::Informatie) << b.tekst;
+    gv.controle(doc.model(), tabel);
+    EXPECT_FALSE(kvtest::ModelVerschillen(voor, doc.model()).empty());
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Ja);
+    Klik(tabel, "BitBtn2");
+    EXPECT_TRUE(tabel.isNull());
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4230)});
+    EXPECT_EQ(kvtest::ModelVerschillen(voor, doc.model()), std::vector<std::string>{});
+    TweeD::Sluit();
+    DrieD::Sluit();
+  }
 }
 
 }  // namespace

@@ -334,7 +334,8 @@ TEST_F(StaafEigenschappen3DVenster, KopieAllesNeemtOokPoissonMee) {
 }
 
 // Each page but the design list has its Help button, shown on the page, which asks for the
-// page's topic; asking for help is no change (Cancel then asks nothing).
+// help of the window, whose topic follows the page; asking for help is no change (Cancel then
+// asks nothing). That every topic opens a page: tests/mainwindow/ui/hulpvensters_test.cpp.
 TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
   kvtest::HelpVragen help;
   QPointer<StaafEigenschappenVenster3D> w = Open();
@@ -354,9 +355,13 @@ TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(w->TabbedNotebook1->currentWidget()->isAncestorOf(b));
-    help.onderwerpen.clear();
+    help.vensterVan = nullptr;
     Klik(w, g.knop);
-    EXPECT_EQ(help.onderwerpen, std::vector<int>{g.onderwerp});
+    // The help of the window, whose topic is the page's (HelpContext, as F1 asks).
+    EXPECT_TRUE(help.onderwerpen.empty());
+    ASSERT_NE(help.vensterVan, nullptr);
+    EXPECT_EQ(help.vensterVan->window(), w->window());
+    EXPECT_EQ(w->HelpContext(), g.onderwerp);
   }
   shell.Wis();
   Klik(w, "BitBtn2");

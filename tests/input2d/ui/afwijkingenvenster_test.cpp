@@ -9,8 +9,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+
+#include <filesystem>
 
 #include "input2d/ui/afwijkingengenerator.h"
 #include "input2d/ui/tabelhulp.h"
@@ -18,6 +22,8 @@
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
 #include "support/ontwerphoogte.h"
+#include "support/ui/helpvragen.h"
+#include "texts/localizer.h"
 #include "windows/ui/vensterdiensten.h"
 
 namespace {
@@ -133,6 +139,78 @@ TEST_F(AfwijkingenVensterTest, GeneratorOpentNaastZijnVenster) {
     EXPECT_EQ(gen->frameGeometry().right(), scherm.right());
   }
   EXPECT_EQ(gen->frameGeometry().top(), w->frameGeometry().top());
+}
+
+// While the plot of the deviations is shown, a click in the table draws it again with the
+// deviations typed since; once the plot is closed a click opens nothing.
+TEST_F(AfwijkingenVensterTest, KlikInDeTabelTekentDePlotOpnieuw) {
+  std::shared_ptr<const Model> getoond;
+  int geplot = 0;
+  diensten.OpenGeometrieMetKopie = [&](std::shared_ptr<const Model> m) {
+    getoond = m;
+    ++geplot;
+  };
+  QPointer<AfwijkingenVenster> w = Open();
+  kvtest::Kind<QAbstractButton>(w, "CheckBox1")->click();
+  StringGrid* g = Grid(w);
+  const auto klikCel = [&](int kol, int rij) {
+    const QRect r = g->visualRect(g->model()->index(rij - g->FixedRows(), kol - g->FixedCols()));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+  };
+  // No plot yet: a click draws nothing.
+  klikCel(1, 3);
+  EXPECT_EQ(geplot, 0);
+  Klik(w, "BitBtn4");
+  ASSERT_EQ(geplot, 1);
+  shell.openVensters.insert("TForm43");
+  g->Typ(2, 4, "0,02");  // node 3, Y
+  klikCel(1, 2);
+  ASSERT_EQ(geplot, 2);
+  EXPECT_DOUBLE_EQ(getoond->KnoopCoordinaten[2][1], 4.02);
+  EXPECT_EQ(doc.model().KnoopCoordinaten[2][1], 4.0);
+  // The plot closed: a click opens nothing.
+  shell.openVensters.erase("TForm43");
+  klikCel(1, 3);
+  klikCel(1, 2);
+  EXPECT_EQ(geplot, 2);
+}
+
+// The generator: Help, and a picture of the direction chosen in the language of the labels
+// (the bevel's hint 1225), which follows the radio group.
+TEST_F(AfwijkingenVensterTest, GeneratorMetHulpEnPlaatje) {
+  for (const int taal : {2, 1}) {
+    SCOPED_TRACE(taal);
+    instellingen().TaalKeuzeNr = taal;
+    instellingen().TaalOffset = taal == 1 ? 10000 : 20000;
+    kvtest::HelpVragen help;
+    doc.model().ImperfectieAangegeven = true;
+    QPointer<AfwijkingenVenster> w = Open();
+    Klik(w, "BitBtn3Generatie");
+    QPointer<AfwijkingenGenerator> gen = w->Generator;
+    ASSERT_FALSE(gen.isNull());
+    auto* plaatje = kvtest::Kind<QLabel>(gen, taal == 1 ? "Image1" : "Image2");
+    const std::string eind = taal == 1 ? ".nl.svg" : ".svg";
+    EXPECT_FALSE(plaatje->pixmap().isNull());
+    EXPECT_TRUE(plaatje->isVisibleTo(gen));
+    EXPECT_EQ(plaatje->toolTip().toStdString(), TResourceLocalizer::Tekst(instellingen().TaalOffset, 1225));
+    EXPECT_EQ(std::filesystem::path(plaatje->property("plaatje").toString().toStdString()).filename().string(),
+              "afwijkingx" + eind);
+    gen->Keuze->button(1)->click();
+    EXPECT_EQ(std::filesystem::path(plaatje->property("plaatje").toString().toStdString()).filename().string(),
+              "afwijkingy" + eind);
+    EXPECT_FALSE(plaatje->pixmap().isNull());
+    auto* hulp = kvtest::Kind<QAbstractButton>(gen, "BitBtn3");
+    EXPECT_EQ(hulp->text().toStdString(), TResourceLocalizer::Tekst(instellingen().TaalOffset, 363));
+    ASSERT_TRUE(hulp->isEnabled());
+    QTest::mouseClick(hulp, Qt::LeftButton);
+    EXPECT_EQ(help.vensterVan, hulp);
+    gen->close();
+    Klik(w, "BitBtn2");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  instellingen().TaalKeuzeNr = 2;
+  instellingen().TaalOffset = 20000;
 }
 
 TEST_F(AfwijkingenVensterTest, EenKnoopWaarschuwt) {

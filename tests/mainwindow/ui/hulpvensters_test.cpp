@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include "earthquake/ui/spectrumplotvenster.h"
 #include "files/datamap.h"
 #include "files/settingsstore.h"
+#include "files/textfile.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
@@ -80,6 +82,7 @@
 #include "windows/ui/label3d.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/uitlegplaatje.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 namespace hulpvensters_test {
@@ -110,12 +113,17 @@ class HulpVensters : public ::testing::Test {
     SetSettingsFile("");
     ZetTaal(2);
   }
-  // The page a recorded address names ("nl/Output2D"), or "" when it is no page of ours.
+  // The page a recorded address names ("nl/Output2D", with its section
+  // "en/NumericalInputBeamproperties3D#geometrie"), or "" when it is no page of ours.
   static std::string Pagina(const std::string& adres) {
-    const std::string pad = adres.rfind("file://", 0) == 0 ? adres.substr(7) : adres;
+    std::string pad = adres.rfind("file://", 0) == 0 ? adres.substr(7) : adres, sectie;
+    if (const auto hekje = pad.find('#'); hekje != std::string::npos) {
+      sectie = pad.substr(hekje);
+      pad.erase(hekje);
+    }
     if (!fs::is_regular_file(pad)) return {};
     const fs::path p(pad);
-    return p.parent_path().filename().string() + "/" + p.stem().string();
+    return p.parent_path().filename().string() + "/" + p.stem().string() + sectie;
   }
 
   kvtest::TijdelijkeMap map;
@@ -564,6 +572,13 @@ TEST_F(HulpVensters, PaginaInHetEigenHulpvensterZonderBrowser) {
   for (const char* schema : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(schema);
   EXPECT_TRUE(buiten.source().isEmpty());
   EXPECT_TRUE(shell.Berichten().empty());
+  // A topic of a section of a page shows that section.
+  h->resize(500, 300);
+  ASSERT_TRUE(ToonHelpContext(329, 2, opener, shell));
+  QApplication::processEvents();
+  EXPECT_EQ(h->Browser->source().fileName().toStdString(), "NumericalInputBeamproperties3D.htm");
+  EXPECT_EQ(h->Browser->source().fragment().toStdString(), "dwarskracht");
+  EXPECT_GT(h->Browser->verticalScrollBar()->value(), 0);
   // A file that is not there opens nothing.
   EXPECT_FALSE(HulpPaginaVenster::Toon(map.bestand("geen.htm")));
 }
@@ -621,6 +636,10 @@ TEST_F(HulpInHetHoofdvenster, F1InDrieVenstersOpentDrieOnderwerpen) {
 // Every window of the table with a help topic, opened as the program opens it: its Help
 // button (when it shows one) and F1 in it open the page of its topic, without a message.
 // A window whose topic follows what it shows gives its own; any other agrees with the table.
+// Then every question for help the window can ask, not only its own topic: on each page of
+// its tab sets every Help button it shows, F1, and every note that opens the help when
+// clicked; each opens a page of the help set (and the section it names) in every language
+// folder, without a message.
 TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
   auto plot3D = [&]() -> GeometrieVenster3D* {
     Kies("plotGeometrie1");
@@ -710,8 +729,44 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     };
   }
   // Topics that follow what the window shows.
-  const std::set<std::string> eigen = {"TForm2", "TForm12", "TForm44", "TForm51", "TKv2MobieleLast"};
-  int bekeken = 0, knoppen = 0;
+  const std::set<std::string> eigen = {"TForm2", "TForm12", "TForm97", "TForm44", "TForm51", "TKv2MobieleLast",
+                                       "TPlotGeometrie3D"};
+  int bekeken = 0, knoppen = 0, vragen = 0;
+  // One question for help: it opens one page of ours, which both language folders hold (German
+  // reads the English), with the section it names, and says nothing.
+  const auto vraag = [&](const std::string& wat, const std::function<void()>& stel) {
+    SCOPED_TRACE(wat);
+    shell.Wis();
+    geopend.clear();
+    stel();
+    QApplication::processEvents();
+    ++vragen;
+    ASSERT_EQ(geopend.size(), 1u) << ::testing::PrintToString(shell.Teksten());
+    const std::string pagina = Pagina(geopend[0]);
+    ASSERT_FALSE(pagina.empty()) << geopend[0];
+    const auto [naam, sectie] = HulpPaginaDelen(pagina.substr(pagina.find('/') + 1));
+    for (const int taal : {1, 2, 3}) {
+      const std::string bestand = DataBestand("help/" + HulpTaal(taal) + "/" + naam + ".htm");
+      ASSERT_TRUE(fs::is_regular_file(bestand)) << bestand;
+      if (!sectie.empty()) {
+        EXPECT_NE(ReadFileBytes(bestand).find("id=\"" + sectie + "\""), std::string::npos) << bestand;
+      }
+    }
+    EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
+  };
+  // Every question on the page shown.
+  const auto vraagAlles = [&](QWidget* w, const std::string& waar) {
+    const QString help = QString::fromStdString(TResourceLocalizer::Tekst(instellingen().TaalOffset, 363));
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->text() == help && b->isVisibleTo(w)) {
+        EXPECT_TRUE(b->isEnabled()) << waar << " " << b->objectName().toStdString();
+        if (b->isEnabled()) vraag(waar + " " + b->objectName().toStdString(), [b] { QTest::mouseClick(b, Qt::LeftButton); });
+      }
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->property(HelpLabelEigenschap).toBool() && l->isVisibleTo(w))
+        vraag(waar + " " + l->objectName().toStdString(), [l] { QTest::mouseClick(l, Qt::LeftButton); });
+    vraag(waar + " F1", [w] { QTest::keyClick(w, Qt::Key_F1); });
+  };
   std::vector<std::string> nietGeopend;
   for (const auto& [naam, context] : VensterHulpContexten()) {
     SCOPED_TRACE(naam);
@@ -754,6 +809,17 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     ASSERT_EQ(geopend.size(), 1u);
     EXPECT_EQ(Pagina(geopend[0]), pagina);
     EXPECT_TRUE(shell.Berichten().empty());
+    // Every page of its tab sets that a user can bring to the front.
+    const auto tabs = w->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) vraagAlles(w, std::string(naam));
+    for (QTabWidget* t : tabs)
+      for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabEnabled(i) || !t->isVisibleTo(w)) continue;
+        t->setCurrentIndex(i);
+        QApplication::processEvents();
+        if (t->currentIndex() != i) continue;  // a page refused by the window (it says why)
+        vraagAlles(w, std::string(naam) + " page " + std::to_string(i));
+      }
     SluitAlles();
   }
   // The report editor, which is no window of the table: the report's topic.
@@ -772,6 +838,7 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
   RecordProperty("niet_geopend", rest);
   EXPECT_GE(bekeken, 60) << "not opened: " << rest;
   EXPECT_GE(knoppen, 50);
+  EXPECT_GE(vragen, 180);
 }
 
 // The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind.

@@ -4,6 +4,7 @@
 // this window closed.
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -33,6 +35,7 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
+#include "windows/ui/openvensters.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/vensterdiensten.h"
 
@@ -95,6 +98,22 @@ class PortaalVenster : public ::testing::Test {
     return {p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven};
   }
   QToolButton* Knop(const char* naam) { return kvtest::Kind<QToolButton>(v, naam); }
+  // A double click as the window system delivers it: a press and a release, then the
+  // double click in place of the second press, and its release.
+  static void DubbelKlik(QWidget* w, QPoint p) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+  }
+  // Waits for the next paint (the pixels of the nodes and the lattice follow it).
+  void Teken() {
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
+    QObject::disconnect(c);
+    QApplication::processEvents();
+  }
 
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
@@ -178,8 +197,9 @@ TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
   Model& m = doc.model();
   QTest::mouseClick(Knop("SpeedButton18"), Qt::LeftButton);
   ASSERT_TRUE(v->DoorkoppelInvoer());
-  EXPECT_FALSE(Knop("SpeedButton8")->isEnabled());
-  EXPECT_FALSE(Knop("SpeedButton21")->isEnabled());
+  // Nodes, bars and 3D supports stay at hand: each switches this mode off.
+  EXPECT_TRUE(Knop("SpeedButton8")->isEnabled());
+  EXPECT_TRUE(Knop("SpeedButton21")->isEnabled());
   v->Klik(Pixel(6, 0), false);
   EXPECT_TRUE(m.Data3Dplot.DoorkoppelenKnoop[2]);
   v->DubbelKlik(Pixel(0, 0));
@@ -197,6 +217,86 @@ TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
   EXPECT_EQ(m.Opleggingen[3], (std::vector<double>{0, 0, 0}));
   v->DubbelKlik(Pixel(0, 4));
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{V, V, V}));
+}
+
+// A portal drawn by real mouse events on the lattice of a new 3D generation, the lattice of
+// 6 m: a double click (as the caption asks) places a node, also in the last column, and
+// opens no node window; one on a node there opens "Properties node", whose OK Enter
+// presses. Bars by clicks as quick as a double click on the same node: every click counts
+// (no bar between nodes not clicked). The coupled-node button switches from bar input at
+// once, its marks are drawn, and the ruler's values lie on the lattice.
+TEST_F(PortaalVenster, PortaalMetEchteKlikken) {
+  instellingen().Vensters.RasterZichtbaar = true;
+  Model& m = doc.model();
+  m.MinXCoordRaster = 0, m.MaxXCoordRaster = 24, m.StepXRaster = 6;
+  m.MinYCoordRaster = 0, m.MaxYCoordRaster = 12, m.StepYRaster = 6;
+  m.SnapGrootte = 0.1;
+  v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
+  ASSERT_EQ(v->Modus(), InvoerModus2D::Knopen);
+  // The 2D support and hinge input are not offered for the space frame.
+  EXPECT_TRUE(Knop("SpeedButton7")->isHidden());
+  EXPECT_TRUE(Knop("SpeedButton14")->isHidden());
+  Teken();
+  QWidget* beeld = kvtest::Kind<QWidget>(v, "Image1");
+  // Two columns on 18 and 24, a beam at 6 (the model's Y runs down the screen: the feet
+  // lie at Y 12).
+  const std::pair<double, double> punten[] = {{24, 12}, {24, 6}, {18, 6}, {18, 12}};
+  for (const auto& [x, y] : punten) {
+    DubbelKlik(beeld, Pixel(x, y));
+    QApplication::processEvents();
+    Teken();
+  }
+  ASSERT_EQ(m.AantalKnopen, 4);
+  EXPECT_EQ(m.KnoopCoordinaten[0], (std::vector<double>{24, 12}));
+  EXPECT_EQ(m.KnoopCoordinaten[3], (std::vector<double>{18, 12}));
+  EXPECT_EQ(OpenVenster<KnoopPopup2D>(), nullptr);
+  // A double click on a node that was there: its window, and Enter in its table is OK.
+  DubbelKlik(beeld, Pixel(24, 12));
+  QApplication::processEvents();
+  QPointer<KnoopPopup2D> popup = OpenVenster<KnoopPopup2D>();
+  ASSERT_FALSE(popup.isNull());
+  QTest::keyClick(kvtest::Kind<StringGrid>(popup, "StringGrid1"), Qt::Key_Return);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(popup.isNull());
+  EXPECT_EQ(m.AantalKnopen, 4);
+
+  // Bars: 1 to 2, and from 2 (clicked twice as quickly as a double click) to 3 and 4.
+  QTest::mouseClick(Knop("SpeedButton9"), Qt::LeftButton);
+  ASSERT_EQ(v->Modus(), InvoerModus2D::Staven);
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, Pixel(24, 12));
+  DubbelKlik(beeld, Pixel(24, 6));
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, Pixel(18, 6));
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, Pixel(18, 6));
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, Pixel(18, 12));
+  QApplication::processEvents();
+  ASSERT_EQ(m.AantalStaven, 3);
+  EXPECT_EQ(m.StaafKnopen[0], (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(m.StaafKnopen[1], (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(m.StaafKnopen[2], (std::array<int, 2>{3, 4}));
+
+  // Coupled nodes straight from bar input: the marks are clicked and drawn.
+  QTest::mouseClick(Knop("SpeedButton18"), Qt::LeftButton);
+  ASSERT_TRUE(v->DoorkoppelInvoer());
+  EXPECT_EQ(v->Modus(), InvoerModus2D::Geen);
+  EXPECT_EQ(v->windowTitle().toStdString(), T(2170));
+  Teken();
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, Pixel(24, 6));
+  QTest::mouseClick(beeld, Qt::LeftButton, {}, Pixel(18, 6));
+  QApplication::processEvents();
+  ASSERT_GE(m.Data3Dplot.DoorkoppelenKnoop.size(), 4u);
+  EXPECT_EQ(std::vector<bool>(m.Data3Dplot.DoorkoppelenKnoop.begin(), m.Data3Dplot.DoorkoppelenKnoop.begin() + 4),
+            (std::vector<bool>{false, true, true, false}));
+  QImage gezien(beeld->size(), QImage::Format_ARGB32);
+  gezien.fill(Qt::white);
+  beeld->render(&gezien);
+  const QPoint p2 = Pixel(24, 6);
+  // The blue frame 4 pixels around the marked node.
+  EXPECT_EQ(QColor(gezien.pixel(p2 + QPoint(-4, 0))).blue(), 255);
+  EXPECT_EQ(QColor(gezien.pixel(p2 + QPoint(-4, 0))).red(), 0);
+  // Node input again takes over from the coupled nodes.
+  QTest::mouseClick(Knop("SpeedButton8"), Qt::LeftButton);
+  EXPECT_FALSE(v->DoorkoppelInvoer());
+  EXPECT_EQ(v->Modus(), InvoerModus2D::Knopen);
 }
 
 TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {

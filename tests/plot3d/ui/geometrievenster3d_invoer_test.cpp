@@ -586,5 +586,58 @@ TEST_F(Invoer3D, LoadPlotIdleHints) {
   EXPECT_EQ(v->Hint().toStdString(), Tk(3458));
 }
 
+// With load combinations shown no load is entered graphically: the idle hint of both load
+// plots says so (4439) as soon as the combination radio is clicked, also in their load input,
+// at every mouse move after; the base cases bring the plot's own back, and a per-bar window
+// opened meanwhile is followed at the next mouse move without anything else pressed.
+TEST_F(Invoer3D, LoadPlotIdleHintsWithCombinations) {
+  EenStaafVensters3D open;
+  diensten.EenStaafVenstersOpen3D = [&] { return open; };
+  doc.model().AantalCombinaties = 1;
+  doc.model().AantalBasisBelastingenInCombinatie = {1};
+  doc.model().CombinatieBasisBelastingen = {{1}};
+  doc.model().CombinatieFactoren = {{1.5}};
+  const QPoint leeg(2, 2);
+  const auto klik = [&](const char* naam) {
+    QTest::mouseClick(kvtest::Kind<QRadioButton>(v, naam), Qt::LeftButton);
+    QApplication::processEvents();
+  };
+  struct Geval {
+    PlotSoort soort;
+    const char* invoer;  // the load input switch
+    int invoerHint;      // its idle hint with base cases
+  };
+  for (const Geval& g : {Geval{PlotSoort::StaafBelastingen, "SpeedButton13", 3460},
+                         Geval{PlotSoort::KnoopBelastingen, "SpeedButton18", 3464}}) {
+    SCOPED_TRACE(g.invoer);
+    open = {};
+    doc.sessie().PlotType = g.soort;
+    Open();
+    ASSERT_TRUE(kvtest::Kind<QRadioButton>(v, "RadioButton2")->isEnabled());
+    v->MuisBeweging(leeg, false);
+    EXPECT_EQ(v->Hint().toStdString(), Tk(3463));
+    klik("RadioButton2");
+    EXPECT_EQ(v->Hint().toStdString(), Tk(4439));
+    v->MuisBeweging(leeg, false);
+    EXPECT_EQ(v->Hint().toStdString(), Tk(4439));
+    klik("RadioButton1");
+    EXPECT_EQ(v->Hint().toStdString(), Tk(3463));
+    Knop(g.invoer);
+    v->MuisBeweging(leeg, false);
+    EXPECT_EQ(v->Hint().toStdString(), Tk(g.invoerHint));
+    Knop(g.invoer);
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The bar loads with a per-bar window opened after the plot: a click chooses its bar.
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
+  Open();
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3463));
+  open.diagrammen = true;
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(v->Hint().toStdString(), Tk(3458));
+}
+
 }  // namespace
 }  // namespace geometrievenster3d_invoer_test

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "support/ui/helpvragen.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
@@ -379,6 +381,63 @@ TEST_F(Plot3D, ClosingStoresTheViewForTheNextWindow) {
   GeometrieVenster3D* w = Open();
   EXPECT_EQ(w->Camera().Oogpunt, c.Oogpunt);
   EXPECT_EQ(w->Camera().VerschuivingY, c.VerschuivingY);
+}
+
+// The next window of another plot (the bar loads) opens on the stored view and shows it in
+// its ten camera fields, as the geometry plot shows its automatic camera.
+TEST_F(Plot3D, TheStoredViewFillsTheCameraFieldsOfTheNextPlot) {
+  GeometrieVenster3D* v = Open();
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Veld(v, i)->text().isEmpty()) << i;
+  const Camera3D c = v->Camera();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  doc.sessie().PlotType = PlotSoort::StaafBelastingen;
+  GeometrieVenster3D* w = Open();
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Veld(w, i)->text().isEmpty()) << i;
+  EXPECT_EQ(Veld(w, 4)->text().toDouble(), std::round(c.Oogpunt.x * 1000) / 1000);
+  EXPECT_EQ(Veld(w, 6)->text().toDouble(), std::round(c.Oogpunt.z * 1000) / 1000);
+}
+
+// The Help button asks for the help of the window, whose topic follows the plot shown.
+TEST_F(Plot3D, HelpFollowsThePlotShown) {
+  kvtest::HelpVragen help;
+  const std::pair<PlotSoort, int> gevallen[] = {
+      {PlotSoort::Geometrie, 3520}, {PlotSoort::StaafBelastingen, 3500}, {PlotSoort::KnoopBelastingen, 3480}};
+  for (const auto& [soort, onderwerp] : gevallen) {
+    SCOPED_TRACE(onderwerp);
+    doc.sessie().PlotType = soort;
+    GeometrieVenster3D* v = Open();
+    EXPECT_EQ(v->HelpContext(), onderwerp);
+    auto* knop = kvtest::Kind<QPushButton>(v, "BitBtn2");
+    EXPECT_EQ(knop->text().toStdString(), T(363));
+    ASSERT_TRUE(knop->isEnabled());
+    help.vensterVan = nullptr;
+    QTest::mouseClick(knop, Qt::LeftButton);
+    ASSERT_NE(help.vensterVan, nullptr);
+    EXPECT_EQ(help.vensterVan->window(), v->window());
+    SluitPlot();
+  }
+}
+
+// The camera headings and the new node's coordinates name the model's length unit.
+TEST_F(Plot3D, CameraAndNewNodeLabelsCarryTheUnit) {
+  struct Geval {
+    TEenheden eenheden;
+    const char* eenheid;
+  };
+  for (const Geval& g : {Geval{{1, 1}, "[m]"}, Geval{{1, 2}, "[mm]"}, Geval{{0, 2}, "[ft]"}}) {
+    SCOPED_TRACE(g.eenheid);
+    doc.model().Eenheden = g.eenheden;
+    GeometrieVenster3D* v = Open();
+    const std::string e = g.eenheid;
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label4")->text().toStdString(), T(3387) + e + ":");
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label5")->text().toStdString(), T(3388) + e + ":");
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label6")->text().toStdString(), T(3389) + " [-1..1]:");
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label12")->text().toStdString(), T(1003) + e);
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label13")->text().toStdString(), T(1004) + e);
+    EXPECT_EQ(kvtest::Kind<QLabel>(v, "Label14")->text().toStdString(), T(3348) + e);
+    SluitPlot();
+  }
 }
 
 // The main window on the portal: its tests work on the main window's document.
