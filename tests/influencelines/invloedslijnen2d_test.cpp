@@ -529,6 +529,27 @@ class EigenPortaal {
   double h1_, h3_, l_, E_, A_, I_;
 };
 
+/// The portal of the tests below: columns of kH1 and kH3, a beam of kL (drawn from right to
+/// left when `omgekeerd`), both feet clamped, one bar each, an influence line at kA from the
+/// beam's left end and a train of one 100 kN load.
+constexpr double kH1 = 3, kH3 = 3.5, kL = 4, kA = 1.5, kEp = 2.1e8, kAp = 5e-3, kIp = 4e-5;
+Model Portaal(bool omgekeerd) {
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -kH1), n3 = b.Knoop(kL, -kH1), n4 = b.Knoop(kL, kH3 - kH1);
+  b.Staaf(n2, n1, kEp, kAp, kIp);
+  if (omgekeerd)
+    b.Staaf(n3, n2, kEp, kAp, kIp);
+  else
+    b.Staaf(n2, n3, kEp, kAp, kIp);
+  b.Staaf(n4, n3, kEp, kAp, kIp);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  b.m.Eenheden = {1, 1};
+  Lijn(b.m, 2, omgekeerd ? kL - kA : kA);
+  Trein(b.m, {{0, 100}});
+  return b.m;
+}
+
 TEST(Invloedslijnen2D, PortaalMetVasteVoetenTegenEenEigenOplossing) {
   // The independent solution itself: a symmetric portal (h = 3, l = 4, one I) with members
   // that do not shorten, a load P at a = 2 on the beam: the beam's thrust is
@@ -542,18 +563,8 @@ TEST(Invloedslijnen2D, PortaalMetVasteVoetenTegenEenEigenOplossing) {
   // them: the beam is in compression for every position (−0.16 for a load at 2 m),
   // and M sags under the load; a load on a column pulls the beam. Every ordinate of N and M
   // equals the portal solved on its own.
-  const double h1 = 3, h3 = 3.5, l = 4, a = 1.5, Ep = 2.1e8, Ap = 5e-3, Ip = 4e-5;
-  ModelBouwer2D b;
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -h1), n3 = b.Knoop(l, -h1), n4 = b.Knoop(l, h3 - h1);
-  b.Staaf(n2, n1, Ep, Ap, Ip);
-  b.Staaf(n2, n3, Ep, Ap, Ip);
-  b.Staaf(n4, n3, Ep, Ap, Ip);
-  b.Inklemming(n1);
-  b.Inklemming(n4);
-  b.m.Eenheden = {1, 1};
-  Lijn(b.m, 2, a);
-  Trein(b.m, {{0, 100}});
-  const auto u = Bereken(b.m);
+  const double h1 = kH1, h3 = kH3, l = kL, a = kA, Ep = kEp, Ap = kAp, Ip = kIp;
+  const auto u = Bereken(Portaal(false));
   const EigenPortaal eigen(h1, h3, l, Ep, Ap, Ip);
   const double lengte[3] = {h1, l, h3};
   // The extremes of N for one 100 kN load walked over every bar.
@@ -766,18 +777,8 @@ TEST(Invloedslijnen2D, LiggerVanRechtsNaarLinksDraagtDeLastOmlaag) {
   // and a walking load is still gravity. N and the extremes of the walk are those of the
   // portal solved on its own; M keeps the section bar's own sign (its local y side in
   // tension), which is now its upper side: the sagging moment reads negative.
-  const double h1 = 3, h3 = 3.5, l = 4, a = 1.5, Ep = 2.1e8, Ap = 5e-3, Ip = 4e-5;
-  ModelBouwer2D b;
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, -h1), n3 = b.Knoop(l, -h1), n4 = b.Knoop(l, h3 - h1);
-  b.Staaf(n2, n1, Ep, Ap, Ip);
-  b.Staaf(n3, n2, Ep, Ap, Ip);
-  b.Staaf(n4, n3, Ep, Ap, Ip);
-  b.Inklemming(n1);
-  b.Inklemming(n4);
-  b.m.Eenheden = {1, 1};
-  Lijn(b.m, 2, l - a);
-  Trein(b.m, {{0, 100}});
-  const auto u = Bereken(b.m);
+  const double h1 = kH1, h3 = kH3, l = kL, a = kA, Ep = kEp, Ap = kAp, Ip = kIp;
+  const auto u = Bereken(Portaal(true));
   const EigenPortaal eigen(h1, h3, l, Ep, Ap, Ip);
   const double lengte[3] = {h1, l, h3};
   double minN = 1e50;
