@@ -484,6 +484,11 @@ struct Iteratie {
       s.StaafWaarden[b - 1] = {-(f[0] * c + f[1] * sn), f[3] * c + f[4] * sn, -f[3] * sn + f[4] * c, f[2], f[5]};
     }
     meld.shell.Voortgang(meld.T(2443) + std::to_string(s.IteratieTeller));
+    // For the report: the solves made; the state between the events is exact, so nothing
+    // is left to change.
+    s.Verslag.grootheid = IteratieVerslag::Grootheid::Verplaatsingen;
+    s.Verslag.verandering = 0;
+    s.Verslag.geconvergeerd = true;
     return Gebeurtenissen::Genomen;
   }
 

@@ -418,6 +418,29 @@ TEST(ScharnierSluiten, VerdeeldeLastBezwijkFactorVanLigger1) {
   EXPECT_GT(f, kBezwijkVerdeeld - 2e-4);
 }
 
+TEST(ScharnierSluiten, EenRunZonderOntlastenLostHetRaamEenKeer) {
+  // A beam clamped at both ends, L = 4, Mp = 100, P = 100·λ at 1 m from node 1: node 1
+  // yields at λ = 16/9 (M = Pab²/L²), nothing unloads on the way to λ = 2.2 < 8/3 (the
+  // collapse, 2·Mp·(1/a + 1/b)/P). The run follows the events and stands by them: one
+  // progress line of the non-linear run, no iteration after it (before, the iteration
+  // solved the frame once more); the clamp of node 1 carries its plastic moment.
+  auto b = NietLineairModel();
+  b.m.PlastischeScharnierenBerekenen = true;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+  b.Staaf(n1, n2, E, kSecties[3].A, kSecties[3].I);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Punt(1, 1, 1, 100);
+  b.m.StEig.PlastischeScharnieren2D = {{100, 100, 1e9, 1e9, 1, 1}};
+  b.m.VermenigvuldigingsfactorNietLineair = 2.2;
+  NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  EXPECT_TRUE(run.shell.Berichten().empty());
+  EXPECT_EQ(run.Regels(kvtest::T(2443)), 1);
+  EXPECT_EQ(run.staat().GeslotenScharnieren, 0);
+  EXPECT_NEAR(std::fabs(run.r().OplegReactie(0, n1)[2]), 100, 1e-6);
+}
+
 TEST(ScharnierSluiten, VastgezetteRotatieVanEenGeslotenScharnier) {
   // One bar of L = 5 along X, its end section at node I turned by −θ against its node
   // (θ = φ_node − φ_end, a closed hinge's locked rotation), no loads. A cantilever clamped
