@@ -112,7 +112,7 @@ struct Iteratie {
 
   /// How the event-to-event run ended.
   enum class Gebeurtenissen {
-    Niet,     ///< it does not apply, or it met no hinge that closed: the iteration runs
+    Niet,     ///< it does not apply, or it could not reach the factor: the iteration runs
     Genomen,  ///< its last solve is the run's result
     Fout,     ///< a solve failed with its own message, or the user stopped
   };
@@ -175,25 +175,115 @@ struct Iteratie {
     BouwScharnierLasten2D(m, s);
   }
 
-  /// The run followed from load factor 0 to its own, event by event, for plastic hinges
-  /// alone (first order, plastic moments that do not depend on the normal force, no
-  /// springs, tension-only bars or bedded bars). Between two events the structure with
-  /// its hinges is linear in the factor: two solves give its state and its growth. The
-  /// next event is the first factor at which a rigid bar end, or the moment under a force
-  /// or at a couple inside a bar, reaches its plastic moment; a hinge forms there (inside
-  /// a bar, the bar is split). In the state after every event, each open hinge whose
-  /// plastic rotation runs against its plastic moment closes, however many do at once:
-  /// the end is rigid again with the rotation it had gathered locked in (`Knikken`), and
-  /// it may yield again later; a hinge just closed whose moment would still grow beyond
-  /// its plastic moment opens again. Only a run that met a closing keeps this result; the
-  /// others, a run that reaches a mechanism on the way, and a hinge that would have to go
-  /// with a moving peak of a moment line (under a distributed load) are left to the
-  /// iteration, whose hinges are then those of the events.
+  /// The places strictly inside a bar where its moment line has a corner or a jump: the
+  /// forces, the couples and the ends of line loads.
+  static std::vector<double> VastePlaatsen(const MomentVerloop2D& v) {
+    std::vector<double> x;
+    for (const auto& p : v.Punten) x.push_back(p.a);
+    for (const auto& c : v.Koppels) x.push_back(c.a);
+    for (const auto& q : v.Lijnen) x.push_back(q.x1), x.push_back(q.x2);
+    std::vector<double> binnen;
+    for (double a : x)
+      if (a > 1e-9 * v.L && a < v.L * (1 - 1e-9)) binnen.push_back(a);
+    return binnen;
+  }
+
+  /// The plastic moment of bar b at x [L] of its length L (linear between its ends).
+  double MpOp(int b, double x, double L) const {
+    const auto& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
+    return std::fabs(p.MPI + (p.MPJ - p.MPI) * x / L);
+  }
+
+  /// The largest relative excess of the peaks of the moment lines away from the fixed
+  /// places (|M|/Mp − 1, less kPiekMarge for a peak that moves on from a yielded place),
+  /// with the bar, the place, the moment and the bar's length; for a moving peak also the
+  /// open hinge it moves away from (bar, end; bar 0 when none).
+  struct GladdePiek {
+    double over = -std::numeric_limits<double>::infinity();
+    int staaf = 0;
+    double x = 0, M = 0, L = 0;
+    std::array<int, 2> verlaten{0, 0};
+  };
+  static constexpr double kPiekMarge = 1e-4;
+
+  /// The open hinge at node n of the hinge state (bar, end), {0, 0} when there is none.
+  std::array<int, 2> OpenScharnierBij(int n) const {
+    for (int b = 1; b <= m.AantalStaven; ++b)
+      for (int e = 0; e < 2; ++e)
+        if (m.StaafKnopen[b - 1][e] == n && ScharnierSoort(b, e) != 0) return {b, e};
+    return {0, 0};
+  }
+
+  /// GladdePiek at factor `lambda`, the moment lines linear between the solves B and A.
+  GladdePiek GladdePiekBij(const Opname& A, const Opname& B, double lambda) const {
+    GladdePiek beste;
+    const double w = (lambda - B.f) / (A.f - B.f);
+    for (int b = 1; b <= m.AantalStaven; ++b) {
+      const auto& oA = A.verloop[b - 1];
+      const auto& oB = B.verloop[b - 1];
+      if (!oA || !oB || !(oB->L > 0)) continue;
+      const MomentVerloop2D& vA = *oA;
+      const MomentVerloop2D& vB = *oB;
+      MomentVerloop2D v;
+      v.L = vB.L, v.VJ = vB.VJ + w * (vA.VJ - vB.VJ), v.MJ = vB.MJ + w * (vA.MJ - vB.MJ);
+      for (const auto* bron : {&vB, &vA}) {
+        const double f = bron == &vA ? w : 1 - w;
+        for (auto p : bron->Punten) p.P *= f, v.Punten.push_back(p);
+        for (auto c : bron->Koppels) c.M *= f, v.Koppels.push_back(c);
+        for (auto q : bron->Lijnen) q.t1 *= f, q.t2 *= f, v.Lijnen.push_back(q);
+      }
+      const auto& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
+      const auto vast = VastePlaatsen(vB);
+      for (const double x : v.PiekPlaatsen((p.MPJ - p.MPI) / v.L)) {
+        if (!(x > 1e-6 * v.L && x < v.L * (1 - 1e-6))) continue;
+        if (std::any_of(vast.begin(), vast.end(), [&](double a) { return std::fabs(a - x) <= 1e-6 * v.L; })) continue;
+        const double Mp = MpOp(b, x, v.L), M = v.M(x);
+        if (!(Mp > 0)) continue;
+        // The smooth stretch of x: between the nearest fixed places or bar ends.
+        double van = 0, tot = v.L;
+        for (double a : vast) {
+          if (a < x) van = std::max(van, a);
+          if (a > x) tot = std::min(tot, a);
+        }
+        std::array<int, 2> verlaten{0, 0};
+        for (int e = 0; e < 2 && verlaten[0] == 0; ++e) {
+          if (e == 0 ? van > 0 : tot < v.L) continue;
+          const double xe = e == 0 ? 0.0 : v.L, Me = v.M(xe);
+          if ((Me > 0) != (M > 0) || std::fabs(Me) < MpOp(b, xe, v.L) * (1 - 1e-6)) continue;
+          verlaten = OpenScharnierBij(m.StaafKnopen[b - 1][e]);
+        }
+        const double over = std::fabs(M) / Mp - 1 - (verlaten[0] > 0 ? kPiekMarge : 0.0);
+        if (over > beste.over) beste = {over, b, x, M, v.L, verlaten};
+      }
+    }
+    return beste;
+  }
+
+  /// The run can follow the load event by event: plastic hinges alone (first order,
+  /// plastic moments that do not depend on the normal force, no springs, tension-only bars
+  /// or bedded bars) and a load factor above 0.
+  bool GebeurtenissenMogelijk() const {
+    return plastisch && !geometrisch && !veren && !draad && !m.NormaalkrachtAfhankelijkeScharnieren &&
+           m.AantalBeddingStaven == 0 && BelastingFactor(m) > 0;
+  }
+
+  /// The run followed from load factor 0 to its own, event by event (see
+  /// GebeurtenissenMogelijk). Between two events the structure with its hinges is linear
+  /// in the factor: two solves give its state and its growth. The next event is the first
+  /// factor at which a rigid bar end, the moment under a force or at a couple inside a
+  /// bar, or a peak of a moment line where the shear is zero (under a distributed load)
+  /// reaches its plastic moment; a hinge forms there (inside a bar, the bar is split). A
+  /// peak that moves on from a hinge takes it along in steps (GladdePiekBij). In the state
+  /// after every event, each open hinge whose plastic rotation runs against its plastic
+  /// moment closes, however many do at once: the end is rigid again with the rotation it
+  /// had gathered locked in (`Knikken`), and it may yield again later; a hinge just closed
+  /// whose moment would still grow beyond its plastic moment opens again. Its last solve
+  /// is the run's result. A run that meets a mechanism on the way, a node at which every
+  /// bar end has hinged, or a moment line the solver cannot give, is left to the
+  /// iteration.
   Gebeurtenissen VolgGebeurtenissen() {
     const double doel = BelastingFactor(m);
-    if (!plastisch || geometrisch || veren || draad || m.NormaalkrachtAfhankelijkeScharnieren ||
-        m.AantalBeddingStaven > 0 || !(doel > 0))
-      return Gebeurtenissen::Niet;
+    if (!GebeurtenissenMogelijk()) return Gebeurtenissen::Niet;
     constexpr double kNul = 1e-9;   // relative: a rate or a margin of rounding
     constexpr double kStijf = 1e28;
     s.Knikken.assign(static_cast<std::size_t>(m.AantalStaven), {0.0, 0.0});
@@ -202,10 +292,12 @@ struct Iteratie {
     bool naGebeurtenis = false;
     std::vector<std::array<int, 2>> netGesloten;  // (bar, end) closed in this event
     std::vector<double> netGeslotenMoment;
-    const int limiet = 40 + 12 * m.AantalStaven;
+    // Every event adds at most one bar (a hinge inside a bar splits it); a hinge that
+    // follows a moving peak adds one at every step.
+    const int maxStaven = m.AantalStaven + 200 + 20 * m.AantalStaven;
     int rondes = 0;
     bool klaar = false;
-    for (int stap = 0; stap < limiet; ++stap) {
+    for (int stap = 0; stap < 40 + 12 * m.AantalStaven && m.AantalStaven <= maxStaven; ++stap) {
       BouwGebeurtenis();
       for (char k : s.KnoopGemarkeerd)
         if (k) return Gebeurtenissen::Niet;
@@ -281,11 +373,12 @@ struct Iteratie {
       double tau = std::numeric_limits<double>::infinity();
       int staaf = 0, einde = -1;
       double plaats = 0, moment = 0;
+      std::array<int, 2> verlaten{0, 0};  // the hinge a moving peak leaves behind (bar, end)
       auto overweeg = [&](double Mk, double dM, double Mp, bool netDicht, int b, int e, double x) {
         if (!(Mp > 0) || std::fabs(dM) <= kNul * schaalM) return;
         if (netDicht && dM * Mk >= 0) return;
         const double t = std::max(0.0, (std::copysign(Mp, dM) - Mk) / dM);
-        if (t < tau) tau = t, staaf = b, einde = e, plaats = x, moment = std::copysign(Mp, dM);
+        if (t < tau) tau = t, staaf = b, einde = e, plaats = x, moment = std::copysign(Mp, dM), verlaten = {0, 0};
       };
       for (int b = 1; b <= S; ++b)
         for (int e = 0; e < 2; ++e) {
@@ -300,58 +393,45 @@ struct Iteratie {
                    PlastischMomentEinde(m, b, e == 1, 0), netDicht, b, e, 0);
         }
       // Inside the bars: under the forces and at the couples, where the peaks stay put.
-      auto vaste = [](const MomentVerloop2D& v) {
-        std::vector<double> x;
-        for (const auto& p : v.Punten) x.push_back(p.a);
-        for (const auto& c : v.Koppels) x.push_back(c.a);
-        for (const auto& q : v.Lijnen) x.push_back(q.x1), x.push_back(q.x2);
-        std::vector<double> binnen;
-        for (double a : x)
-          if (a > 1e-9 * v.L && a < v.L * (1 - 1e-9)) binnen.push_back(a);
-        return binnen;
-      };
-      auto MpOp = [&](int b, double x, double L) {
-        const auto& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
-        return std::fabs(p.MPI + (p.MPJ - p.MPI) * x / L);
-      };
       for (int b = 1; b <= S && !m.AlleenPlastischeAansluitingen; ++b) {
         const auto& vA = A.verloop[b - 1];
         const auto& vB = B.verloop[b - 1];
         if (!vA || !vB) return Gebeurtenissen::Niet;
-        for (const double x : vaste(*vB))
+        for (const double x : VastePlaatsen(*vB))
           for (const bool ervoor : {false, true}) {
             const double MA = vA->M(x, ervoor), MB = vB->M(x, ervoor);
             overweeg(bij(MA, MB, lk), groei(MA, MB), MpOp(b, x, vB->L), false, b, 2, x);
           }
       }
-      // The state at the event (or at the run's factor when it comes first): a peak of a
-      // moment line away from the forces and couples (where the shear is zero) that would
-      // yield first goes with the load, which the iteration follows. The moments at every
-      // place are linear in the factor, so a peak that stays below its plastic moment
-      // here and at lk has stayed below it in between.
-      const double le = std::min(lk + tau, doel);
-      for (int b = 1; b <= S && !m.AlleenPlastischeAansluitingen; ++b) {
-        const MomentVerloop2D& vA = *A.verloop[b - 1];
-        const MomentVerloop2D& vB = *B.verloop[b - 1];
-        if (!(vB.L > 0)) continue;
-        const double w = (le - B.f) / dl;
-        MomentVerloop2D v;
-        v.L = vB.L, v.VJ = vB.VJ + w * (vA.VJ - vB.VJ), v.MJ = vB.MJ + w * (vA.MJ - vB.MJ);
-        for (const auto* bron : {&vB, &vA}) {
-          const double f = bron == &vA ? w : 1 - w;
-          for (auto p : bron->Punten) p.P *= f, v.Punten.push_back(p);
-          for (auto c : bron->Koppels) c.M *= f, v.Koppels.push_back(c);
-          for (auto q : bron->Lijnen) q.t1 *= f, q.t2 *= f, v.Lijnen.push_back(q);
-        }
-        const auto& p = m.StEig.PlastischeScharnieren2D[static_cast<std::size_t>(b - 1)];
-        const auto vast = vaste(vB);
-        for (const double x : v.PiekPlaatsen((p.MPJ - p.MPI) / v.L)) {
-          if (!(x > 1e-9 * v.L && x < v.L * (1 - 1e-9))) continue;
-          if (std::any_of(vast.begin(), vast.end(), [&](double a) { return std::fabs(a - x) <= 1e-9 * v.L; })) continue;
-          if (std::fabs(v.M(x)) > MpOp(b, x, v.L) * (1 + std::max(m.AfbreekCriterium, 1e-12)))
-            return Gebeurtenissen::Niet;
+      // Peaks of the moment lines between the forces and couples, where the shear is zero
+      // (under a distributed load): the first factor at which one reaches its plastic
+      // moment. The moment at every place is linear in the factor, so the largest excess
+      // over the bars is convex in it: a peak below its plastic moment at lk and at the
+      // next event has stayed below it in between, and the first crossing lies by halving.
+      // A peak beside a yielded place of the same sense, on one smooth stretch of the line
+      // (a hinge that formed where the shear was zero, or a hinged bar end), moves on as
+      // the load grows: the hinge follows it, in steps. When the peak exceeds its plastic
+      // moment by kPiekMarge the hinge forms there and the one it leaves behind closes
+      // with the rotation it gathered locked in; the rotation of a moving hinge thus stays
+      // along the stretch it went over, and no moment exceeds its capacity by more than
+      // the margin.
+      if (!m.AlleenPlastischeAansluitingen) {
+        const double le0 = std::min(lk + tau, doel);
+        if (const GladdePiek hoog = GladdePiekBij(A, B, le0); hoog.over > 0) {
+          double lo = lk, hi = le0;
+          for (int i = 0; i < 64 && hi - lo > 1e-13 * hi; ++i) {
+            const double mid = (lo + hi) / 2;
+            (GladdePiekBij(A, B, mid).over > 0 ? hi : lo) = mid;
+          }
+          const GladdePiek p = GladdePiekBij(A, B, hi);
+          if (p.staaf > 0) {
+            tau = std::max(0.0, hi - lk), staaf = p.staaf, einde = 2, plaats = p.x;
+            moment = std::copysign(MpOp(p.staaf, p.x, p.L), p.M);
+            verlaten = p.verlaten;
+          }
         }
       }
+      const double le = std::min(lk + tau, doel);
       if (!(lk + tau < doel)) {  // no event before the run's factor: its solve is the result
         klaar = true;
         break;
@@ -364,18 +444,35 @@ struct Iteratie {
         (einde == 0 ? s.PlastischMomentI : s.PlastischMomentJ)[staaf - 1] = moment;
         s.Knikken[staaf - 1][einde] = 0;
       } else {
+        // A moving peak: the hinge it leaves behind closes first, its rotation locked in.
+        std::optional<std::pair<std::array<int, 2>, double>> achter;
+        if (const auto [vb, ve] = verlaten; vb > 0) {
+          const double M = ve == 0 ? s.PlastischMomentI[vb - 1] : s.PlastischMomentJ[vb - 1];
+          const double theta = bij(A.theta[vb - 1][ve], B.theta[vb - 1][ve], le);
+          if (!SluitScharnier2D(m, s, vb, ve)) return Gebeurtenissen::Niet;
+          s.Knikken[vb - 1][ve] = theta;
+          ++s.GeslotenScharnieren;
+          achter = {{vb, ve}, M};
+        }
         s.ExtraScharnieren = {ExtraPScharnier{staaf, plaats, moment}};
         SplitsenStavenBijScharnieren2D(m, s);
         s.ToegevoegdeEindMomenten += 1;
         veerLasten.resize(3 * static_cast<std::size_t>(m.AantalKnopen), 0.0);
+        netGesloten.clear();
+        netGeslotenMoment.clear();
+        if (achter) {
+          // The split moves an end J of the split bar to the new bar.
+          auto [x, M] = *achter;
+          if (x[0] == staaf && x[1] == 1) x[0] = m.AantalStaven;
+          netGesloten.push_back(x), netGeslotenMoment.push_back(M);
+        }
       }
+      if (einde < 2) netGesloten.clear(), netGeslotenMoment.clear();
       lk = le;
       naGebeurtenis = true;
-      netGesloten.clear();
-      netGeslotenMoment.clear();
       rondes = 0;
     }
-    if (!klaar || s.GeslotenScharnieren == 0) return Gebeurtenissen::Niet;
+    if (!klaar) return Gebeurtenissen::Niet;
     m.VermenigvuldigingsfactorNietLineair = doel;
     // The result's state for the report and the plots.
     const auto& F = laatste.F[s.NL];
@@ -387,6 +484,11 @@ struct Iteratie {
       s.StaafWaarden[b - 1] = {-(f[0] * c + f[1] * sn), f[3] * c + f[4] * sn, -f[3] * sn + f[4] * c, f[2], f[5]};
     }
     meld.shell.Voortgang(meld.T(2443) + std::to_string(s.IteratieTeller));
+    // For the report: the solves made; the state between the events is exact, so nothing
+    // is left to change.
+    s.Verslag.grootheid = IteratieVerslag::Grootheid::Verplaatsingen;
+    s.Verslag.verandering = 0;
+    s.Verslag.geconvergeerd = true;
     return Gebeurtenissen::Genomen;
   }
 
@@ -782,15 +884,16 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
     s.AantalMomentBelastingenStart = m.AantalMomentBelastingen[s.NL];
   }
 
-  // 3. A plastic run follows the load event by event when a hinge closes on the way;
-  //    else the loop: A, B or C.
-  {
+  // 3. A plastic run follows the load event by event where it can; else the loop: A, B
+  //    or C.
+  bool gebeurtenissen = false;
+  if (it.GebeurtenissenMogelijk()) {
     const Model bewaard = m;
     const NietLineairStaat2D staatBewaard = s;
     const std::vector<double> veerLastenBewaard = it.veerLasten;
     switch (it.VolgGebeurtenissen()) {
       case Iteratie::Gebeurtenissen::Fout:
-        return IteratieAfloop::Fout;
+        return it.fout;
       case Iteratie::Gebeurtenissen::Niet:
         m = bewaard;
         s = staatBewaard;
@@ -798,11 +901,12 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
         it.laatste = PassUitkomst2D{};
         break;
       case Iteratie::Gebeurtenissen::Genomen:
+        gebeurtenissen = true;
         break;
     }
   }
   bool gelukt = true;
-  if (s.GeslotenScharnieren > 0) gelukt = true;
+  if (gebeurtenissen) gelukt = true;
   else if (!it.draad) gelukt = it.LusAB(false, nietLineair);
   else if (nietLineair) gelukt = it.LusAB(true, true);
   else gelukt = it.LusC();
@@ -842,7 +946,7 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
       meld.shell.Waarschuwing(meld.T(2447));
     }
   }
-  if (s.IteratieTeller >= kMaxPassenBC && !it.zoeken && s.GeslotenScharnieren == 0) {
+  if (s.IteratieTeller >= kMaxPassenBC && !it.zoeken && !gebeurtenissen) {
     afloop = IteratieAfloop::Fout;
     meld.Piep(Geluid::Sterretje);
     std::string tekst = meld.T(2448);

@@ -15,13 +15,16 @@
 // When a set comes back, one bar is switched at a time (the worst first); a set that still
 // comes back does not settle, and the run ends with texts 9020 and 9021, without results.
 //
-// A run with plastic hinges alone first follows the load from 0 to its factor event by
-// event (each event a hinge that forms; in the state after it, every hinge whose rotation
-// runs back closes, its rotation locked in). When a hinge closed on the way that result
-// stands, for the holonomic passes of loop A know no history: they would keep such a hinge
-// open beside the new one, or close it without the rotation it gathered. Every other run,
-// and one that a mechanism or a moving hinge under a distributed load ends on the way,
-// takes loop A, whose hinges are then those of the events.
+// A run with plastic hinges alone follows the load from 0 to its factor event by event
+// (each event a hinge that forms, at a bar end, under a force or at a couple, or where a
+// moment line peaks under a distributed load; a hinge that such a peak moves away from
+// goes with it in steps). In the state after every event, every hinge whose rotation runs
+// back closes, its rotation locked in, however many at once. That result stands, for the
+// holonomic passes of loop A know no history: they would close such a hinge without the
+// rotation it gathered. Every other run, and one that a mechanism or a node with every bar
+// end hinged ends on the way, takes loop A, whose hinges are then those of the events;
+// there every hinge whose rotation runs against its moment closes in the pass that sees
+// it, all together.
 // Units: the model's force F and length L.
 
 #include <array>
@@ -74,10 +77,10 @@ struct NietLineairStaat2D {
   std::vector<std::array<double, 2>> PlastischeRotaties;
   /// [bar − 1][end]: the locked plastic rotation [rad] of a hinge at a bar end that closed
   /// again in the event where its rotation reversed (θ = φ_node − φ_end when it closed);
-  /// 0 at every other end. Empty when no hinge closed on the way.
+  /// 0 at every other end. Empty for a run that did not follow the events.
   std::vector<std::array<double, 2>> Knikken;
-  /// How many hinges closed in the events on the way to the run's factor (the run then
-  /// followed the load from 0, event by event; 0 for a run that did not).
+  /// How many hinges closed in the events on the way to the run's factor, those a moving
+  /// peak left behind among them (0 for a run that did not follow the events).
   int GeslotenScharnieren = 0;
   std::vector<std::array<double, 2>> NormNieuw, NormVorig, MzNieuw;  ///< [bar − 1]
   std::vector<std::vector<char>> StaafNietAanwezig;  ///< [case][bar − 1]: gone slack

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/tabelelement.h"
 #include "geometry/staafgeometrie.h"
@@ -180,23 +182,20 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
   const int S = m.AantalStaven;
   s.StijfGemaakt.resize(S, {false, false});
   // Step 0: a hinge whose plastic rotation runs against its plastic moment is unloading:
-  // it closes again. One per update, the one that runs back furthest, so that the moments
-  // of the next solve show what the other hinges do without it; it forms again when its
-  // moment exceeds the plastic moment once more.
+  // it closes again, every such hinge of the update at once, however many (one left open
+  // beside the others would carry its plastic moment into the next solve while it
+  // unloads). It forms again when its moment exceeds the plastic moment once more.
   if (s.PlastischeRotaties.size() >= static_cast<std::size_t>(S)) {
-    Einde terug{0, 0};
-    Sluitbaar soort = Sluitbaar::Nee;
-    double verst = 0;
+    std::vector<std::pair<Einde, Sluitbaar>> terug;
     for (int b = 1; b <= S; ++b)
       for (int e = 0; e < 2; ++e) {
         const Einde x{b, e};
         const double Mp = PM(s, x), tegen = Mp > 0 ? -s.PlastischeRotaties[b - 1][e] : s.PlastischeRotaties[b - 1][e];
-        if (Mp == 0 || !(tegen > verst)) continue;
+        if (Mp == 0 || !(tegen > 0)) continue;
         const Sluitbaar k = SluitbaarScharnier(m, s, x);
-        if (k == Sluitbaar::Nee) continue;
-        verst = tegen, terug = x, soort = k;
+        if (k != Sluitbaar::Nee) terug.push_back({x, k});
       }
-    if (terug.staaf > 0) Sluit(m, s, terug, soort);
+    for (const auto& [x, k] : terug) Sluit(m, s, x, k);
   }
   // Step 1, per bar: hinges form.
   for (int b = 1; b <= S; ++b) {

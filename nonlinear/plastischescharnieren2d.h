@@ -42,9 +42,9 @@ std::vector<std::array<double, 2>> PlastischeRotaties2D(const Model& m, const Ni
                                                         PassRekenaar2D& rekenaar);
 
 /// One hinge update from `staat.StaafWaarden`: first, with `staat.PlastischeRotaties`
-/// known, the one hinge at a bar end whose plastic rotation runs furthest against its
-/// plastic moment closes again (it unloads: the connection or the support as entered, no
-/// plastic moment); then hinges form where an end moment exceeds the plastic moment (at
+/// known, every hinge at a bar end whose plastic rotation runs against its plastic moment
+/// closes again, all of them together (they unload: the connection or the support as
+/// entered, no plastic moment); then hinges form where an end moment exceeds the plastic moment (at
 /// node J also on equality), a node reached by one hinged end has its support rotation
 /// freed instead, a fully hinged node gets one end rigid again and its plastic moments
 /// balanced; then the plastic-moment loads of case NL and the opposite node moments

@@ -1,7 +1,11 @@
 #pragma once
 // An event-to-event reference for plastic hinges in a plane frame, independent of the
 // program's iteration: elastic-perfectly plastic bars, hinges only at element ends (a mesh
-// with nodes at the load points), all loads at nodes and growing with one factor λ. From
+// with nodes at the load points), loads at nodes and uniform loads on elements, all
+// growing with one factor λ. Under a uniform load the moment peaks inside a member where
+// the shear is zero, and that place moves as hinges form: a fine mesh of the member follows
+// it from node to node, the hinge it leaves behind closing (with `sluiten`) as its rotation
+// runs back, the moment between nodes exceeding the plastic moment by at most q·h²/8. From
 // the state of the last event the structure with its hinges takes the load pattern once
 // more (a hinged end gets its own rotation, so that it passes no further moment); the
 // moments grow linearly with λ until the next end reaches its plastic moment, where the
@@ -34,6 +38,7 @@ struct ReferentieElement {
   int i = 0, j = 0;  ///< nodes, from 0
   double E = 0, A = 0, I = 0;
   std::array<double, 2> Mp{};  ///< plastic moment at end I and at end J
+  double q = 0;                ///< uniform load along the element, local y (+90° from i→j) [F/L]
 };
 
 /// One element end (element from 0; end 0 at node i, 1 at node j).
@@ -86,8 +91,12 @@ class GebeurtenisReferentie {
       toestand.gesloten.clear();
       bool stabiel = Los(open, dU, dM, dTheta);
       // Closing: the hinges that run back close; one just closed that its moment would
-      // carry beyond the plastic moment opens again.
-      for (int ronde = 0; sluiten && stabiel && ronde < 2 * static_cast<int>(E) + 2; ++ronde) {
+      // carry beyond the plastic moment opens again. A hinge structure without stiffness
+      // is a mechanism only when no hinge of it has to close: the rates of the same
+      // structure with hinges that hold by a faint spring tell which run back (a peak
+      // that moves to the next node leaves three hinges in a member for a moment).
+      for (int ronde = 0; sluiten && ronde < 4 * static_cast<int>(E) + 2; ++ronde) {
+        if (!stabiel && !Los(open, dU, dM, dTheta, true)) break;
         std::vector<ReferentieEinde> terug, weer;
         for (std::size_t k = 0; k < open.size(); ++k) {
           const auto& x = open[k];
@@ -170,7 +179,7 @@ class GebeurtenisReferentie {
   /// Solves the structure with hinges at `scharnieren` under the load pattern; false when
   /// its stiffness is singular.
   bool Los(const std::vector<ReferentieEinde>& scharnieren, std::vector<std::array<double, 3>>& U,
-           std::vector<std::array<double, 2>>& M, std::vector<double>& dTheta) const {
+           std::vector<std::array<double, 2>>& M, std::vector<double>& dTheta, bool veren = false) const {
     const std::size_t N = knopen.size(), E = elementen.size(), H = scharnieren.size();
     // Degrees of freedom: 3 per node, then one rotation per hinged end.
     const std::size_t n = 3 * N + H;
@@ -188,6 +197,11 @@ class GebeurtenisReferentie {
     for (std::size_t e = 0; e < E; ++e) {
       const auto T = Transformatie(e);
       const auto k = Lokaal(e);
+      // The uniform load as the equivalent end loads (the negative of the clamped
+      // element's end reactions), turned into global axes.
+      const auto f = Vast(e);
+      for (int a = 0; a < 6; ++a)
+        for (int p = 0; p < 6; ++p) P[vrijheid(e, a / 3, a % 3)] -= T[p][a] * f[p];
       std::array<std::array<double, 6>, 6> kg{};  // Tᵀ k T
       for (int a = 0; a < 6; ++a)
         for (int b = 0; b < 6; ++b)
@@ -195,6 +209,14 @@ class GebeurtenisReferentie {
             for (int q = 0; q < 6; ++q) kg[a][b] += T[p][a] * k[p][q] * T[q][b];
       for (int a = 0; a < 6; ++a)
         for (int b = 0; b < 6; ++b) K[vrijheid(e, a / 3, a % 3)][vrijheid(e, b / 3, b % 3)] += kg[a][b];
+    }
+    // The faint springs across the hinges: 1e-6 of the element end's own stiffness 4EI/L.
+    for (std::size_t h = 0; h < H && veren; ++h) {
+      const auto& x = scharnieren[h];
+      const auto& el = elementen[x.element];
+      const std::size_t a = vrijheid(x.element, x.einde, 2), b = 3 * static_cast<std::size_t>(x.einde == 0 ? el.i : el.j) + 2;
+      const double k = 1e-6 * 4 * el.E * el.I / std::hypot(knopen[el.j].x - knopen[el.i].x, knopen[el.j].y - knopen[el.i].y);
+      K[a][a] += k, K[b][b] += k, K[a][b] -= k, K[b][a] -= k;
     }
     std::vector<char> actief(n, 1);
     for (std::size_t k = 0; k < N; ++k)
@@ -212,6 +234,8 @@ class GebeurtenisReferentie {
       for (int a = 0; a < 6; ++a) dg[a] = x[vrijheid(e, a / 3, a % 3)];
       for (int p = 0; p < 6; ++p)
         for (int q = 0; q < 6; ++q) dl[p] += T[p][q] * dg[q];
+      const auto f = Vast(e);
+      M[e] = {f[2], f[5]};
       for (int p = 0; p < 6; ++p) {
         M[e][0] += k[2][p] * dl[p];
         M[e][1] += k[5][p] * dl[p];
@@ -237,6 +261,16 @@ class GebeurtenisReferentie {
       T[o + 2][o + 2] = 1;
     }
     return T;
+  }
+
+  /// The end forces of element e clamped at both ends under its uniform load, local axes:
+  /// −qL/2 and ∓qL²/12 at I and J.
+  std::array<double, 6> Vast(std::size_t e) const {
+    const auto& el = elementen[e];
+    const auto& a = knopen[el.i];
+    const auto& b = knopen[el.j];
+    const double L = std::hypot(b.x - a.x, b.y - a.y);
+    return {0, -el.q * L / 2, -el.q * L * L / 12, 0, -el.q * L / 2, el.q * L * L / 12};
   }
 
   std::array<std::array<double, 6>, 6> Lokaal(std::size_t e) const {

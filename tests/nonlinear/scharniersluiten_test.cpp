@@ -111,6 +111,7 @@ GebeurtenisReferentie Referentie(const Raam& r) {
 }
 
 constexpr ReferentieEinde kLigger1BijKnoop5{4, 1}, kVoetMiddenkolom{1, 0}, kLigger2BijKnoop5{5, 0};
+constexpr double kTolVerdeeld = 1e-3;
 
 TEST(ScharnierSluiten, ReferentieSluitTweeScharnierenInEenGebeurtenis) {
   // The events with closing: at the fourth, beam 2's start at node 5 yields and beam 1's
@@ -233,6 +234,211 @@ TEST(ScharnierSluiten, BezwijkFactorVanHetLiggermechanisme) {
       EXPECT_LE(f, r.bezwijkFactor + 1e-9);
       EXPECT_GT(f, r.bezwijkFactor - 2e-4);
     }
+}
+
+// Under a distributed load. The frame as above with Mp 320, 160, 170 (columns), 220 and
+// 95 (beams), H = 65 to the left at node 4, P1 = 200 down at 6 m on beam 1 and 14 kN/m
+// down along beam 2. In beam 2 the moment peaks where the shear is zero, and that place
+// moves as the hinges form: the reference follows it on a mesh of 64 elements per beam.
+// The events: beam 2's start at node 5, the peak in beam 2, under P1, the inner column
+// foot, then beam 1's end at node 5, at which beam 2's start and the inner column foot
+// unload, both in that event; the collapse is beam 1's mechanism,
+// λ·P1 = 2·Mp·(1/6 + 1/2).
+constexpr double kQ2 = 14, kP1 = 200, kA1 = 6, kH = -65;
+constexpr std::array<double, 5> kMpVerdeeld = {320, 160, 170, 220, 95};
+constexpr double kBezwijkVerdeeld = 2 * 220 * (1.0 / 6 + 1.0 / 2) / kP1;
+
+Model ProgrammaVerdeeld() {
+  auto b = NietLineairModel();
+  b.m.PlastischeScharnierenBerekenen = true;
+  for (int k = 0; k < 3; ++k) b.Inklemming(b.Knoop(L * k, 0));
+  for (int k = 0; k < 3; ++k) b.Knoop(L * k, h);
+  for (int k = 0; k < 3; ++k) b.Staaf(k + 1, k + 4, E, kSecties[k].A, kSecties[k].I);
+  b.Staaf(4, 5, E, kSecties[3].A, kSecties[3].I);
+  b.Staaf(5, 6, E, kSecties[4].A, kSecties[4].I);
+  b.Punt(1, 4, kA1, kP1);
+  b.Verdeeld(1, 5, kQ2, kQ2);
+  b.KnoopLast(1, 4, kH, 0, 0);
+  b.m.StEig.PlastischeScharnieren2D.clear();
+  for (double Mp : kMpVerdeeld) b.m.StEig.PlastischeScharnieren2D.push_back({Mp, Mp, 1e9, 1e9, 1, 1});
+  return b.m;
+}
+
+/// The reference mesh: nodes 0 to 5 as the program's 1 to 6, then the inner nodes of beam
+/// 1 and of beam 2 (`n` elements each, from left to right); elements 0 to 2 the columns,
+/// 3 to n + 2 beam 1, n + 3 to 2n + 2 beam 2.
+GebeurtenisReferentie ReferentieVerdeeld(int n) {
+  GebeurtenisReferentie g;
+  g.sluiten = true;
+  for (int k = 0; k < 3; ++k) g.knopen.push_back({L * k, 0, {true, true, true}, {}});
+  for (int k = 0; k < 3; ++k) g.knopen.push_back({L * k, h, {}, {}});
+  g.knopen[3].last = {kH, 0, 0};
+  for (int k = 0; k < 3; ++k)
+    g.elementen.push_back({k, k + 3, E, kSecties[k].A, kSecties[k].I, {kMpVerdeeld[k], kMpVerdeeld[k]}});
+  for (int ligger = 0; ligger < 2; ++ligger) {
+    const auto& sec = kSecties[3 + ligger];
+    const double Mp = kMpVerdeeld[3 + ligger];
+    int vorige = 3 + ligger;
+    for (int i = 1; i <= n; ++i) {
+      int volgende = 4 + ligger;
+      if (i < n) {
+        const double x = L * ligger + L * i / n;
+        g.knopen.push_back({x, h, {}, {}});
+        volgende = static_cast<int>(g.knopen.size()) - 1;
+        if (ligger == 0 && std::fabs(x - kA1) < 1e-9) g.knopen.back().last = {0, -kP1, 0};
+      }
+      g.elementen.push_back({vorige, volgende, E, sec.A, sec.I, {Mp, Mp}, ligger == 1 ? -kQ2 : 0.0});
+      vorige = volgende;
+    }
+  }
+  return g;
+}
+
+constexpr int kMaas = 64;
+
+TEST(ScharnierSluiten, VerdeeldeLastReferentieSluitTweeScharnierenInEenGebeurtenis) {
+  // The reference: at the event where beam 1's end at node 5 yields, beam 2's start
+  // there and the inner column foot close, both in that event; before it the peak in
+  // beam 2 has moved from node to node, each hinge it left behind closing as it ran back.
+  // A mesh half as fine gives the same events within 1e-3 and the same collapse.
+  for (const int maas : {kMaas / 2, kMaas}) {
+    SCOPED_TRACE(maas);
+    const ReferentieUitkomst u = ReferentieVerdeeld(maas).Bereken();
+    const ReferentieEinde l1{maas + 2, 1}, l2{maas + 3, 0};
+    int dubbel = 0, verplaatst = 0;
+    for (const auto& g : u.gebeurtenissen) {
+      if (!g.scharnier) continue;
+      const bool inLigger2 = g.scharnier->element > maas + 2 && !(*g.scharnier == l2);
+      if (inLigger2 && !g.gesloten.empty()) ++verplaatst;
+      if (!(*g.scharnier == l1)) continue;
+      ++dubbel;
+      ASSERT_EQ(g.gesloten.size(), 2u);
+      EXPECT_NE(std::find(g.gesloten.begin(), g.gesloten.end(), l2), g.gesloten.end());
+      EXPECT_NE(std::find(g.gesloten.begin(), g.gesloten.end(), kVoetMiddenkolom), g.gesloten.end());
+      EXPECT_NEAR(g.lambda, 1.4103, 1e-3);
+    }
+    EXPECT_EQ(dubbel, 1);
+    EXPECT_GE(verplaatst, 2);
+    EXPECT_NEAR(u.bezwijkFactor, kBezwijkVerdeeld, 1e-9);
+  }
+}
+
+TEST(ScharnierSluiten, VerdeeldeLastTussenDeGebeurtenissen) {
+  // Each member one bar. Halfway between each pair of events of the reference, the last
+  // one and the collapse included: the displacements of the tops and of the node under
+  // P1, the rotations where they belong to one section, and the columns' end moments are
+  // those of the reference; beam 2's start at node 5 and the inner column foot are hinges
+  // before the event at which beam 1's end there yields and closed after it; and beam 2's
+  // moment nowhere exceeds its plastic moment by more than the margin of its moving hinge.
+  // Before, the run left the distributed load to the iteration, which kept beam 2's start
+  // and the column foot open beside the new hinge: up to 10 % of the sway off.
+  const GebeurtenisReferentie ref = ReferentieVerdeeld(kMaas);
+  const ReferentieUitkomst u = ref.Bereken();
+  const ReferentieEinde ligger1BijKnoop5{kMaas + 2, 1}, ligger2BijKnoop5{kMaas + 3, 0};
+  double dubbelBij = 0, ligger2Bij = 0, voetBij = 0;
+  for (const auto& g : u.gebeurtenissen) {
+    if (!g.scharnier) continue;
+    if (*g.scharnier == ligger1BijKnoop5) dubbelBij = g.lambda;
+    if (*g.scharnier == ligger2BijKnoop5) ligger2Bij = g.lambda;
+    if (*g.scharnier == kVoetMiddenkolom) voetBij = g.lambda;
+  }
+  ASSERT_GT(ligger2Bij, 0);
+  ASSERT_GT(voetBij, ligger2Bij);
+  ASSERT_GT(dubbelBij, voetBij);
+  for (std::size_t k = 0; k < u.gebeurtenissen.size(); ++k) {
+    const double volgende = k + 1 < u.gebeurtenissen.size() ? u.gebeurtenissen[k + 1].lambda : u.bezwijkFactor;
+    const double f = (u.gebeurtenissen[k].lambda + volgende) / 2;
+    SCOPED_TRACE("λ = " + std::to_string(f));
+    Model m = ProgrammaVerdeeld();
+    m.VermenigvuldigingsfactorNietLineair = f;
+    NietLineairRun run(m);
+    ASSERT_TRUE(run.gelukt);
+    EXPECT_TRUE(run.shell.Berichten().empty());
+    const Model& rm = run.weg.RekenModel();
+    const NietLineairStaat2D& st = run.staat();
+    const auto toestand = GebeurtenisReferentie::OpFactor(u, f);
+    double schaalU = 0, schaalR = 0;
+    for (const auto& x : toestand.U) {
+      schaalU = std::max({schaalU, std::fabs(x[0]), std::fabs(x[1])});
+      schaalR = std::max(schaalR, std::fabs(x[2]));
+    }
+    // The reference nodes to compare: the tops and the node under P1.
+    std::vector<int> knopen = {3, 4, 5};
+    for (std::size_t n = 6; n < ref.knopen.size(); ++n)
+      if (ref.knopen[n].last[1] != 0) knopen.push_back(static_cast<int>(n));
+    for (const int n : knopen) {
+      int p = 0;
+      for (int q = 1; q <= rm.AantalKnopen; ++q)
+        if (std::fabs(rm.KnoopCoordinaten[q - 1][0] - ref.knopen[n].x) < 1e-9 &&
+            std::fabs(rm.KnoopCoordinaten[q - 1][1] - ref.knopen[n].y) < 1e-9)
+          p = q;
+      if (p == 0) continue;  // no hinge under the load yet
+      SCOPED_TRACE("node at x = " + std::to_string(ref.knopen[n].x));
+      const auto uProg = run.r().Verplaatsing(0, p);
+      ExpectRel(uProg[0], toestand.U[n][0], kTolVerdeeld, schaalU);
+      ExpectRel(uProg[1], toestand.U[n][1], kTolVerdeeld, schaalU);
+      if (!ScharnierAanTweeEinden(ref, u, f, n)) ExpectRel(uProg[2], toestand.U[n][2], kTolVerdeeld, schaalR);
+    }
+    for (int b = 1; b <= 3; ++b) {
+      SCOPED_TRACE("column " + std::to_string(b));
+      const double Mp = kMpVerdeeld[b - 1];
+      ExpectRel(run.r().OplegReactie(0, b)[2], toestand.M[b - 1][0], kTolVerdeeld, Mp);
+      ExpectRel(run.r().EindKrachtenLokaal(0, b).MJ, toestand.M[b - 1][1], kTolVerdeeld, Mp);
+    }
+    // Beam 2's start (bar 5 at node 5) and the inner column foot (node 2's clamp).
+    const bool voor = f < dubbelBij;
+    EXPECT_EQ(st.ScharnierToestand[4].LKnoop, voor && f > ligger2Bij);
+    EXPECT_EQ(!IsVoorgeschreven(Oplegging(rm, 2, 2)), voor && f > voetBij);
+    int ligger1J = 0;  // beam 1's part at node 5
+    for (int b = 1; b <= rm.AantalStaven; ++b)
+      if (rm.StaafKnopen[b - 1][1] == 5 && rm.KnoopCoordinaten[rm.StaafKnopen[b - 1][0] - 1][0] < L) ligger1J = b;
+    ASSERT_GT(ligger1J, 0);
+    EXPECT_EQ(st.ScharnierToestand[ligger1J - 1].RKnoop, !voor);
+    // The moment along beam 2 and its parts, at 200 points of each.
+    for (int b = 1; b <= rm.AantalStaven; ++b) {
+      if (b != 5 && !(b > 5 && st.MoederStaaf.size() >= static_cast<std::size_t>(b) && st.MoederStaaf[b - 1] >= 5))
+        continue;
+      const auto kv = KrachtsverdelingVanSlot2D(rm, run.r(), b, 0, 200);
+      for (const double M : kv.MomentVerdeling) EXPECT_LE(std::fabs(M), 95 * (1 + 2e-4)) << "bar " << b;
+    }
+  }
+}
+
+TEST(ScharnierSluiten, VerdeeldeLastBezwijkFactorVanLigger1) {
+  // The search ends at beam 1's mechanism, beam 2's moving hinge notwithstanding.
+  Model m = ProgrammaVerdeeld();
+  m.BezwijkBerekeningNietLineair = true;
+  m.OndergrensVermenigvuldiger = 1;
+  m.BovengrensVermenigvuldiger = 2;
+  NietLineairRun run(m);
+  ASSERT_TRUE(run.gelukt);
+  EXPECT_TRUE(run.shell.Berichten().empty());
+  const double f = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
+  EXPECT_LE(f, kBezwijkVerdeeld + 1e-9);
+  EXPECT_GT(f, kBezwijkVerdeeld - 2e-4);
+}
+
+TEST(ScharnierSluiten, EenRunZonderOntlastenLostHetRaamEenKeer) {
+  // A beam clamped at both ends, L = 4, Mp = 100, P = 100·λ at 1 m from node 1: node 1
+  // yields at λ = 16/9 (M = Pab²/L²), nothing unloads on the way to λ = 2.2 < 8/3 (the
+  // collapse, 2·Mp·(1/a + 1/b)/P). The run follows the events and stands by them: one
+  // progress line of the non-linear run, no iteration after it (before, the iteration
+  // solved the frame once more); the clamp of node 1 carries its plastic moment.
+  auto b = NietLineairModel();
+  b.m.PlastischeScharnierenBerekenen = true;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+  b.Staaf(n1, n2, E, kSecties[3].A, kSecties[3].I);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Punt(1, 1, 1, 100);
+  b.m.StEig.PlastischeScharnieren2D = {{100, 100, 1e9, 1e9, 1, 1}};
+  b.m.VermenigvuldigingsfactorNietLineair = 2.2;
+  NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  EXPECT_TRUE(run.shell.Berichten().empty());
+  EXPECT_EQ(run.Regels(kvtest::T(2443)), 1);
+  EXPECT_EQ(run.staat().GeslotenScharnieren, 0);
+  EXPECT_NEAR(std::fabs(run.r().OplegReactie(0, n1)[2]), 100, 1e-6);
 }
 
 TEST(ScharnierSluiten, VastgezetteRotatieVanEenGeslotenScharnier) {

@@ -398,21 +398,26 @@ struct Lijn3 {
 
 TEST(Scharniervolgorde, EenScharnierDatTerugdraaitGaatDicht) {
   // Bar 2 hinged at both ends, +Mp at I and −Mp at J; both plastic rotations run against
-  // their moments, the one at I further: that one closes (rigid as entered, no plastic
-  // moment on the bar or the node); the one at J stays for this update.
+  // their moments: both close in this update, however far each runs back (rigid as
+  // entered, no plastic moment on the bar or the nodes). Bar 3's hinge at I, whose
+  // rotation runs with its moment, stays.
   Lijn3 x;
   x.Scharnier(2, 0, Lijn3::Mp);
   x.Scharnier(2, 1, -Lijn3::Mp);
+  x.Scharnier(3, 0, Lijn3::Mp);
   x.s.PlastischeRotaties[1] = {-2e-3, 1e-3};
+  x.s.PlastischeRotaties[2] = {1e-3, 0};
   PlastischeScharnierenEinden2D(x.m, x.s);
   EXPECT_FALSE(x.s.ScharnierToestand[1].LKnoop);
-  EXPECT_TRUE(x.s.ScharnierToestand[1].RKnoop);
+  EXPECT_FALSE(x.s.ScharnierToestand[1].RKnoop);
+  EXPECT_TRUE(x.s.ScharnierToestand[2].LKnoop);
   EXPECT_EQ(x.m.StaafAansluitingen[1].AanSluitStijfheid[0], VrijeWaarde);
-  EXPECT_EQ(x.m.StaafAansluitingen[1].AanSluitStijfheid[2], 0);
-  EXPECT_EQ(x.m.StaafAansluitingen[1].PlastischScharnier, (std::array<bool, 2>{false, true}));
-  EXPECT_EQ(x.MomentLasten(), (std::vector<std::array<double, 3>>{{2, 1, -Lijn3::Mp}}));
+  EXPECT_EQ(x.m.StaafAansluitingen[1].AanSluitStijfheid[2], VrijeWaarde);
+  EXPECT_EQ(x.m.StaafAansluitingen[1].PlastischScharnier, (std::array<bool, 2>{false, false}));
+  EXPECT_EQ(x.m.StaafAansluitingen[2].AanSluitStijfheid[0], 0);
+  EXPECT_EQ(x.MomentLasten(), (std::vector<std::array<double, 3>>{{3, 0, Lijn3::Mp}}));
   EXPECT_EQ(x.s.ExtraKnoopLasten[0][3 * 1 + 2], 0);
-  EXPECT_EQ(x.s.ExtraKnoopLasten[0][3 * 2 + 2], Lijn3::Mp);
+  EXPECT_EQ(x.s.ExtraKnoopLasten[0][3 * 2 + 2], -Lijn3::Mp);
 
   // Rotations with their moments (or within the accuracy, 0) leave both hinges.
   Lijn3 y;
