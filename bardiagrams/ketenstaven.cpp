@@ -14,18 +14,7 @@ std::vector<int> MarkeerKetenStaven(const Model& m, const std::function<bool(int
   const auto& opgeslagen = m.StEig.MomentShiftedCombStaaf;
   if (opgeslagen.size() == aantal && std::none_of(opgeslagen.begin(), opgeslagen.end(), [](int v) { return v == 0; }))
     return opgeslagen;
-  std::vector<bool> vrij(aantal, true);
-  for (int k = 1; k <= m.AantalStaven; ++k) {
-    if (!doetMee(k)) continue;
-    const StaafInLijn z = zoek(k, vrij);
-    if (!z.Gevonden) continue;
-    vrij[static_cast<std::size_t>(k - 1)] = false;
-    for (int p : {z.Volgende, z.Vorige})
-      if (p > 0 && static_cast<std::size_t>(p) <= aantal) vrij[static_cast<std::size_t>(p - 1)] = false;
-  }
-  std::vector<int> comb(aantal);
-  for (std::size_t b = 0; b < aantal; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
-  return comb;
+  return MarkeerStavenInLijn(m.AantalStaven, doetMee, zoek);
 }
 
 StaafKeten KetenVanStaaf(const Model& m, int staaf, const std::vector<int>& ketenStaven) {

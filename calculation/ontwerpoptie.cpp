@@ -67,13 +67,22 @@ void WisOntwerpVlaggen(Model& m) {
     v->assign(n + 1, false);
 }
 
-void GeefEC3Gegevens(Model& m, int staaf, int e) {
+void GeefOntwerpSectie(Model& m, int staaf, int e, int kolommen,
+                       const std::function<void(std::vector<double>& se)>& vul) {
+  TStEig& st = m.StEig;
   const auto b = static_cast<std::size_t>(staaf - 1);
   const auto s = static_cast<std::size_t>(e);
+  if (st.STAAFTYPE.size() <= b) st.STAAFTYPE.resize(b + 1);
+  st.STAAFTYPE[b] = m.OntwerpOptie.Beschrijving[s];
+  if (st.SE.size() <= b) st.SE.resize(b + 1);
+  std::vector<double>& se = st.SE[b];
+  if (se.size() < static_cast<std::size_t>(kolommen)) se.resize(static_cast<std::size_t>(kolommen), 0.0);
+  vul(se);
   VoorElkEC3Veld([&](auto staafVeld, auto sectieVeld) {
     const auto& lijst = m.OntwerpOptie.*sectieVeld;
-    if (s < lijst.size()) Plek(m.StEig.*staafVeld, b) = lijst[s];
+    if (s < lijst.size()) Plek(st.*staafVeld, b) = lijst[s];
   });
+  st.Aangepast[b] = true;
 }
 
 bool NeemOntwerpSectiesOver(Model& doel, const Model& berekend) {

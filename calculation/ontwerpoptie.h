@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/aangepastestaven.h"
 
@@ -35,9 +36,12 @@ enum class OntwerpAfloop {
 /// bars) and the six list flags (sized to bars + 1, by bar number).
 void WisOntwerpVlaggen(Model& m);
 
-/// Gives the Eurocode 3 section data of design-list section `e` (1-based) to bar `staaf`,
-/// where the list holds them.
-void GeefEC3Gegevens(Model& m, int staaf, int e);
+/// Gives design-list section `e` (1-based) to bar `staaf`, 2D and 3D alike: its name
+/// (`STAAFTYPE`), the section row (`SE`, made at least `kolommen` long) that `vul` fills
+/// with the list's values of the dimension (and whatever else the dimension holds per
+/// bar), the Eurocode 3 section data where the list holds them, and the mark `Aangepast`.
+void GeefOntwerpSectie(Model& m, int staaf, int e, int kolommen,
+                       const std::function<void(std::vector<double>& se)>& vul);
 
 /// The sections the optimisation gave on the calculation's copy `berekend` go into the
 /// user's model `doel`: for every bar marked `Aangepast` its section name, section row,

@@ -121,32 +121,26 @@ class Optimalisatie2D {
  private:
   /// Gives section e of the design list to bar b with all its values.
   void GeefSectie(int b, int e) {
-    TStEig& st = m_.StEig;
     const TOntwerpOptie& o = m_.OntwerpOptie;
     const auto i = static_cast<std::size_t>(b - 1);
     const auto s = static_cast<std::size_t>(e);
-    if (st.STAAFTYPE.size() <= i) st.STAAFTYPE.resize(i + 1);
-    st.STAAFTYPE[i] = o.Beschrijving[s];
-    if (st.SE.size() <= i) st.SE.resize(i + 1);
-    std::vector<double>& se = st.SE[i];
-    if (se.size() < static_cast<std::size_t>(AantalKolommenSE2D)) se.resize(AantalKolommenSE2D, 0.0);
-    const std::array<double, 6>& w = o.Eigenschappen2D[s];
-    se[static_cast<std::size_t>(SE2D::A)] = w[0];
-    se[static_cast<std::size_t>(SE2D::I)] = w[1];
-    se[static_cast<std::size_t>(SE2D::WBoven)] = w[2];
-    se[static_cast<std::size_t>(SE2D::WOnder)] = w[3];
-    se[static_cast<std::size_t>(SE2D::WpWe)] = w[4];
-    TKnikEnKip2D& kk = m_.KnikEnKip2D;
-    if (kk.TraagheidsMomentUitvlak.size() <= i) kk.TraagheidsMomentUitvlak.resize(i + 1, 0.0);
-    if (m_.SpanningsControleEC5) {
-      if (kk.TorsieTraagheidsMoment2D.size() <= i) kk.TorsieTraagheidsMoment2D.resize(i + 1, 0.0);
-      kk.TraagheidsMomentUitvlak[i] = kk.OntwerpOptieTraagheidsMomentUitvlak[s - 1];
-      kk.TorsieTraagheidsMoment2D[i] = kk.OntwerpOptieTorsieTraagheidsMoment2D[s - 1];
-    } else {
-      kk.TraagheidsMomentUitvlak[i] = w[5];
-    }
-    GeefEC3Gegevens(m_, b, e);
-    st.Aangepast[i] = true;
+    GeefOntwerpSectie(m_, b, e, AantalKolommenSE2D, [&](std::vector<double>& se) {
+      const std::array<double, 6>& w = o.Eigenschappen2D[s];
+      se[static_cast<std::size_t>(SE2D::A)] = w[0];
+      se[static_cast<std::size_t>(SE2D::I)] = w[1];
+      se[static_cast<std::size_t>(SE2D::WBoven)] = w[2];
+      se[static_cast<std::size_t>(SE2D::WOnder)] = w[3];
+      se[static_cast<std::size_t>(SE2D::WpWe)] = w[4];
+      TKnikEnKip2D& kk = m_.KnikEnKip2D;
+      if (kk.TraagheidsMomentUitvlak.size() <= i) kk.TraagheidsMomentUitvlak.resize(i + 1, 0.0);
+      if (m_.SpanningsControleEC5) {
+        if (kk.TorsieTraagheidsMoment2D.size() <= i) kk.TorsieTraagheidsMoment2D.resize(i + 1, 0.0);
+        kk.TraagheidsMomentUitvlak[i] = kk.OntwerpOptieTraagheidsMomentUitvlak[s - 1];
+        kk.TorsieTraagheidsMoment2D[i] = kk.OntwerpOptieTorsieTraagheidsMoment2D[s - 1];
+      } else {
+        kk.TraagheidsMomentUitvlak[i] = w[5];
+      }
+    });
   }
 
   Model& m_;

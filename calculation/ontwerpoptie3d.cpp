@@ -88,29 +88,22 @@ class Optimalisatie3D {
  private:
   /// Gives section e of the design list to member b with all its values.
   void GeefSectie(int b, int e) {
-    TStEig& st = m_.StEig;
-    const TOntwerpOptie& o = m_.OntwerpOptie;
     const auto i = static_cast<std::size_t>(b - 1);
-    const auto s = static_cast<std::size_t>(e);
-    if (st.STAAFTYPE.size() <= i) st.STAAFTYPE.resize(i + 1);
-    st.STAAFTYPE[i] = o.Beschrijving[s];
-    if (st.SE.size() <= i) st.SE.resize(i + 1);
-    std::vector<double>& se = st.SE[i];
-    if (se.size() < static_cast<std::size_t>(AantalKolommenSE3D)) se.resize(AantalKolommenSE3D, 0.0);
-    const std::array<double, 12> w = o.Eigenschappen3D[s];
-    auto zet = [&se](SE3D k, double x) { se[static_cast<std::size_t>(k)] = x; };
-    zet(SE3D::A, w[0]);
-    zet(SE3D::It, w[1]);
-    zet(SE3D::Iw, w[2]);
-    zet(SE3D::Iy, w[3]);
-    zet(SE3D::Iz, w[4]);
-    zet(SE3D::WpWeY, w[10]);
-    zet(SE3D::WpWeZ, w[11]);
-    zet(SE3D::Ipolar, w[3] + w[4]);
-    if (st.WeerstandsMom3D.size() <= i) st.WeerstandsMom3D.resize(i + 1);
-    st.WeerstandsMom3D[i] = {w[5], w[6], w[7], w[8], w[9]};
-    GeefEC3Gegevens(m_, b, e);
-    st.Aangepast[i] = true;
+    const std::array<double, 12> w = m_.OntwerpOptie.Eigenschappen3D[static_cast<std::size_t>(e)];
+    GeefOntwerpSectie(m_, b, e, AantalKolommenSE3D, [&](std::vector<double>& se) {
+      auto zet = [&se](SE3D k, double x) { se[static_cast<std::size_t>(k)] = x; };
+      zet(SE3D::A, w[0]);
+      zet(SE3D::It, w[1]);
+      zet(SE3D::Iw, w[2]);
+      zet(SE3D::Iy, w[3]);
+      zet(SE3D::Iz, w[4]);
+      zet(SE3D::WpWeY, w[10]);
+      zet(SE3D::WpWeZ, w[11]);
+      zet(SE3D::Ipolar, w[3] + w[4]);
+      TStEig& st = m_.StEig;
+      if (st.WeerstandsMom3D.size() <= i) st.WeerstandsMom3D.resize(i + 1);
+      st.WeerstandsMom3D[i] = {w[5], w[6], w[7], w[8], w[9]};
+    });
   }
 
   Model& m_;

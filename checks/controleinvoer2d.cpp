@@ -26,7 +26,9 @@ namespace {
 // The support values are tested against the thresholds of model/modeltypes.h: below
 // VrijGrens a direction counts for the X/Y questions; IsVoorgeschreven for the no-support
 // question and the springs; below StijfGrens for the hinged and the tied nodes.
-constexpr double NulLengte = 1e-10;  // [L]
+
+/// The plane's side of the rules both checks share: a bar shorter than 1e-10 has no length.
+const Dimensie Vlak{true, {4034, 4035, 4036}, 1530, 461, 0, 1470, std::nextafter(1e-10, 0.0)};
 
 /// One kind of 2D bar load: its texts for a bar number out of range, for a tension-only
 /// bar, and the middle of its bedding message (between the bar number and the case).
@@ -47,7 +49,7 @@ const LastSoort Temperatuur{1474, 1523, 1522, {1499, 1524}, 1483};
 class Controle2D : ControleBasis {
  public:
   Controle2D(const Model& m, const Instellingen& s, Shell& shell)
-      : ControleBasis(m, s, shell), s_(s), shell_(shell) {}
+      : ControleBasis(m, s, shell, Vlak), s_(s), shell_(shell) {}
 
   InvoerControle Voer() {
     // Numbers too large for the calculation: their products would overflow. Coordinates
@@ -56,12 +58,12 @@ class Controle2D : ControleBasis {
     if (m_.StatischeBerekening) MeldTeGroteLasten(m_, melder_, true);
     // 1-2. Coincident nodes (tolerances from the extent of the model).
     if (!verreKnopen) MeldSamenvallendeKnopen(m_, melder_, true);
-    BeddingEnKnik();
+    BeddingEnKnik(m_.SpanningsBerekening2D);
     if (!Richtingsvragen()) return Einde();
     NulLengtes();
     if (m_.StatischeBerekening) {
       AansluitStijfheden();
-      OnbestaandeBeddingStaven();
+      BeddingStaven();
       BeddingOpDraadStaven();
       ScharnierendeKnopen();
     }
@@ -108,12 +110,6 @@ class Controle2D : ControleBasis {
 
   // ---- the checks, in their order --------------------------------------------------------
 
-  void BeddingEnKnik() {
-    if (BeddingAanwezig(m_) && m_.SpanningsBerekening2D &&
-        (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
-      Fout(T(3271));
-  }
-
   /// Without bedding and springs, a frame with no support in X (or in Y) is a mechanism
   /// unless the user knows better. False: the user chose to stop.
   bool Richtingsvragen() {
@@ -137,7 +133,7 @@ class Controle2D : ControleBasis {
   void NulLengtes() {
     for (int k = 1; k <= aantalStaven_; ++k) {
       if (!GeldigeEindknopen(m_, k)) continue;
-      if (!(Lengte(k) >= NulLengte)) Fout(T(1455) + Getal(k) + T(1456));
+      NulLengte(k, Lengte(k));
     }
   }
 
@@ -148,26 +144,11 @@ class Controle2D : ControleBasis {
     }
   }
 
-  /// The calculation would pass over a bedded bar that the model does not have and so
-  /// leave out a bedding the user entered: it is an error, named by its bar number.
-  void OnbestaandeBeddingStaven() {
-    if (!BeddingAanwezig(m_)) return;
-    for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
-      const int staaf = m_.Bedding.BeddingStaafNr[Idx(b)];
-      if (staaf >= 1 && staaf <= aantalStaven_) continue;
-      Fout(EigenTekst(s_.TaalOffset, "Staaf nr. ", "Beam no. ", "Balken Nr. ") + Getal(staaf) +
-           EigenTekst(s_.TaalOffset, " van de elastische bedding bestaat niet (het aantal staven is ",
-                      " of the elastic bedding does not exist (the number of beams is ",
-                      " der elastischen Bettung existiert nicht (die Anzahl der Balken ist ") +
-           Getal(aantalStaven_) + ")");
-    }
-  }
-
   void BeddingOpDraadStaven() {
     if (!DraadStavenAanwezig(m_)) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
       const int staaf = m_.Bedding.BeddingStaafNr[Idx(b)];
-      // A bar the model does not have is reported by OnbestaandeBeddingStaven.
+      // A bar the model does not have is reported by BeddingStaven.
       if (staaf >= 1 && staaf <= aantalStaven_ && DraadStaaf(staaf)) Fout(T(347) + Getal(staaf) + T(1457));
     }
   }
@@ -201,28 +182,13 @@ class Controle2D : ControleBasis {
     }
   }
 
-  void StaafEindknopen() {
-    for (int f = 1; f <= aantalStaven_; ++f) {
-      if (GeldigeEindknopen(m_, f)) continue;
-      const int i = Knoop(f, 0);
-      const int fouteKnoop = (i < 1 || i > n_) ? i : Knoop(f, 1);
-      Fout(T(347) + Getal(f) + T(4464) + Getal(fouteKnoop) + T(4465));
-    }
-  }
-
   void RolOpleggingenDynamisch() {
     for (int k = 1; k <= n_; ++k)
       if (IsRolOplegging(m_, k)) Fout(T(1467) + Getal(k) + T(1468));
   }
 
+  /// A node on the outline or a hole of a disc is held by the disc.
   void LosseKnopen() {
-    std::vector<bool> verbonden(static_cast<std::size_t>(n_) + 1, false);
-    for (int b = 1; b <= aantalStaven_; ++b)
-      for (int einde : {0, 1}) {
-        const int k = Knoop(b, einde);
-        if (k >= 1 && k <= n_) verbonden[static_cast<std::size_t>(k)] = true;
-      }
-    // Nodes on the outline or a hole of a disc are held by the disc.
     std::vector<std::pair<double, double>> schijfPunten;
     if (m_.AantalSchijven >= 1) {
       auto voegToe = [&](const TypeKnopenSchijven& veelhoek) {
@@ -241,37 +207,13 @@ class Controle2D : ControleBasis {
           voegToe(Elem(gaten, static_cast<std::size_t>(g)));
       }
     }
-    for (int v = 1; v <= n_; ++v) {
-      bool vast = verbonden[static_cast<std::size_t>(v)];
+    ControleBasis::LosseKnopen([&](int v) {
       const double x = Waarde(m_.KnoopCoordinaten, v - 1, 0);
       const double y = Waarde(m_.KnoopCoordinaten, v - 1, 1);
-      for (std::size_t p = 0; p < schijfPunten.size() && !vast; ++p)
-        vast = schijfPunten[p].first == x && schijfPunten[p].second == y;
-      if (!vast) Fout(T(1529) + Getal(v, 3) + T(1530));
-    }
-  }
-
-  void VerenInVoorgeschrevenRichtingen() {
-    static const std::array<int, 3> tekst{4034, 4035, 4036};
-    for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const int knoop = m_.VerendeKnopen.KnNr[Idx(k)];
-      if (knoop < 1 || knoop > n_) {
-        // The calculation would pass over this spring: the support it stands for is lost.
-        Fout(EigenTekst(s_.TaalOffset, "Verende knoop nr. ", "Spring supported node no. ",
-                        "Federnd gelagerter Knoten Nr. ") +
-             Getal(knoop) +
-             EigenTekst(s_.TaalOffset, " bestaat niet (het aantal knopen is ",
-                        " does not exist (the number of nodes is ",
-                        " existiert nicht (die Anzahl der Knoten ist ") +
-             Getal(n_) + ")");
-        continue;
-      }
-      const auto& stijfheid = m_.VerendeKnopen.Veerstijfh[Idx(k)];
-      for (int d = 0; d < 3; ++d)
-        if (IsVoorgeschreven(Oplegging(m_, knoop, d)) &&
-            stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
-          Fout(T(1467) + Getal(knoop) + T(tekst[static_cast<std::size_t>(d)]));
-    }
+      for (const auto& p : schijfPunten)
+        if (p.first == x && p.second == y) return true;
+      return false;
+    });
   }
 
   /// The one base case that a non-linear run (second order or plastic hinges) calculates
@@ -319,10 +261,7 @@ class Controle2D : ControleBasis {
         VoorspanningBeschikbaar && m_.VoorspanningAanwezig ? " " + T(672) : std::string();
     for (int k = 1; k <= aantalStaven_; ++k) {
       const std::string staaf = T(1532) + Getal(k, 3);
-      const double E = SE(k, SE2D::E), A = SE(k, SE2D::A), I = SE(k, SE2D::I);
-      if (!(E > 0)) Fout(T(1531) + StrExp(E, 8) + staaf + T(1533));
-      if (!(A > 0)) Fout(T(1534) + StrExp(A, 10) + staaf + T(1533));
-      if (!(I > 0)) Fout(T(1535) + StrExp(I, 10) + staaf + T(1533));
+      PositieveDoorsnedeWaarden(k, {{1531, SE(k, SE2D::E), 8}, {1534, SE(k, SE2D::A), 10}, {1535, SE(k, SE2D::I), 10}});
       if (statisch) {
         const double boven = SE(k, SE2D::WBoven), onder = SE(k, SE2D::WOnder);
         if (boven < 0) Fout(T(1536) + StrExp(boven, 10) + staaf + T(1537));
@@ -333,25 +272,6 @@ class Controle2D : ControleBasis {
         if (SE(k, SE2D::MaxDruk) >= 0) Fout(T(670) + Getal(k, 3) + T(671) + voorspanning);
       }
     }
-  }
-
-  /// Nothing supported at all: only bedding or springs can hold the frame. False: the
-  /// user chose to stop. OK goes on without clearing errors reported before.
-  bool GeenOpleggingenVraag() {
-    for (int k = 1; k <= n_; ++k)
-      for (int d = 0; d < 3; ++d)
-        if (IsVoorgeschreven(Oplegging(m_, k, d))) return true;
-    const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
-    if (shell_.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
-      melder_.fout = true;
-      return false;
-    }
-    return true;
-  }
-
-  void Aantallen() {
-    if (n_ < 2) Fout(T(1543));
-    if (aantalStaven_ < 1) Fout(T(1544));
   }
 
   void Dichtheden() {
@@ -410,9 +330,8 @@ class Controle2D : ControleBasis {
   }
 
   void Eenheden() {
-    if (m_.Eenheden[0] != 0) return;
-    if (m_.WapeningsBerekening2D) Fout(T(4194));
-    if (!m_.SpanningsControleElastisch || m_.SpanningsControleEC5) Fout(T(4153));
+    if (m_.Eenheden[0] == 0 && m_.WapeningsBerekening2D) Fout(T(4194));
+    EenhedenEurocode();
   }
 
   /// A force at a roll support with an inclined rolling direction cannot be split over the
@@ -438,29 +357,11 @@ class Controle2D : ControleBasis {
     comb.assign(aantal, 0);
 
     if (!melder_.fout && !st.WapeningsStaaf.empty()) {
-      // Every bar starts marked; a bar found in a chain, and its partners, lose the mark.
-      // The search reads the marks as they are built.
-      std::vector<bool> momentShifted(aantal, true);
-      for (int k = 1; k <= aantalStaven_; ++k) {
-        if (!st.WapeningsStaaf[Idx(k - 1)] || st.PrismatischeStaaf[Idx(k)]) continue;
-        const StaafInLijn r = ZoekStaafInLijn2D(m_, k, momentShifted);
-        if (!r.Gevonden) continue;
-        momentShifted[static_cast<std::size_t>(k) - 1] = false;
-        for (int partner : {r.Volgende, r.Vorige})
-          if (partner > 0) momentShifted[static_cast<std::size_t>(partner) - 1] = false;
-      }
-      for (int f = 1; f <= aantalStaven_; ++f)
-        comb[static_cast<std::size_t>(f) - 1] = momentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
-
-      auto orientatie = [&](int staaf) {
-        const auto knopen = StaafKnopenVan(m_, staaf);
-        return knopen[0] < knopen[1];
-      };
-      if (aantalStaven_ >= 2) {
-        uitkomst_.GeenMomentVerschuiving =
-            RichtingVerschilInLijnStaven(comb, aantalStaven_, orientatie);
-        if (uitkomst_.GeenMomentVerschuiving) Waarschuwing(T(4899));
-      }
+      // Reinforced bars given by their dimensions take part in the chains.
+      comb = MarkeerStavenInLijn(
+          aantalStaven_, [&](int k) { return st.WapeningsStaaf[Idx(k - 1)] && !st.PrismatischeStaaf[Idx(k)]; },
+          [&](int k, const std::vector<bool>& vrij) { return ZoekStaafInLijn2D(m_, k, vrij); });
+      uitkomst_.GeenMomentVerschuiving = RichtingVerschil(comb);
     }
     if (!m_.MomentVerschuiving2D) uitkomst_.GeenMomentVerschuiving = true;
   }
@@ -469,24 +370,8 @@ class Controle2D : ControleBasis {
 
   void Belastingen() {
     const int nBC = m_.AantalBasisBelastingen;
-    if (nBC == 1 && m_.AantalCombinaties > 0) {
-      Fout(T(1469));
-      uitkomst_.BelastingCombinatiesInschakelen = true;
-    }
-    for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-      const int aantal = m_.AantalBasisBelastingenInCombinatie[Idx(k - 1)];
-      if (aantal == 0) {
-        Fout(T(461) + Getal(k) + T(1470));
-        continue;
-      }
-      // A combination may only name base load cases that exist.
-      const auto& rij = m_.CombinatieBasisBelastingen[Idx(k - 1)];
-      for (int j = 0; j < aantal; ++j) {
-        const int b = rij[static_cast<std::size_t>(j)];
-        if (b < 1 || b > nBC)
-          Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(nBC));
-      }
-    }
+    EnkelGevalMetCombinaties(nBC);
+    Combinaties(nBC);
     for (int c = 0; c < nBC; ++c) {
       VerdeeldeLasten(c);
       PuntLasten(c);

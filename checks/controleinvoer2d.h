@@ -8,13 +8,15 @@
 //
 // The checks run in a fixed order: coincident nodes; bedding with buckling checks; the
 // two direction questions; zero bar lengths; for a static calculation, end stiffnesses,
-// bedded tension-only bars and fully hinged nodes; bar end nodes; inclined roll supports
-// outside a static calculation; the load cases, combinations and bar loads (static, no
-// influence lines); unconnected nodes; springs in prescribed directions; the geometric
+// bedding entries that name no bar or a bar twice, bedded tension-only bars and fully
+// hinged nodes; bar end nodes; inclined roll supports outside a static calculation; the
+// load cases, combinations and bar loads (static, no influence lines); unconnected nodes;
+// springs on nodes the model does not have or in prescribed directions; the geometric
 // non-linear and design options; bar properties; the no-support question; counts;
 // densities; influence lines; tied nodes; the non-linear base case; plastic springs; the
 // design list; the unit system; node loads on inclined roll supports; and last the chains
-// of reinforced bars whose moment line is shifted.
+// of reinforced bars whose moment line is shifted. The rules that are the same in 3D are
+// one code with the 3D check (checks/controleinvoerhulp.h).
 //
 // The checks only read the model: a table shorter than its count reads as if the missing
 // rows were freshly sized (free supports, rigid connections, zero section values and loads).

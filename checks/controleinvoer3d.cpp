@@ -32,6 +32,10 @@ namespace {
 /// stiffness lose all precision (hyperbolic functions of λ overflow the digits).
 constexpr double MaxWelvingsParameter = 11000.0;
 
+/// Space's side of the rules both checks share: a bar not longer than NulTolerantie has no
+/// length.
+const Dimensie Ruimte{false, {4034, 4035, 4037, 4038, 4039, 4040}, 1559, 3710, 4, 3711, NulTolerantie()};
+
 /// Hinge codes that free the rotation about the bar's own axis.
 bool TorsieVrij(char code) {
   return code != 0 && std::string_view("1457").find(code) != std::string_view::npos;
@@ -40,13 +44,11 @@ bool TorsieVrij(char code) {
 class Controle3D : ControleBasis {
  public:
   Controle3D(const Model& m, const Instellingen& s, Shell& shell)
-      : ControleBasis(m, s, shell), shell_(shell) {}
+      : ControleBasis(m, s, shell, Ruimte) {}
 
   InvoerControle Voer() {
-    if (m_.StatischeBerekening3D) Combinaties();
-    if (BeddingAanwezig(m_) && m_.SpanningsBerekening3D &&
-        (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
-      Fout(T(3271));
+    if (m_.StatischeBerekening3D) Combinaties(AantalGevallen());
+    BeddingEnKnik(m_.SpanningsBerekening3D);
     // Numbers too large for the calculation: their products would overflow. Coordinates
     // that large would also make every node coincide with every other.
     const bool verreKnopen = MeldTeGroteCoordinaten(m_, melder_, false);
@@ -55,28 +57,24 @@ class Controle3D : ControleBasis {
       Fout(TeGrootRegel(melder_, T(9277), m_.Aardbeving.PiekVersnelling_agR, T(9278)));
     if (!verreKnopen) MeldSamenvallendeKnopen(m_, melder_, false);
     LengtesEnWelving();
-    if (AantalGevallen() == 1 && m_.AantalCombinaties > 0) {
-      Fout(T(1469));
-      uitkomst_.BelastingCombinatiesInschakelen = true;
-    }
+    EnkelGevalMetCombinaties(AantalGevallen());
     LosseKnopen();
     StaafEindknopen();
-    DubbeleBedding();
+    BeddingStaven();
     Doorsneden();
     Massa();
     if (!GeenOpleggingenVraag()) return Einde();
+    Aantallen();
     LastenOpBedding();
     KnikLengteVerhoudingen();
     VerenInVoorgeschrevenRichtingen();
-    if (m_.Eenheden[0] == 0 && (!m_.SpanningsControleElastisch || m_.SpanningsControleEC5))
-      Fout(T(4153));
+    EenhedenEurocode();
     VrijDraaiendeStaven();
     MomentVerschuiving();
     return Einde();
   }
 
  private:
-  bool GeldigeKnoop(int k) const { return k >= 1 && k <= n_; }
   double SE(int staaf, SE3D k) const { return ::SE(m_, staaf, k); }
 
   /// Base load cases including the earthquake case that follows them when it is on.
@@ -84,29 +82,12 @@ class Controle3D : ControleBasis {
     return m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0);
   }
 
-  void Combinaties() {
-    const int toegestaan = AantalGevallen();
-    for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-      const int aantal = m_.AantalBasisBelastingenInCombinatie[Idx(k - 1)];
-      if (aantal == 0) {
-        Fout(T(3710) + Getal(k, 4) + T(3711));
-        continue;
-      }
-      const auto& rij = m_.CombinatieBasisBelastingen[Idx(k - 1)];
-      for (int j = 0; j < aantal; ++j) {
-        const int b = rij[static_cast<std::size_t>(j)];
-        if (b < 1 || b > toegestaan)
-          Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(toegestaan));
-      }
-    }
-  }
-
   void LengtesEnWelving() {
-    const double nul = NulTolerantie();
+    const double nul = dim_.nulLengte;
     for (int k = 1; k <= aantalStaven_; ++k) {
       double L = 0;
       const bool ongeldig = StaafLengteControle3D(m_, k - 1, L);
-      if (!(L > nul) && !ongeldig) Fout(T(1455) + Getal(k) + T(1456));
+      if (!ongeldig) NulLengte(k, L);
       const char zijde = m_.StEig.WelvingZijde[Idx(k - 1)];
       const double E = SE(k, SE3D::E), G = SE(k, SE3D::G), Ix = SE(k, SE3D::It),
                    Iw = SE(k, SE3D::Iw);
@@ -122,48 +103,15 @@ class Controle3D : ControleBasis {
     }
   }
 
-  void LosseKnopen() {
-    std::vector<bool> verbonden(static_cast<std::size_t>(n_ > 0 ? n_ : 0) + 1, false);
-    for (int b = 1; b <= aantalStaven_; ++b)
-      for (int einde : {0, 1}) {
-        const int k = Knoop(b, einde);
-        if (GeldigeKnoop(k)) verbonden[static_cast<std::size_t>(k)] = true;
-      }
-    for (int v = 1; v <= n_; ++v)
-      if (!verbonden[static_cast<std::size_t>(v)]) Fout(T(1529) + Getal(v, 3) + T(1559));
-  }
-
-  void StaafEindknopen() {
-    for (int k = 1; k <= aantalStaven_; ++k) {
-      if (GeldigeEindknopen(m_, k)) continue;
-      const int i = Knoop(k, 0);
-      Fout(T(347) + Getal(k) + T(4464) + Getal(GeldigeKnoop(i) ? Knoop(k, 1) : i) + T(4465));
-    }
-  }
-
-  /// The bedded stiffness of a bar is built from one bedding entry; a second entry for the
-  /// same bar would be ignored or doubled, so it is refused.
-  void DubbeleBedding() {
-    std::vector<int> keer(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1, 0);
-    for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = m_.Bedding.BeddingStaafNr[Idx(e)];
-      if (b < 1 || b > aantalStaven_) continue;
-      if (++keer[static_cast<std::size_t>(b)] == 2) Fout(T(347) + Getal(b) + T(421) + T(422));
-    }
-  }
-
   void Doorsneden() {
     for (int k = 1; k <= aantalStaven_; ++k) {
-      const std::string staaf = T(1532) + Getal(k, 3) + T(1533);
-      const double E = SE(k, SE3D::E), G = SE(k, SE3D::G), A = SE(k, SE3D::A),
-                   It = SE(k, SE3D::It), Iy = SE(k, SE3D::Iy), Iz = SE(k, SE3D::Iz);
-      if (!(E > 0)) Fout(T(1531) + StrExp(E, 8) + staaf);
-      // Without shear stiffness a member does not resist torsion: the frame is a mechanism.
-      if (!(G > 0)) Fout(T(9281) + StrExp(G, 10) + staaf);
-      if (!(A > 0)) Fout(T(1534) + StrExp(A, 10) + staaf);
-      if (!(It > 0)) Fout(T(1560) + StrExp(It, 10) + staaf);
-      if (!(Iy > 0)) Fout(T(1561) + StrExp(Iy, 10) + staaf);
-      if (!(Iz > 0)) Fout(T(1562) + StrExp(Iz, 10) + staaf);
+      // Without shear stiffness (G) a member does not resist torsion: the frame is a mechanism.
+      PositieveDoorsnedeWaarden(k, {{1531, SE(k, SE3D::E), 8},
+                                    {9281, SE(k, SE3D::G), 10},
+                                    {1534, SE(k, SE3D::A), 10},
+                                    {1560, SE(k, SE3D::It), 10},
+                                    {1561, SE(k, SE3D::Iy), 10},
+                                    {1562, SE(k, SE3D::Iz), 10}});
     }
   }
 
@@ -191,20 +139,6 @@ class Controle3D : ControleBasis {
       }
     if (aardbeving && !translatie) Fout(T(9280));
     else if (eigen && !translatie && !rotatie) Fout(T(9279));
-  }
-
-  /// Nothing supported at all. False: the user chose to stop. OK goes on without
-  /// clearing the errors reported before.
-  bool GeenOpleggingenVraag() {
-    for (int k = 1; k <= n_; ++k)
-      for (int d = 0; d < 6; ++d)
-        if (IsVoorgeschreven(Oplegging(m_, k, d))) return true;
-    const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
-    if (shell_.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
-      melder_.fout = true;
-      return false;
-    }
-    return true;
   }
 
   /// The bedded-bar stiffness takes no bar loads but distributed ones.
@@ -301,19 +235,6 @@ class Controle3D : ControleBasis {
     }
   }
 
-  void VerenInVoorgeschrevenRichtingen() {
-    static const std::array<int, 6> tekst{4034, 4035, 4037, 4038, 4039, 4040};
-    for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const int knoop = m_.VerendeKnopen.KnNr[Idx(k)];
-      if (!GeldigeKnoop(knoop)) continue;
-      const auto& stijfheid = m_.VerendeKnopen.Veerstijfh[Idx(k)];
-      for (int d = 0; d < 6; ++d)
-        if (IsVoorgeschreven(Oplegging(m_, knoop, d)) &&
-            stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
-          Fout(T(1467) + Getal(knoop) + T(tekst[static_cast<std::size_t>(d)]));
-    }
-  }
-
   /// A bar is held against turning about its own axis by a rigid end at a node shared with
   /// another bar, or by a prescribed rotation at one of its nodes; otherwise the torsion
   /// degree of freedom is a mechanism.
@@ -349,29 +270,13 @@ class Controle3D : ControleBasis {
   /// evaluation; a chain must run in one direction, or the moment line is not shifted.
   void MomentVerschuiving() {
     if (!(m_.Wapening3DAanwezig && m_.MomentVerschuiving3D)) return;
-    const auto aantal = static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0);
-    // Every bar starts marked; a bar found in a chain, and its partners, lose the mark.
-    // The search reads the marks as they are built.
-    std::vector<bool> momentShifted(aantal, true);
-    for (int k = 1; k <= aantalStaven_; ++k) {
-      const StaafInLijn r = ZoekStaafInLijn3D(m_, k, momentShifted);
-      if (!r.Gevonden) continue;
-      momentShifted[static_cast<std::size_t>(k) - 1] = false;
-      for (int partner : {r.Volgende, r.Vorige})
-        if (partner > 0) momentShifted[static_cast<std::size_t>(partner) - 1] = false;
-    }
-    auto& comb = uitkomst_.MomentShiftedCombStaaf;
-    comb.assign(aantal, 0);
-    for (int f = 1; f <= aantalStaven_; ++f)
-      comb[static_cast<std::size_t>(f) - 1] = momentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
-    auto orientatie = [&](int staaf) { return Knoop(staaf, 0) < Knoop(staaf, 1); };
-    if (RichtingVerschilInLijnStaven(comb, aantalStaven_, orientatie)) {
-      melder_.Waarschuwing(T(4899));
-      uitkomst_.GeenMomentVerschuiving = true;
-    }
+    // Every member takes part in the chains.
+    uitkomst_.MomentShiftedCombStaaf = MarkeerStavenInLijn(
+        aantalStaven_, [](int) { return true; },
+        [&](int k, const std::vector<bool>& vrij) { return ZoekStaafInLijn3D(m_, k, vrij); });
+    if (RichtingVerschil(uitkomst_.MomentShiftedCombStaaf)) uitkomst_.GeenMomentVerschuiving = true;
   }
 
-  Shell& shell_;
 };
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // The input checks of a 3D model before it is calculated: combinations, bedding with
 // buckling checks, coincident nodes, zero bar lengths and too small warping constants, a
-// single base load case with combinations, unconnected nodes, bar end nodes, bars listed
-// more than once on elastic bedding, section values, the no-support question, loads on
-// bedded bars, buckling length ratios, springs in prescribed directions, the unit system,
-// bars free to turn about their own axis, and the chains of reinforced bars whose moment
-// line is shifted. Findings are lines of the input-error window (MeldingInvoerFout); errors
+// single base load case with combinations, unconnected nodes, bar end nodes, bedding
+// entries that name no bar or a bar twice, section values, the no-support question,
+// counts, loads on bedded bars, buckling length ratios, springs on nodes the model does not
+// have or in prescribed directions, the unit system, bars free to turn about their own
+// axis, and the chains of reinforced bars whose moment line is shifted. The rules that are
+// the same in 2D are one code with the 2D check (checks/controleinvoerhulp.h). Findings are lines of the input-error window (MeldingInvoerFout); errors
 // stop the calculation, the one warning (chains in opposite directions) does not.
 
 #include "checks/controleinvoer2d.h"  // InvoerControle

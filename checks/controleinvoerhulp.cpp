@@ -283,4 +283,132 @@ bool RichtingVerschilInLijnStaven(const std::vector<int>& combStaaf, int aantal,
   return verschil;
 }
 
+// ---- the rules of both dimensions --------------------------------------------------------
+
+void ControleBasis::BeddingEnKnik(bool spanningsBerekening) {
+  if (BeddingAanwezig(m_) && spanningsBerekening &&
+      (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
+    Fout(T(3271));
+}
+
+void ControleBasis::Combinaties(int toegestaan) {
+  for (int k = 1; k <= m_.AantalCombinaties; ++k) {
+    const int aantal = m_.AantalBasisBelastingenInCombinatie[Idx(k - 1)];
+    if (aantal == 0) {
+      Fout(T(dim_.legeCombinatieBegin) + Getal(k, dim_.legeCombinatieBreedte) + T(dim_.legeCombinatieEind));
+      continue;
+    }
+    // A combination may only name base load cases that exist.
+    const auto& rij = m_.CombinatieBasisBelastingen[Idx(k - 1)];
+    for (int j = 0; j < aantal; ++j) {
+      const int b = rij[static_cast<std::size_t>(j)];
+      if (b < 1 || b > toegestaan)
+        Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(toegestaan));
+    }
+  }
+}
+
+void ControleBasis::EnkelGevalMetCombinaties(int gevallen) {
+  if (gevallen != 1 || m_.AantalCombinaties <= 0) return;
+  Fout(T(1469));
+  uitkomst_.BelastingCombinatiesInschakelen = true;
+}
+
+bool ControleBasis::NulLengte(int staaf, double lengte) {
+  if (lengte > dim_.nulLengte) return false;
+  Fout(T(1455) + Getal(staaf) + T(1456));
+  return true;
+}
+
+void ControleBasis::StaafEindknopen() {
+  for (int f = 1; f <= aantalStaven_; ++f) {
+    if (GeldigeEindknopen(m_, f)) continue;
+    const int i = Knoop(f, 0);
+    Fout(T(347) + Getal(f) + T(4464) + Getal(GeldigeKnoop(i) ? Knoop(f, 1) : i) + T(4465));
+  }
+}
+
+void ControleBasis::BeddingStaven() {
+  const int taal = melder_.instellingen.TaalOffset;
+  std::vector<int> keer(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1, 0);
+  for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
+    const int staaf = m_.Bedding.BeddingStaafNr[Idx(e)];
+    if (GeldigeStaaf(staaf)) {
+      if (++keer[static_cast<std::size_t>(staaf)] == 2) Fout(T(347) + Getal(staaf) + T(421) + T(422));
+      continue;
+    }
+    Fout(EigenTekst(taal, "Staaf nr. ", "Beam no. ", "Balken Nr. ") + Getal(staaf) +
+         EigenTekst(taal, " van de elastische bedding bestaat niet (het aantal staven is ",
+                    " of the elastic bedding does not exist (the number of beams is ",
+                    " der elastischen Bettung existiert nicht (die Anzahl der Balken ist ") +
+         Getal(aantalStaven_) + ")");
+  }
+}
+
+void ControleBasis::LosseKnopen(const std::function<bool(int knoop)>& ookVast) {
+  std::vector<bool> verbonden(static_cast<std::size_t>(n_ > 0 ? n_ : 0) + 1, false);
+  for (int b = 1; b <= aantalStaven_; ++b)
+    for (int einde : {0, 1}) {
+      const int k = Knoop(b, einde);
+      if (GeldigeKnoop(k)) verbonden[static_cast<std::size_t>(k)] = true;
+    }
+  for (int v = 1; v <= n_; ++v)
+    if (!verbonden[static_cast<std::size_t>(v)] && !(ookVast && ookVast(v)))
+      Fout(T(1529) + Getal(v, 3) + T(dim_.losseKnoopTekst));
+}
+
+void ControleBasis::VerenInVoorgeschrevenRichtingen() {
+  const int taal = melder_.instellingen.TaalOffset;
+  for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
+    const int knoop = m_.VerendeKnopen.KnNr[Idx(k)];
+    if (!GeldigeKnoop(knoop)) {
+      // The calculation would pass over this spring: the support it stands for is lost.
+      Fout(EigenTekst(taal, "Verende knoop nr. ", "Spring supported node no. ", "Federnd gelagerter Knoten Nr. ") +
+           Getal(knoop) +
+           EigenTekst(taal, " bestaat niet (het aantal knopen is ", " does not exist (the number of nodes is ",
+                      " existiert nicht (die Anzahl der Knoten ist ") +
+           Getal(n_) + ")");
+      continue;
+    }
+    const auto& stijfheid = m_.VerendeKnopen.Veerstijfh[Idx(k)];
+    for (int d = 0; d < dim_.Vrijheden(); ++d)
+      if (IsVoorgeschreven(Oplegging(m_, knoop, d)) && stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
+        Fout(T(1467) + Getal(knoop) + T(dim_.veerTeksten[static_cast<std::size_t>(d)]));
+  }
+}
+
+void ControleBasis::PositieveDoorsnedeWaarden(int staaf, std::initializer_list<DoorsnedeWaarde> waarden) {
+  const std::string van = T(1532) + Getal(staaf, 3) + T(1533);
+  for (const DoorsnedeWaarde& w : waarden)
+    if (!(w.waarde > 0)) Fout(T(w.tekst) + StrExp(w.waarde, w.breedte) + van);
+}
+
+bool ControleBasis::GeenOpleggingenVraag() {
+  for (int k = 1; k <= n_; ++k)
+    for (int d = 0; d < dim_.Vrijheden(); ++d)
+      if (IsVoorgeschreven(Oplegging(m_, k, d))) return true;
+  const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
+  if (melder_.shell.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
+    melder_.fout = true;
+    return false;
+  }
+  return true;
+}
+
+void ControleBasis::Aantallen() {
+  if (n_ < 2) Fout(T(1543));
+  if (aantalStaven_ < 1) Fout(T(1544));
+}
+
+void ControleBasis::EenhedenEurocode() {
+  if (m_.Eenheden[0] == 0 && (!m_.SpanningsControleElastisch || m_.SpanningsControleEC5)) Fout(T(4153));
+}
+
+bool ControleBasis::RichtingVerschil(const std::vector<int>& comb) {
+  const bool verschil =
+      RichtingVerschilInLijnStaven(comb, aantalStaven_, [&](int staaf) { return Knoop(staaf, 0) < Knoop(staaf, 1); });
+  if (verschil) Waarschuwing(T(4899));
+  return verschil;
+}
+
 }  // namespace controleinvoer

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -108,12 +109,42 @@ std::string TeGrootRegel(const Melder& melder, const std::string& wat, double wa
 bool RichtingVerschilInLijnStaven(const std::vector<int>& combStaaf, int aantal,
                                   const std::function<bool(int)>& orientatie);
 
+/// What a rule that both checks share reads of the dimension: the 2D and the 3D check each
+/// hold one (controleinvoer2d.cpp, controleinvoer3d.cpp).
+struct Dimensie {
+  /// The plane: X and Y only; else X, Y and Z.
+  bool tweeD;
+  /// The text after the node number of a spring in a prescribed direction, one per
+  /// direction of a node (2D: X, Y, rotation; 3D: X, Y, Z, rX, rY, rZ).
+  std::vector<int> veerTeksten;
+  /// The end of the line for a node that no bar holds (2D: "... beam or shear wall").
+  int losseKnoopTekst;
+  /// The line for a combination without base load cases: text, the combination's number
+  /// (in width `legeCombinatieBreedte`, 0 plain), text.
+  int legeCombinatieBegin, legeCombinatieBreedte, legeCombinatieEind;
+  /// A bar not longer than this has no length [L].
+  double nulLengte;
+
+  /// Prescribed directions of a node.
+  int Vrijheden() const { return static_cast<int>(veerTeksten.size()); }
+};
+
+/// One section value that must be above 0: the text that names it, the value, and the
+/// width of its exponent form in the finding.
+struct DoorsnedeWaarde {
+  int tekst;
+  double waarde;
+  int breedte;
+};
+
 /// What the 2D and the 3D check have in common: the model, the numbered findings and the
-/// result, and the short forms the checks write their findings with.
+/// result, the short forms the checks write their findings with, and the rules that are
+/// the same in both, with what differs by dimension read from `dim_`. Each check calls
+/// them in its own order.
 class ControleBasis {
  protected:
-  ControleBasis(const Model& m, const Instellingen& s, Shell& shell)
-      : m_(m), melder_(s, shell), n_(m.AantalKnopen), aantalStaven_(m.AantalStaven) {}
+  ControleBasis(const Model& m, const Instellingen& s, Shell& shell, const Dimensie& dim)
+      : m_(m), melder_(s, shell), dim_(dim), n_(m.AantalKnopen), aantalStaven_(m.AantalStaven) {}
 
   std::string T(int positie) const { return melder_.T(positie); }
   static std::string Getal(long long i, int breedte = 0) { return Melder::Getal(i, breedte); }
@@ -131,8 +162,60 @@ class ControleBasis {
     return StaafKnopenVan(m_, staaf)[static_cast<std::size_t>(einde)];
   }
 
+  bool GeldigeKnoop(int k) const { return k >= 1 && k <= n_; }
+  bool GeldigeStaaf(int b) const { return b >= 1 && b <= aantalStaven_; }
+
+  // ---- the rules of both dimensions ----------------------------------------------------
+
+  /// Elastic bedding does not go with a buckling check (`spanningsBerekening`: the stress
+  /// calculation of the dimension is on).
+  void BeddingEnKnik(bool spanningsBerekening);
+
+  /// Every combination holds base load cases, each from 1 to `toegestaan`.
+  void Combinaties(int toegestaan);
+
+  /// One load case (`gevallen`, the base cases with what follows them) and combinations:
+  /// an error, and the main window is to offer the combinations menu item.
+  void EnkelGevalMetCombinaties(int gevallen);
+
+  /// Bar `staaf` of length `lengte` [L], whose end nodes are nodes of the model, is not
+  /// longer than Dimensie::nulLengte: reported. True when it was.
+  bool NulLengte(int staaf, double lengte);
+
+  /// Every bar's end nodes are nodes of the model (1..AantalKnopen).
+  void StaafEindknopen();
+
+  /// Every bedding entry names a bar of the model, and no bar is named twice: the
+  /// calculation would pass over the one entry and take only the last of the other.
+  void BeddingStaven();
+
+  /// Every node is an end of a bar, or is held by what `ookVast` (when given) admits.
+  void LosseKnopen(const std::function<bool(int knoop)>& ookVast = {});
+
+  /// Every spring stands on a node of the model, and not in a prescribed direction of it.
+  void VerenInVoorgeschrevenRichtingen();
+
+  /// Each of `waarden` of bar `staaf` is above 0.
+  void PositieveDoorsnedeWaarden(int staaf, std::initializer_list<DoorsnedeWaarde> waarden);
+
+  /// When no node has a prescribed direction, the OK/Cancel question whether to go on
+  /// (only bedding or springs can hold the frame). False: the user chose to stop. OK goes
+  /// on without clearing the errors reported before.
+  bool GeenOpleggingenVraag();
+
+  /// At least two nodes and one bar.
+  void Aantallen();
+
+  /// The Eurocode checks need SI units.
+  void EenhedenEurocode();
+
+  /// The chains of bars in line (entry b − 1: b in a chain, −1 not) must run in one
+  /// direction: a warning when they do not. True when it was given.
+  bool RichtingVerschil(const std::vector<int>& comb);
+
   const Model& m_;
   Melder melder_;
+  const Dimensie& dim_;
   InvoerControle uitkomst_;
   const int n_;
   const int aantalStaven_;

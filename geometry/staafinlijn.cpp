@@ -1,5 +1,6 @@
 #include "geometry/staafinlijn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -139,4 +140,21 @@ StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf, const std::vector<bool>
 
 StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf, const std::vector<bool>& momentShifted) {
   return ZoekStaafinlijn(m, staaf, true, momentShifted);
+}
+
+std::vector<int> MarkeerStavenInLijn(int aantal, const std::function<bool(int staaf)>& doetMee,
+                                     const std::function<StaafInLijn(int staaf, const std::vector<bool>& vrij)>& zoek) {
+  const auto n = static_cast<std::size_t>(std::max(aantal, 0));
+  std::vector<bool> vrij(n, true);
+  for (int k = 1; k <= aantal; ++k) {
+    if (!doetMee(k)) continue;
+    const StaafInLijn z = zoek(k, vrij);
+    if (!z.Gevonden) continue;
+    vrij[static_cast<std::size_t>(k - 1)] = false;
+    for (int p : {z.Volgende, z.Vorige})
+      if (p > 0 && static_cast<std::size_t>(p) <= n) vrij[static_cast<std::size_t>(p - 1)] = false;
+  }
+  std::vector<int> comb(n);
+  for (std::size_t b = 0; b < n; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
+  return comb;
 }

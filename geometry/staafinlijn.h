@@ -4,6 +4,7 @@
 // line, shifted over the effective depth, and one reduced shear line); the input checks
 // use this search to mark the chains before a calculation.
 
+#include <functional>
 #include <vector>
 
 class Model;
@@ -41,3 +42,10 @@ StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf);
 /// that they only read the model.
 StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf, const std::vector<bool>& momentShifted);
 StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf, const std::vector<bool>& momentShifted);
+
+/// The chains of `aantal` bars in line, entry b − 1 for bar b: b when the bar belongs to a
+/// chain, −1 when not. Every bar starts marked; every bar that `doetMee` admits and for
+/// which `zoek` (ZoekStaafInLijn2D or 3D on the marks) finds a partner in line loses its
+/// mark, and so do its partners; `zoek` reads the marks as they are built.
+std::vector<int> MarkeerStavenInLijn(int aantal, const std::function<bool(int staaf)>& doetMee,
+                                     const std::function<StaafInLijn(int staaf, const std::vector<bool>& vrij)>& zoek);

@@ -15,9 +15,6 @@
 
 namespace echo2d {
 
-int Echo::Eenheid() const { return EenheidIndex(m.Eenheden); }
-int Echo::Lengte() const { return LengteIndex(m.Eenheden); }
-
 bool Echo::Prismatisch(int b) const {
   return m.StEig.PrismatischeStaaf[static_cast<std::size_t>(b)];
 }
@@ -330,7 +327,7 @@ std::string EchoBestandsNaam(const std::string& modelPad, const Instellingen& in
 void EchoInvoer2DTekst(std::ostream& uit, const std::string& pad, const Model& m, const Instellingen& instellingen,
                        EchoDoel doel, const std::string& tijdstip) {
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
-  echo2d::Echo e{m, w, instellingen.TaalOffset};
+  echo2d::Echo e{{m, w, instellingen.TaalOffset}};
   echo2d::EchoConstructie2D(e, pad, tijdstip);
   if (m.StatischeBerekening) echo2d::Belastingen(e);
   echo2d::EchoSlot(w, e.taal, doel);

@@ -15,6 +15,7 @@
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "report/echo2d.h"
+#include "report/echobasis.h"
 #include "report/rapportschrijver.h"
 #include "texts/localizer.h"
 
@@ -37,33 +38,14 @@ bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen
 /// Element i of a table, or a value-initialised element when there is none.
 using ::Elem;
 
-/// What every block of the echo works with.
-struct Echo {
-  const Model& m;
-  RapportSchrijver& w;
-  int taal;  // language base of the texts (10000, 20000, 30000)
-
-  /// Text n in the program's language.
-  std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
-  /// Fw.d or Ek by the scientific setting.
-  std::string FE(double x, int b, int d, int e) const { return w.FE(x, b, d, e); }
-
-  /// 0..5 for kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft (an unknown pair counts as kN-m).
-  int Eenheid() const;
-  /// 0..3 for a length in m, mm, in, ft.
-  int Lengte() const;
-  bool Imperiaal() const { return m.Eenheden[0] != 1; }
-  /// The line of `regels` for the model's unit pair (six forms) or length (four forms).
-  const char* Kies6(const std::array<const char*, 6>& regels) const { return regels[Eenheid()]; }
-  const char* Kies4(const std::array<const char*, 4>& regels) const { return regels[Lengte()]; }
-
+/// What every block of the echo works with: what the 3D echo's blocks work with too
+/// (report/echobasis.h), and the plane's bar values.
+struct Echo : echo::EchoBasis {
   // Per-bar values; bars from 1, out of range reads as 0 / false. Supports and end
   // connections are read through model/modeltabellen.h (Oplegging, Aansluiting2D).
   double SE(int b, SE2D k) const { return ::SE(m, b, k); }
   /// A bar without an entry counts as prismatic.
   bool Prismatisch(int b) const;
-  int KnoopI(int b) const { return StaafKnopenVan(m, b)[0]; }
-  int KnoopJ(int b) const { return StaafKnopenVan(m, b)[1]; }
   bool Draadvormig(int b) const;
   double Excentriciteit(int b, int k) const;
 

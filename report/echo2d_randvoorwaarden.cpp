@@ -81,13 +81,7 @@ void StaafAansluitingen(Echo& e) {
 void Excentriciteiten(Echo& e) {
   const Model& m = e.m;
   RapportSchrijver& w = e.w;
-  w.LegeRegel();
-  w.LegeRegel();
-  w.Regel(TNR(12).Vet(), e.T(2794));
-  w.OpmaakRegel(TNR(10));
-  w.AlineaRegel(e.T(2795));
-  w.AlineaRegel(e.T(2796));
-  w.LegeRegel();
+  echo::ExcentriciteitenKop(e, 2796);
   w.OpmaakRegel(CN(10).Vet());
   w.AlineaRegel(e.T(2715));
   w.AlineaRegel(e.Kies4({"       [-]        [m]         [m]         [-]        [m]         [m]",

@@ -282,7 +282,7 @@ void KnopenEnStaven(Echo3D& e) {
 void EchoInvoer3DTekst(std::ostream& uit, const std::string& pad, const Model& m, const Instellingen& instellingen,
                        EchoDoel doel, const std::string& tijdstip) {
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
-  echo3d::Echo3D e{m, w, instellingen.TaalOffset};
+  echo3d::Echo3D e{{m, w, instellingen.TaalOffset}};
   echo3d::Opening(e, pad, tijdstip);
   echo3d::KnopenEnStaven(e);
   echo3d::OntwerpGegevens(e);

@@ -12,6 +12,7 @@
 #include "core/tabelelement.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "report/echobasis.h"
 #include "report/rapportschrijver.h"
 #include "texts/localizer.h"
 
@@ -23,37 +24,14 @@ using ::Elem;
 /// The index of bar or node `n` (from 1) in a table that starts at element 0.
 inline std::size_t Idx(int n) { return n >= 1 ? static_cast<std::size_t>(n - 1) : static_cast<std::size_t>(-1); }
 
-/// What every block of the echo works with.
-struct Echo3D {
-  const Model& m;
-  RapportSchrijver& w;
-  int taal;  // language base of the texts (10000, 20000, 30000)
-
-  /// Text n in the program's language.
-  std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
-  /// Fw.d or Ek by the scientific setting.
-  std::string FE(double x, int b, int d, int e) const { return w.FE(x, b, d, e); }
-
-  /// 0..5 for kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft.
-  int Eenheid() const { return EenheidIndex(m.Eenheden); }
-  /// 0..3 for a length in m, mm, in, ft.
-  int Lengte() const { return LengteIndex(m.Eenheden); }
-  bool Imperiaal() const { return m.Eenheden[0] != 1; }
-  /// The line of `regels` for the model's unit pair (six forms) or length (four forms).
-  const char* Kies6(const std::array<const char*, 6>& regels) const {
-    return regels[static_cast<std::size_t>(Eenheid())];
-  }
-  const char* Kies4(const std::array<const char*, 4>& regels) const {
-    return regels[static_cast<std::size_t>(Lengte())];
-  }
-
+/// What every block of the echo works with: what the 2D echo's blocks work with too
+/// (report/echobasis.h), and the space frame's bar values.
+struct Echo3D : echo::EchoBasis {
   bool Statisch() const { return m.StatischeBerekening3D; }
 
   // Per-bar values; bars from 1, out of range reads as 0. Supports are read through
   // model/modeltabellen.h (Oplegging).
   double SE(int b, SE3D k) const { return ::SE(m, b, k); }
-  int KnoopI(int b) const { return StaafKnopenVan(m, b)[0]; }
-  int KnoopJ(int b) const { return StaafKnopenVan(m, b)[1]; }
 };
 
 /// The note under a table whose bars all have bar 1's values.

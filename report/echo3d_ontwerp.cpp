@@ -292,7 +292,7 @@ void OntwerpGegevens(Echo3D& e) {
   // 3. Timber: the same table as in the 2D echo.
   if (m.SpanningsControleEC5 && m.StatischeBerekening3D) {
     e.w.LegeRegel();
-    echo2d::Echo e2{e.m, e.w, e.taal};
+    echo2d::Echo e2{{e.m, e.w, e.taal}};
     echo2d::HoutGegevensEC5(e2, m.Wapening3DAanwezig);
     e.w.LegeRegel();
   }

@@ -66,13 +66,7 @@ void VoorgeschrevenVerplaatsingen(Echo3D& e) {
 void Excentriciteiten(Echo3D& e) {
   const Model& m = e.m;
   RapportSchrijver& w = e.w;
-  w.LegeRegel();
-  w.LegeRegel();
-  w.Regel(TNR(12).Vet(), e.T(2794));
-  w.OpmaakRegel(TNR(10));
-  w.AlineaRegel(e.T(2795));
-  w.AlineaRegel(e.T(2879));
-  w.LegeRegel();
+  echo::ExcentriciteitenKop(e, 2879);
   w.Regel(CN(9).Vet(), e.T(2873));
   w.AlineaRegel(e.Kies4(
       {"        [-]        [m]         [m]         [m]        [-]        [m]         [m]         [m]",

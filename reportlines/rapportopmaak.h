@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "model/modeltabellen.h"
 #include "numbers/format.h"
 #include "reportlines/rapportregels.h"
 
@@ -98,5 +100,32 @@ class Lijnen {
   bool rtf_, emacht_;
   std::ostringstream uit_;
 };
+
+/// The first line of a document: in rich text the header with its tables, then
+/// "\deflang1033\pard" and the Courier New 10 prefix without its paragraph mark; in plain
+/// text an empty line.
+inline void DocumentBegin(Lijnen& w) {
+  if (w.Rtf()) {
+    RTFKoptekst(w.Stroom());
+    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
+  }
+  w.Eind();
+}
+
+/// The heading of the tables of one load case or combination: `titel` in red, a rule of
+/// `streep` '=' and, when there is one, the case's own description in italics.
+inline void GevalKop(Lijnen& w, const std::string& titel, std::size_t streep, const std::string& tekst) {
+  w.Regel(TNR(13).In(kleur::Rood).Vet(), titel);
+  w.Regel(TNR(10), std::string(streep, '='));
+  if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+}
+
+/// The line of a combination's members: `kop`, then each base case with its factor as
+/// " case(*factor)".
+inline void CombinatieLeden(Lijnen& w, const std::string& kop, const std::vector<CombinatieLid>& leden) {
+  w.Lijn(TNR(12).In(kleur::Rood).Vet()) << kop;
+  for (const CombinatieLid& lid : leden) w << " " + StrInt(lid.geval, 3) + "(*" + F(lid.factor, 7, 3) + ")";
+  w.Run(TNR(10)).Eind();
+}
 
 }  // namespace rapport

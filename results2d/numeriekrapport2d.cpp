@@ -681,10 +681,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
     for (int c : keuze.UitvoerBasisBelastingen) {
       meld(T(1771) + IntToStr(c));
       w.LegeRegel();
-      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
-      w.Regel(rapport::TNR(10), std::string(32, '='));
-      const std::string tekst = Bijgesneden(m.BasisBelastingTeksten[c]);
-      if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
+      rapport::GevalKop(w, T(1771) + IntToStr(c), 32, Bijgesneden(m.BasisBelastingTeksten[c]));
       w.LegeRegel();
       rp.Staven(BelastingKeuze2D::Basis(c), geschreven, voortgang);
     }
@@ -698,17 +695,10 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
     for (int k : keuze.UitvoerCombinaties) {
       meld(T(1773) + IntToStr(k));
       w.LegeRegel();
-      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
-      w.Regel(rapport::TNR(10), std::string(35, '='));
       const std::string tekst = Bijgesneden(m.CombinatieTeksten[k]);
-      if (!tekst.empty()) {
-        w.Regel(rapport::TNR(11).Cursief(), tekst);
-        w.LegeRegel();
-      }
-      w.Lijn(rapport::TNR(12).In(kleur::Rood).Vet()) << T(1774);
-      for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
-        w << " " + StrInt(lid.geval, 3) + "(*" + rapport::F(lid.factor, 7, 3) + ")";
-      w.Run(rapport::TNR(10)).Eind();
+      rapport::GevalKop(w, T(1773) + IntToStr(k), 35, tekst);
+      if (!tekst.empty()) w.LegeRegel();
+      rapport::CombinatieLeden(w, T(1774), CombinatieLedenVan(m, k));
       w.LegeRegel();
       rp.Staven(BelastingKeuze2D::Combinatie(k), geschreven, voortgang);
     }

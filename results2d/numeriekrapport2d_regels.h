@@ -22,6 +22,7 @@ namespace nr2d {
 
 using rapport::B;
 using rapport::CN;
+using rapport::DocumentBegin;
 using rapport::E2;
 using rapport::E3;
 using rapport::E5;
@@ -56,16 +57,5 @@ inline void RuisWeg(std::vector<double>& N, std::vector<double>& V, std::vector<
 
 /// −x without a negative zero: the moments are printed with their sign reversed.
 inline double Min(double x) { return 0.0 - x; }
-
-/// The first line of a document: in rich text the header with its tables, then
-/// "\deflang1033\pard" and the Courier New 10 prefix without its paragraph mark; in plain
-/// text an empty line.
-inline void DocumentBegin(Regels& w) {
-  if (w.Rtf()) {
-    RTFKoptekst(w.Stroom());
-    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
-  }
-  w.Eind();
-}
 
 }  // namespace nr2d

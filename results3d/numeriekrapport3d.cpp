@@ -286,7 +286,7 @@ struct RapportNumeriekrapport3d {
   // ---- The report ------------------------------------------------------------------------
 
   void Kop(const std::string& bestandsNaam, const std::string& datum) {
-    DocumentBegin3D(w);
+    rapport::DocumentBegin(w);
     w.Regel(rapport::MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
     w.LegeRegel();
     w.Regel(rapport::TNR(10), T(3316));
@@ -397,14 +397,6 @@ std::string VerdubbelBackslash(const std::string& pad) {
 }
 
 
-void DocumentBegin3D(nr3d::Regels& w) {
-  if (w.Rtf()) {
-    RTFKoptekst(w.Stroom());
-    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(rapport::CN(10), false).substr(4));
-  }
-  w.Eind();
-}
-
 int AantalPuntenUitvoer3D(const NumeriekeUitvoerKeuze3D& keuze) { return keuze.VerplaatsingenUitvoeren ? 400 : 200; }
 
 std::string DatumRegel3D(int taal, std::time_t tijd) {
@@ -461,11 +453,9 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
         w.LegeRegel();
         w.LegeRegel();
       }
-      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
-      w.Regel(rapport::TNR(10), std::string(32, '='));
       // The earthquake case, after the base cases, has no description of its own.
-      const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
-      if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
+      rapport::GevalKop(w, T(1771) + IntToStr(c), 32,
+                        Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c))));
       rp.KritiekeFactor(keuze.AlfaCr, c, true);
       if (aardbeving) {
         w.Regel(rapport::TNR(9).In(kleur::Blauw).Cursief(), T(4633));
@@ -486,17 +476,11 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
       const bool aardbeving = BevatAardbeving(m, k);
       meld(T(1773) + IntToStr(k), aardbeving);
       w.LegeRegel();
-      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
-      w.Regel(rapport::TNR(10), std::string(35, '='));
-      const std::string tekst = Bijgesneden(m.CombinatieTeksten[k]);
-      if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
+      rapport::GevalKop(w, T(1773) + IntToStr(k), 35, Bijgesneden(m.CombinatieTeksten[k]));
       rp.KritiekeFactor(keuze.AlfaCrComb, k, false);
       if (aardbeving) w.Regel(rapport::TNR(9).In(kleur::Blauw).Cursief(), T(4633) + " " + T(4678));
       w.LegeRegel();
-      w.Run(rapport::TNR(12).In(kleur::Rood).Vet()) << T(1774);
-      for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
-        w << " " + StrInt(lid.geval, 3) + "(*" + rapport::F(lid.factor, 7, 3) + ")";
-      w.Run(rapport::TNR(10)).Eind();
+      rapport::CombinatieLeden(w, T(1774), CombinatieLedenVan(m, k));
       w.LegeRegel();
       rp.Staven(BelastingKeuze3D::Combinatie(k), geschreven, voortgang);
     }

@@ -92,11 +92,6 @@ struct NumeriekeVoortgang3D {
 void ControleerUitvoerKeuze3D(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& keuze,
                               bool perGeval, bool omhullenden);
 
-/// The first line of a document: in rich text the header with its tables, then
-/// "\deflang1033\pard" and the Courier New 10 prefix without its paragraph mark; in plain
-/// text an empty line.
-void DocumentBegin3D(nr3d::Regels& w);
-
 /// The path as the heads of the report show it: every backslash doubled.
 std::string VerdubbelBackslash(const std::string& pad);
 

@@ -330,7 +330,7 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
   OmhullendenRapport o{m, r, keuze, w, instellingen.TaalOffset, lijnen, meldingen};
   auto T = [&](int i) { return o.T(i); };
   // 2. A document of its own when no per-case part precedes it.
-  if (!vervolg) DocumentBegin3D(w);
+  if (!vervolg) rapport::DocumentBegin(w);
   // 3. Base load cases, with the head of the envelopes.
   if (keuze.OmhullendeBasisUitvoeren) {
     w.LegeRegel();

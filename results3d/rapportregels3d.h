@@ -33,46 +33,42 @@ using rapport::MSS;
 using rapport::Opmaak;
 using rapport::TNR;
 
-class Regels {
+/// The lines of rapport::Lijnen, with the paragraph kept by the writer: the first run of a
+/// line starts its paragraph, a later one continues it. What writes whole lines on
+/// rapport::Lijnen (DocumentBegin, GevalKop, CombinatieLeden) writes them on these too.
+class Regels : public rapport::Lijnen {
  public:
-  Regels(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
-  bool Rtf() const { return rtf_; }
-  bool Emacht() const { return emacht_; }
-  std::ostream& Stroom() { return uit_; }
-  std::string Inhoud() const { return uit_.str(); }
+  Regels(bool rtf, bool emacht) : Lijnen(rtf, emacht) {}
 
-  std::string Prefix(const Opmaak& o, bool doorgaan) const {
-    return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(std::clamp(o.punten, 0, 255)), o.kleur, o.cursief,
-                     o.vet, o.onderstreept, doorgaan);
-  }
   /// A run prefix: the first one of a line starts its paragraph, later ones continue it.
   Regels& Run(const Opmaak& o) {
-    uit_ << Prefix(o, alinea_);
+    if (alinea_) Lijnen::Run(o);
+    else Lijnen::Lijn(o);
     alinea_ = true;
     return *this;
   }
   /// A run prefix that continues the previous line's paragraph (no paragraph mark).
   Regels& RunZonderAlinea(const Opmaak& o) {
-    uit_ << Prefix(o, true);
+    Lijnen::Run(o);
     alinea_ = true;
     return *this;
   }
   /// The paragraph mark, unless a run of this line already started the paragraph.
   Regels& Alinea() {
-    if (!alinea_) uit_ << RTFNieuweAlinea(rtf_);
+    if (!alinea_) Lijnen::Ruw(RTFNieuweAlinea(Rtf()));
     alinea_ = true;
     return *this;
   }
   Regels& operator<<(const std::string& t) {
-    uit_ << RTFTekst(rtf_, t);
+    Lijnen::operator<<(t);
     return *this;
   }
   Regels& Ruw(const std::string& t) {
-    uit_ << t;
+    Lijnen::Ruw(t);
     return *this;
   }
   void Eind() {
-    uit_ << "\r\n";
+    Lijnen::Eind();
     alinea_ = false;
   }
   void Regel(const Opmaak& o, const std::string& t) { Run(o) << t, Eind(); }
@@ -81,12 +77,10 @@ class Regels {
   void OpmaakRegel(const Opmaak& o) { Run(o).Eind(); }
 
   /// E3 or x right-aligned in w:d by the scientific setting.
-  std::string G(double x, int breedte, int decimalen) const { return emacht_ ? E3(x) : F(x, breedte, decimalen); }
+  std::string G(double x, int breedte, int decimalen) const { return Emacht() ? E3(x) : F(x, breedte, decimalen); }
 
  private:
-  bool rtf_, emacht_;
   bool alinea_ = false;
-  std::ostringstream uit_;
 };
 
 /// What the sections of one bar need besides the lines: the model and its results (with

@@ -703,6 +703,16 @@ TEST(ControleInvoer2D, VerwijzingenNaarOnbestaandeDelen) {
          m.Bedding.BeddingGrootte = {{0, 500}};
        },
        "Beam no. 0 of the elastic bedding does not exist (the number of beams is 2)"},
+      {"bedding tweemaal op staaf 1",  // the calculation took only the second
+       [](Model& m) {
+         m.AantalBeddingStaven = 2;
+         m.Bedding.BeddingStaafNr = {1, 1};
+         m.Bedding.BeddingGrootte = {{0, 500}, {0, 800}};
+         m.StaafPuntBelastingen[0] = {};  // bedded bars take no point loads
+         m.AantalPuntBelastingen = {0};
+       },
+       " Beam no. 1 has been defined more than once as spring supported. This is not "
+       "meaningful and therefore not allowed"},
       {"bedding op staaf 3 naast een draadstaaf",
        [](Model& m) {
          m.AantalBeddingStaven = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,50 @@ TEST(ControleInvoer3D, BeddingDubbelOfZonderStijfheid) {
   EXPECT_EQ(b.Meldingen(),
             Regels{" Beam no. 1 has been defined more than once as spring supported. This is not "
                    "meaningful and therefore not allowed"});
+}
+
+// What points at nothing is named as the 2D check names it: the calculation would pass
+// over a spring on a node or a bedding of a bar that the model does not have, and a model
+// without nodes and bars has nothing to calculate.
+TEST(ControleInvoer3D, VerwijzingenNaarOnbestaandeDelen) {
+  struct Geval {
+    const char* naam;
+    std::function<void(Model&)> zet;
+    Regels meldingen;
+  };
+  const std::vector<Geval> gevallen{
+      {"veer op knoop 4",
+       [](Model& m) {
+         m.AantalVerendeKnopen = 1;
+         m.VerendeKnopen.KnNr = {0, 4};
+         m.VerendeKnopen.Veerstijfh = {{}, {0, 0, 100, 0, 0, 0, 0}};
+       },
+       {"Spring supported node no. 4 does not exist (the number of nodes is 3)"}},
+      {"bedding op staaf 3 en 0",
+       [](Model& m) {
+         m.AantalBeddingStaven = 2;
+         m.Bedding.BeddingStaafNr = {3, 0};
+         m.Bedding.BeddingGrootte = {{0, 500, 500}, {0, 500, 500}};
+       },
+       {"Beam no. 3 of the elastic bedding does not exist (the number of beams is 2)",
+        "Beam no. 0 of the elastic bedding does not exist (the number of beams is 2)"}},
+      {"geen knopen en staven",
+       [](Model& m) {
+         m.AantalKnopen = m.AantalStaven = 0;
+         m.KnoopCoordinaten.clear();
+         m.StaafKnopen.clear();
+       },
+       {"A minimum of two nodes has to be entered; this is not the case !!!",
+        "A minimum of one beam has to be entered; this is not the case !!!"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Ligger3D b;
+    g.zet(b.m);
+    b.shell.Antwoord(BoxAntwoord::OK);  // nothing supported: go on
+    EXPECT_TRUE(b.Controleer().Fout);
+    EXPECT_EQ(b.Meldingen(), g.meldingen);
+  }
 }
 
 TEST(ControleInvoer3D, KnikLengteVerhoudingenEnVeren) {
