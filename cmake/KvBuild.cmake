@@ -117,7 +117,7 @@ endfunction()
 # does not compile alone fails the build. The build checks a file again only when it or one
 # of its headers changes. Each entry of CANDIDATES, headers separated by commas, becomes a
 # precompiled header of the check: a file that includes all of its headers anyway is checked
-# with the first that fits, in place of parsing them again (a third of the time).
+# with the first that fits, in place of parsing them again (about half the time).
 option(KV_CHECK_ALONE "Check that every source of the engine and the window library compiles on its own" ON)
 function(kv_check_alone from)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;CANDIDATES")
