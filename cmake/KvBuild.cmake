@@ -109,3 +109,55 @@ function(kv_moc target group)
   set_source_files_properties(${_groepen} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${_outs} ${_groepen})
 endfunction()
+
+# The check that every source compiles on its own: the build above lets a file use a header
+# that only the precompiled header or an earlier file of its batch includes. With
+# KV_CHECK_ALONE (on by default) the build compiles the sources given here once more, each
+# alone and with -fsyntax-only (scripts/compile-alone), with the flags of `from`; a file that
+# does not compile alone fails the build. The build checks a file again only when it or one
+# of its headers changes. Each entry of CANDIDATES, headers separated by commas, becomes a
+# precompiled header of the check: a file that includes all of its headers anyway is checked
+# with the first that fits, in place of parsing them again (about half the time).
+option(KV_CHECK_ALONE "Check that every source of the engine and the window library compiles on its own" ON)
+function(kv_check_alone from)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;CANDIDATES")
+  if(NOT KV_CHECK_ALONE)
+    return()
+  endif()
+  set(_naam ${from}_alone)
+  set(_leeg ${CMAKE_CURRENT_BINARY_DIR}/alone/leeg.cpp)
+  file(CONFIGURE OUTPUT ${_leeg} CONTENT "// Generated: the source beside the precompiled headers of the check that sources compile alone.\n")
+  set(_launcher ${CMAKE_SOURCE_DIR}/scripts/compile-alone)
+  set(_pchs)
+  set(_gchs)
+  set(_nr 0)
+  foreach(kandidaat ${A_CANDIDATES})
+    string(REPLACE "," ";" _koppen "${kandidaat}")
+    set(_t ${_naam}_pch${_nr})
+    add_library(${_t} OBJECT ${_leeg})
+    _kv_flags_of(${_t} ${from})
+    target_precompile_headers(${_t} PRIVATE ${_koppen})
+    set_target_properties(${_t} PROPERTIES CXX_COMPILER_LAUNCHER "${_launcher};pch;--")
+    set(_kop ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_t}.dir/cmake_pch.hxx)
+    list(APPEND _pchs --pch ${_kop})
+    list(APPEND _gchs ${_kop}.gch)
+    math(EXPR _nr "${_nr} + 1")
+  endforeach()
+  # The sources are checked once the precompiled headers are there: a stamp made after them
+  # is one of the target's sources, whose files the compiles wait for.
+  set(_klaar ${CMAKE_CURRENT_BINARY_DIR}/alone/${_naam}.pch)
+  add_custom_command(OUTPUT ${_klaar} COMMAND ${CMAKE_COMMAND} -E touch ${_klaar}
+                     DEPENDS ${_gchs} VERBATIM)
+  add_library(${_naam} OBJECT ${A_SOURCES} ${_klaar})
+  _kv_flags_of(${_naam} ${from})
+  set_target_properties(${_naam} PROPERTIES CXX_COMPILER_LAUNCHER "${_launcher};check;${_pchs};--")
+endfunction()
+
+# The compile flags of `from` (its include folders, definitions, options and those of what it
+# links) given to `target`; what `from` takes for its link only gives no flags.
+function(_kv_flags_of target from)
+  target_link_libraries(${target} PRIVATE $<FILTER:$<TARGET_PROPERTY:${from},LINK_LIBRARIES>,EXCLUDE,LINK_ONLY>)
+  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${from},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${from},COMPILE_DEFINITIONS>)
+  target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:${from},COMPILE_OPTIONS>)
+endfunction()

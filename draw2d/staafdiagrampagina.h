@@ -13,6 +13,7 @@
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/staafdiagram2d.h"
 #include "draw2d/tekenaar2d.h"
+#include "model/modeltypes.h"
 #include "numbers/format.h"
 #include "texts/localizer.h"
 

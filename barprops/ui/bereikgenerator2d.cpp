@@ -23,6 +23,7 @@
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
 std::string BereikGenerator2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

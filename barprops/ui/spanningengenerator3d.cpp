@@ -20,6 +20,7 @@
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/schalingvenster.h"
 #include "windows/ui/vensterplaatsing.h"
 
 std::string SpanningenGenerator3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }

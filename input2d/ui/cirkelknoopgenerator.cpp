@@ -1,5 +1,6 @@
 #include "input2d/ui/cirkelknoopgenerator.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "input2d/knoopgeneratoren.h"

@@ -1,5 +1,6 @@
 #include "input2d/ui/staafknoopgenerator.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 

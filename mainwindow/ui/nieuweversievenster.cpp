@@ -26,6 +26,7 @@
 #include "core/instellingen.h"
 #include "core/shell.h"
 #include "mainwindow/ui/versiecontrole.h"
+#include "model/model.h"
 #include "model/modeltypes.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"

@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "numbers/format.h"
 #include "plot3d/grafischelasten3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 

@@ -9,6 +9,7 @@
 #include "core/instellingen.h"
 #include "model/model.h"
 #include "numbers/format.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/shell.h"
+#include "model/model.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/staafbelastingtabel.h"
 #include "windows/ui/vensterplaatsing.h"

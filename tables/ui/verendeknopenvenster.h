@@ -18,6 +18,7 @@
 #include "windows/ui/tabelvenster.h"
 
 class Document;
+class GeneratorVenster;
 class QCheckBox;
 class QTabBar;
 struct VerenKolommen;

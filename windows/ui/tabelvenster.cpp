@@ -37,6 +37,7 @@
 #include "texts/foutbox.h"
 #include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/knipperen.h"
 #include "windows/ui/noodsluiting.h"
 #include "windows/ui/okenheropen.h"
