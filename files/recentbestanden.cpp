@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "files/settingsstore.h"

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "geometry/staafgeometrie.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
