@@ -691,7 +691,8 @@ TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
   // operations in 2.2 GB), a 2D frame of 50 bays and 2000 storeys (306 k equations,
   // W 156: a band of 382 MB; its sparse factor 3.2·10⁹ operations in 327 MB) and a strip
   // of W 12. A path that does not fit is never taken when the other fits, whatever it
-  // would cost.
+  // would cost. Where the band has 15 threads the sparse factor has its four (as many
+  // processors are then free).
   constexpr std::uint64_t MB = std::uint64_t{1} << 20, GB = std::uint64_t{1} << 30;
   const std::uint64_t veel = std::uint64_t{1} << 40;
   struct Geval {
@@ -705,7 +706,7 @@ TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
   };
   const Geval gevallen[] = {
       {"hoog raamwerk", 214326, 2652, 6.0e11, 2224 * MB, veel, 1, 1, StelselOpslag::Ijl},
-      {"hoog raamwerk, band op 15 draden", 214326, 2652, 6.0e11, 2224 * MB, veel, 15, 1, StelselOpslag::Ijl},
+      {"hoog raamwerk, band op 15 draden, ijl op 4", 214326, 2652, 6.0e11, 2224 * MB, veel, 15, 4, StelselOpslag::Ijl},
       {"hoog raamwerk onder 4 GB", 214326, 2652, 6.0e11, 2224 * MB, 4 * GB, 15, 1, StelselOpslag::Ijl},
       {"hoog raamwerk, ijl past ook niet", 214326, 2652, 6.0e11, 2224 * MB, 2 * GB, 1, 1, std::nullopt},
       {"vlak raamwerk", 306153, 156, 3.2e9, 327 * MB, veel, 1, 1, StelselOpslag::Ijl},
