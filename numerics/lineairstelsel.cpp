@@ -270,8 +270,18 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   g.vrij = vrij;
   // A forced sparse factor is checked below on its own; the estimates are still made.
   if (opties.opslag == StelselOpslag::Ijl) g.vrij = 0;
-  if (!opties.opslag && past(band)) g.bandDraden = BandDraden(W_, draden_);
-  if (past(ijlBytes)) g.ijlDraden = FactorDraden(*g.ijlFlops, draden_);
+  // A path's threads are read from the load only where they can decide the choice: a
+  // path that loses on as many threads as its work is worth (of the processors the
+  // process may use) to the other path on one thread is estimated on one, without the
+  // reading (50 ms where none was made just before: a tenth of a small frame's run).
+  const bool bandMee = !opties.opslag && past(band), ijlMee = past(ijlBytes);
+  const unsigned hoogstens = draden_ ? draden_ : BeschikbareProcessors();
+  const bool bandVerliest = bandMee && ijlMee &&
+      SchattingBand(nE_, W_, BandDraden(W_, hoogstens)) > SchattingIjl(nE_, *g.ijlFlops, ijlBytes, 1);
+  const bool ijlVerliest = bandMee && ijlMee &&
+      SchattingIjl(nE_, *g.ijlFlops, ijlBytes, FactorDraden(*g.ijlFlops, hoogstens)) > SchattingBand(nE_, W_, 1);
+  if (bandMee && !bandVerliest) g.bandDraden = BandDraden(W_, draden_);
+  if (ijlMee && !ijlVerliest) g.ijlDraden = FactorDraden(*g.ijlFlops, draden_);
   const PadKeuze keuze = KiesPad(g);
   tijden_.werkIjl = *g.ijlFlops;
   tijden_.dradenBand = g.bandDraden;

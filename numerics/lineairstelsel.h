@@ -131,28 +131,32 @@ struct OpslagKosten {
   static constexpr double bandPerTerm = 5.9e-11;
   static constexpr double bandBlokFactor = 5.0;
   /// Seconds per byte of the band: allocating and first touching it (while assembling,
-  /// and in the elimination where it fills in), and reading it in every substitution
-  /// (1.7–2.9·10⁻⁹ beside the elimination's multiply-adds on 2D and 3D frames).
-  static constexpr double bandPerByte = 3.0e-9;
+  /// and in the elimination where it fills in), and reading it in every substitution.
+  /// Beside the elimination's multiply-adds, 2D and 3D frames took 1.7–2.9·10⁻⁹ in the
+  /// first run of a process, whose memory is new to the machine, and 1.2–1.7·10⁻⁹ in a
+  /// run after another.
+  static constexpr double bandPerByte = 2.0e-9;
   /// Seconds per floating-point operation of the sparse factorisation on one thread (the
   /// count of its symbolic analysis), first touching the factor included.
   static constexpr double ijlPerFlop = 3.8e-11;
   /// Seconds per byte of the sparse factor besides: assembling into its pattern and
   /// reading it in every substitution.
-  static constexpr double ijlPerByte = 1.5e-9;
+  static constexpr double ijlPerByte = 1.0e-9;
   /// Seconds per equation of the sparse factorisation besides its operations: the
   /// bookkeeping of its many small supernodes, which is what a plane frame's factor costs
-  /// (about 0.6 s on a plane frame of 300 k equations, whose 3–9·10⁹ operations take
+  /// (about 0.75 s on a plane frame of 300 k equations, whose 3–9·10⁹ operations take
   /// 0.1–0.35 s; on one thread, not shared over more). The three sparse figures put 3D
-  /// frames of 10 k to 111 k equations and 2D frames of 6 k to 306 k within 0.75–1.22 of
-  /// their runs on one thread.
-  static constexpr double ijlPerVergelijking = 2e-6;
-  /// The share of one thread's speed that each further thread adds: the band's update of
-  /// the rows behind a block (on four idle processors 0.27 at W 870, where the helpers
-  /// wake for every block, 0.56 at W 1 326 and 0.71 at W 2 652), and CHOLMOD's supernodes
-  /// (the 108 k frame on four threads took 0.60–0.68 of its time on one).
+  /// frames of 10 k to 111 k equations and 2D frames of 6 k to 306 k within 0.66–1.17 of
+  /// the first run of a process on one thread, and within 1.17–1.65 of runs after another
+  /// on four idle processors.
+  static constexpr double ijlPerVergelijking = 2.5e-6;
+  /// The share of one thread's speed that each further thread adds, measured on four
+  /// idle processors: the band's update of the rows behind a block (0.27 at W 870, where
+  /// the helpers wake for every block, 0.56 at W 1 326 and 0.71 at W 2 652), and CHOLMOD's
+  /// supernodes with their helpers awake (the factorisations of the 57 k and 108 k frames
+  /// took 0.50–0.55 and 0.36–0.42 of their time on one thread: 0.27–0.33 and 0.47–0.60).
   static constexpr double bandPerDraad = 0.5;
-  static constexpr double ijlPerDraad = 0.15;
+  static constexpr double ijlPerDraad = 0.4;
   /// Seconds per term of the sparse pattern for the nested dissection order and the
   /// symbolic analysis (3.5–6 ms for the 44 000–46 000 terms of 3D frames of 2 400
   /// equations: with a larger figure a small frame of wide band kept its band without the
@@ -293,7 +297,10 @@ class LineairStelsel {
   /// in the free memory, that one; when both fit, the cheaper one. The band's cost follows
   /// from n and W; the sparse factor's from its symbolic analysis (nested dissection
   /// order, flops and size of the factor), which is made only when the band on one thread
-  /// is not clearly cheaper than the analysis itself; each on the threads it would take. TeGroot when neither fits (with the smaller need).
+  /// is not clearly cheaper than the analysis itself; each on the threads it would take
+  /// (read from the load only for a path that could win on them: one that loses on as
+  /// many as its work is worth to the other on one thread is estimated on one). TeGroot
+  /// when neither fits (with the smaller need).
   /// `opties.opslag` forces a storage (still checked against the memory). Memory fits as
   /// PastInGeheugen says. A matrix held by `opties.hergebruik` that fits this system (and
   /// the storage forced, if any) is taken over without a choice, an analysis or a memory

@@ -11,6 +11,8 @@
 #include <numeric>
 #include <random>
 
+#include "numerics/bandmatrix.h"
+#include "numerics/cholmodfactor.h"
 #include "numerics/machine.h"
 #include "support/testhulp.h"
 #include "texts/rekenmeldingen.h"
@@ -683,6 +685,29 @@ TEST(LineairStelsel, KostenModelKiestBandOfIjl) {
     if (g.opslag == StelselOpslag::Band) EXPECT_EQ(s.Tijden().schattingIjl, 0);  // no analysis made
     else EXPECT_LT(s.Tijden().schattingIjl, s.Tijden().schattingBand);
   }
+}
+
+TEST(LineairStelsel, KostenModelTeltDradenAlleenWaarZeBeslissen) {
+  // The 3D block of 16³ nodes on eight threads given: its band loses to the sparse
+  // factor on one thread even on the eight, so the band is estimated on one thread (no
+  // reading of the load is made for it); the sparse factor is counted on its threads.
+  const Blok blok(16, 16, 16);
+  std::vector<int> positie(16 * 16 * 16 + 1);
+  std::iota(positie.begin(), positie.end(), 0);
+  LineairStelsel s(3, positie, blok);
+  StelselOpties o;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  o.draden = 8;
+  const std::size_t W = BandBreedte(blok, 3);
+  ASSERT_TRUE(s.KiesOpslag(W, o).Klaar());
+  EXPECT_EQ(s.Opslag(), StelselOpslag::Ijl);
+  ASSERT_GT(BandDraden(W, 8), 1u);
+  EXPECT_EQ(s.Tijden().dradenBand, 1u);
+  EXPECT_DOUBLE_EQ(s.Tijden().schattingBand, SchattingBand(s.AantalVergelijkingen(), W, 1));
+  EXPECT_EQ(s.Tijden().dradenIjl, FactorDraden(s.Tijden().werkIjl, 8));
+  // What the rule went by: the band on the threads it could have, the sparse factor on one.
+  EXPECT_GT(SchattingBand(s.AantalVergelijkingen(), W, BandDraden(W, 8)),
+            SchattingIjl(s.AantalVergelijkingen(), s.Tijden().werkIjl, s.FactorBytes(), 1));
 }
 
 TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
