@@ -1,11 +1,15 @@
 // Times the band factorisation K = UᵀU alone on a random positive definite band of n
-// equations and row width W, with a given count of threads (0: every processor the
-// process may use). The sizes are those of the regular frames of the other programs:
-// the 3D frame of 20 × 20 × 20 bays (55 566 equations, W = 2064) and the 2D frame of
-// 50 bays × 2000 storeys (306 153 equations, W = 156), and bands of W = 1326 and 2652 (a
-// cross-section of 21 × 21 nodes, as a tall 3D frame has) on fewer rows: the rate per
-// multiply-add depends on W (the band's trailing triangle in cache or not), hardly on n.
-// Prints the rate in multiply-adds, the threads taken and the cost model's estimate.
+// equations and row width W, with a given count of threads (at most what the band's width
+// is worth; 0: as many of the free processors as it is worth, BandDraden). The sizes are
+// those of the regular frames of the other programs: the 3D frame of 20 × 20 × 20 bays
+// (55 566 equations, W = 2064), the 2D frames of 50 bays × 2000 storeys (306 153
+// equations, W = 156) and of 200 × 500 (W = 606), the 3D frame of 12 × 12 columns on 21
+// storeys (W = 870), and bands of W = 1326 and 2652 (a cross-section of 21 × 21 nodes, as
+// a tall 3D frame has) on fewer rows: the rate per multiply-add depends on W (the share of
+// the blocks' own rows, the band's trailing triangle in cache or not), hardly on n. Prints
+// the rate in multiply-adds, the threads taken and the cost model's estimate of the
+// elimination on them (SchattingBandEliminatie: the band's memory is touched before the
+// timing here).
 //
 //   bench/bandmatrix_bench --benchmark_filter='Factoriseer/n:55566'
 
@@ -44,7 +48,7 @@ void BM_Factoriseer(benchmark::State& state) {
   const double w = static_cast<double>(W);
   const unsigned T = BandDraden(W, draden);
   state.counters["draden"] = T;
-  state.counters["schatting_s"] = SchattingBand(n, W, T);
+  state.counters["schatting_s"] = SchattingBandEliminatie(n, W, T);
   state.counters["vermenigvuldigingen"] = benchmark::Counter(
       static_cast<double>(n) * w * w / 2, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -62,6 +66,15 @@ BENCHMARK(BM_Factoriseer)
     ->Args({12000, 1326, 1})
     ->Args({8000, 2652, 1})
     ->Args({8000, 2652, 0})
+    ->Args({19008, 870, 1})
+    ->Args({19008, 870, 4})
+    ->Args({12000, 1326, 2})
+    ->Args({12000, 1326, 4})
+    ->Args({8000, 2652, 2})
+    ->Args({8000, 2652, 4})
+    ->Args({306153, 156, 4})
+    ->Args({300000, 606, 1})
+    ->Args({300000, 606, 4})
     ->ArgNames({"n", "W", "draden"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

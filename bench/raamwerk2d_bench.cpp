@@ -5,8 +5,9 @@
 // factorisation's memory, the seconds of each step and the peak memory of the run.
 // `pad`: 0 as the program chooses, 1 band, 2 sparse, 3 as the program chooses on one
 // thread (the run that pad 0 must never be much slower than, on a busy machine too:
-// bench/onder_last.sh). `werk_band`, `werk_ijl`, `draden_band` and `draden_ijl` are the
-// counts and threads the cost model went by (numerics/lineairstelsel.h, KiesPad).
+// bench/onder_last.sh). `cpu` is the CPU time of the run over every thread. `werk_band`,
+// `werk_ijl`, `draden_band` and `draden_ijl` are the counts and threads the cost model went
+// by (numerics/lineairstelsel.h, KiesPad).
 //
 //   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/vakken:50/lagen:2000'
 
@@ -53,14 +54,18 @@ void BM_Raamwerk(benchmark::State& state) {
   if (state.range(2) == 2) stelsel.opslag = StelselOpslag::Ijl;
   if (state.range(2) == 3) stelsel.draden = 1;
   Resultaten2D r;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     r = Resultaten2D{};
     WisPiek();
     state.ResumeTiming();
+    const double begin = bench::ProcesTijd();
     if (!BerekenConstructie2D(m, opties, shell, r, stelsel)) state.SkipWithError("calculation failed");
+    cpu = bench::ProcesTijd() - begin;
     benchmark::DoNotOptimize(r.KnoopVerplaatsingen.data());
   }
+  state.counters["cpu"] = cpu;
   state.counters["vergelijkingen"] = 3.0 * m.AantalKnopen;
   state.counters["halve_band"] = r.HalveBandBreedte;
   state.counters["pad"] = r.Opslag == StelselOpslag::Ijl ? 1 : 0;
@@ -97,15 +102,24 @@ void Opwarmen(StilleShell& shell) {
 /// of each path's factorisation and the cost model's estimates (band, sparse), the choice
 /// (0 band, 1 sparse), its seconds against the faster of the two forced paths, and the
 /// largest difference of the two paths' displacements relative to the largest one.
+/// `st_band` and `st_ijl` are the fewest seconds of the steps an estimate covers
+/// (assembly, factorisation, substitution) of each forced path, `a_*`, `f_*` and `sub_*`
+/// those three steps of that run, `s_band_1` and `s_ijl_1` the estimates of the forced
+/// runs on the threads each counted (`draden_band`, `draden_ijl`), `schatting_per_band`
+/// and `schatting_per_ijl` their ratios estimate ÷ run, and `cpu_*` the fewest CPU
+/// seconds of each path's runs (every thread).
 void BM_Vergelijk2D(benchmark::State& state) {
   const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   StilleShell shell;
-  double t[3] = {0, 0, 0}, verschil = 0, factor[2] = {0, 0}, schatting[2] = {0, 0};
+  double t[3] = {0, 0, 0}, cpu[3] = {0, 0, 0}, stappen[3] = {0, 0, 0}, verschil = 0;
+  double factor[2] = {0, 0}, schatting[2] = {0, 0}, eigen[2] = {0, 0};
+  unsigned draden[2] = {1, 1};
+  StapTijden beste[3];
   int keuze = 0;
   Opwarmen(shell);
   for (auto _ : state) {
     Resultaten2D r[3];
-    t[0] = t[1] = t[2] = 1e300;
+    for (int pad = 0; pad < 3; ++pad) t[pad] = cpu[pad] = stappen[pad] = 1e300;
     for (int ronde = 0; ronde < kRondes; ++ronde)
       for (int k = 0; k < 3; ++k) {
         const int pad = (ronde + k) % 3;
@@ -114,14 +128,23 @@ void BM_Vergelijk2D(benchmark::State& state) {
         if (pad == 2) stelsel.opslag = StelselOpslag::Ijl;
         r[pad] = Resultaten2D{};
         const auto begin = std::chrono::steady_clock::now();
+        const double c0 = bench::ProcesTijd();
         if (!BerekenConstructie2D(m, RekenOpties{}, shell, r[pad], stelsel))
           state.SkipWithError("calculation failed");
+        cpu[pad] = std::min(cpu[pad], bench::ProcesTijd() - c0);
         t[pad] = std::min(t[pad], std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        const StapTijden& s = r[pad].Tijden;
+        if (s.assembleren + s.factoriseren + s.substitueren < stappen[pad]) {
+          stappen[pad] = s.assembleren + s.factoriseren + s.substitueren;
+          beste[pad] = s;
+        }
       }
     keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
     verschil = bench::RelatiefVerschil(r[1].KnoopVerplaatsingen, r[2].KnoopVerplaatsingen);
-    for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = r[pad].Tijden.factoriseren;
+    for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = beste[pad].factoriseren;
     schatting[0] = r[0].Tijden.schattingBand, schatting[1] = r[0].Tijden.schattingIjl;
+    eigen[0] = r[1].Tijden.schattingBand, eigen[1] = r[2].Tijden.schattingIjl;
+    draden[0] = r[1].Tijden.dradenBand, draden[1] = r[2].Tijden.dradenIjl;
   }
   state.counters["vergelijkingen"] = 3.0 * m.AantalKnopen;
   state.counters["t_keuze"] = t[0];
@@ -134,6 +157,21 @@ void BM_Vergelijk2D(benchmark::State& state) {
   state.counters["f_ijl"] = factor[1];
   state.counters["s_band"] = schatting[0];
   state.counters["s_ijl"] = schatting[1];
+  state.counters["a_band"] = beste[1].assembleren;
+  state.counters["a_ijl"] = beste[2].assembleren;
+  state.counters["sub_band"] = beste[1].substitueren;
+  state.counters["sub_ijl"] = beste[2].substitueren;
+  state.counters["st_band"] = stappen[1];
+  state.counters["st_ijl"] = stappen[2];
+  state.counters["s_band_1"] = eigen[0];
+  state.counters["s_ijl_1"] = eigen[1];
+  state.counters["draden_band"] = draden[0];
+  state.counters["draden_ijl"] = draden[1];
+  state.counters["schatting_per_band"] = eigen[0] / stappen[1];
+  state.counters["schatting_per_ijl"] = eigen[1] / stappen[2];
+  state.counters["cpu_keuze"] = cpu[0];
+  state.counters["cpu_band"] = cpu[1];
+  state.counters["cpu_ijl"] = cpu[2];
 }
 
 }  // namespace
@@ -143,8 +181,11 @@ BENCHMARK(BM_Raamwerk)
     ->Name("Raamwerk")
     ->Args({5, 10, 0})
     ->Args({20, 100, 0})
+    ->Args({20, 100, 1})
+    ->Args({20, 100, 2})
     ->Args({50, 200, 0})
     ->Args({50, 700, 0})
+    ->Args({50, 700, 1})
     ->Args({50, 700, 2})
     ->Args({50, 700, 3})
     ->Args({50, 2000, 0})

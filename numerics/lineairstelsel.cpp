@@ -112,14 +112,20 @@ double BandWerk(std::size_t n, std::size_t W) {
   return (N - B) * B * (B - 1) / 2 + (B * B * B - B) / 6;
 }
 
-double SchattingBand(std::size_t n, std::size_t W, unsigned draden) {
+double SchattingBandEliminatie(std::size_t n, std::size_t W, unsigned draden) {
   using C = OpslagKosten;
   const double N = static_cast<double>(n), B = static_cast<double>(std::min(W, n));
   const double versnelling = 1 + C::bandPerDraad * (std::max(draden, 1u) - 1.0);
   // The blocks' own rows: each pivot of a block of b reaches the rest of the block's
-  // rows, full length.
-  const double blok = C::bandBlokFactor * N * std::min(B, static_cast<double>(kBandBlok)) * B / 2;
-  return C::bandPerTerm * (BandWerk(n, W) / versnelling + blok) + C::bandPerByte * 8.0 * N * B;
+  // rows, full length; the rest of the work is the update of the rows behind the block.
+  const double werk = BandWerk(n, W);
+  const double blok = std::min(werk, N * std::min(B, static_cast<double>(kBandBlok)) * B / 2);
+  return C::bandPerTerm * ((werk - blok) / versnelling + C::bandBlokFactor * blok);
+}
+
+double SchattingBand(std::size_t n, std::size_t W, unsigned draden) {
+  const double N = static_cast<double>(n), B = static_cast<double>(std::min(W, n));
+  return SchattingBandEliminatie(n, W, draden) + OpslagKosten::bandPerByte * 8.0 * N * B;
 }
 
 double SchattingIjl(std::size_t n, double flops, std::uint64_t bytes, unsigned draden) {
@@ -232,7 +238,14 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
     factorBytes_ = band;
     return StelselUitkomst{};
   };
-  if (opties.opslag == StelselOpslag::Band) return past(band) ? kiesBand() : teGroot(band);
+  if (opties.opslag == StelselOpslag::Band) {
+    if (!past(band)) return teGroot(band);
+    // The estimate of a forced band on the threads its factorisation will take (the
+    // reading of the free processors is then the factorisation's own).
+    tijden_.dradenBand = BandDraden(W_, draden_);
+    tijden_.schattingBand = SchattingBand(nE_, W_, tijden_.dradenBand);
+    return kiesBand();
+  }
   // 1. A band that fits and costs less than two sparse analyses stays a band without one.
   //    The analysis's cost from the terms of the pattern: d² per element and the
   //    triangles of the nodes' own d × d blocks.
@@ -257,8 +270,18 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   g.vrij = vrij;
   // A forced sparse factor is checked below on its own; the estimates are still made.
   if (opties.opslag == StelselOpslag::Ijl) g.vrij = 0;
-  if (!opties.opslag && past(band)) g.bandDraden = BandDraden(W_, draden_);
-  if (past(ijlBytes)) g.ijlDraden = FactorDraden(*g.ijlFlops, draden_);
+  // A path's threads are read from the load only where they can decide the choice: a
+  // path that loses on as many threads as its work is worth (of the processors the
+  // process may use) to the other path on one thread is estimated on one, without the
+  // reading (50 ms where none was made just before: a tenth of a small frame's run).
+  const bool bandMee = !opties.opslag && past(band), ijlMee = past(ijlBytes);
+  const unsigned hoogstens = draden_ ? draden_ : BeschikbareProcessors();
+  const bool bandVerliest = bandMee && ijlMee &&
+      SchattingBand(nE_, W_, BandDraden(W_, hoogstens)) > SchattingIjl(nE_, *g.ijlFlops, ijlBytes, 1);
+  const bool ijlVerliest = bandMee && ijlMee &&
+      SchattingIjl(nE_, *g.ijlFlops, ijlBytes, FactorDraden(*g.ijlFlops, hoogstens)) > SchattingBand(nE_, W_, 1);
+  if (bandMee && !bandVerliest) g.bandDraden = BandDraden(W_, draden_);
+  if (ijlMee && !ijlVerliest) g.ijlDraden = FactorDraden(*g.ijlFlops, draden_);
   const PadKeuze keuze = KiesPad(g);
   tijden_.werkIjl = *g.ijlFlops;
   tijden_.dradenBand = g.bandDraden;

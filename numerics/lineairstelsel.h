@@ -117,38 +117,46 @@ struct StelselOpties {
 
 /// The cost model that chooses the storage: estimated seconds of a static run's system
 /// from the work and memory of its factorisation and the threads each path takes. The
-/// rates are those of one thread, measured on this kind of machine with other builds
-/// beside it (bench/bandmatrix_bench, bench/raamwerk3d_bench); more threads divide the
-/// work by their speed-up, 1 + e·(T − 1) with e the share a further thread adds.
+/// rates are those of one thread on a processor of its own (bench/bandmatrix_bench,
+/// bench/raamwerk2d_bench, bench/raamwerk3d_bench; on a busy machine both paths slow down
+/// alike); more threads divide the work they share by their speed-up, 1 + e·(T − 1) with
+/// e the share a further thread adds.
 struct OpslagKosten {
-  /// Seconds per multiply-add of the band's elimination on one thread: n·W²/2 of them in
-  /// the update of the rows behind each block of pivots (shared over the threads), and
-  /// n·b·W/2 (b = min(W, 64), the pivots of a block) in the block's own rows, which one
-  /// thread eliminates at a rate `bandBlokFactor` times slower. The band of W 156 of a
-  /// 2D frame took 4.4·10⁹ multiply-adds a second, those of W 1 326 and 2 652 of a tall
-  /// 3D frame 7.0 and 8.6·10⁹, on one thread beside other builds.
-  static constexpr double bandPerTerm = 1.2e-10;
-  static constexpr double bandBlokFactor = 2.3;
-  /// Seconds per byte of the band: allocating and first touching it while assembling,
-  /// and reading it in every substitution (4.1–4.7·10⁻⁹ on 2D frames of 300 k equations).
-  static constexpr double bandPerByte = 4.5e-9;
+  /// Seconds per multiply-add of the band's elimination on one thread: of the n·W²/2 of
+  /// them, n·b·W/2 (b = min(W, 64), the pivots of a block) are in the block's own rows,
+  /// which one thread eliminates at a rate `bandBlokFactor` times slower; the rest are in
+  /// the update of the rows behind each block, shared over the threads. Random bands of
+  /// W 156 to 2 652 on one thread took 6.1 to 20·10⁹ multiply-adds a second (the block's
+  /// own rows a larger share of a narrow band), within 8 % of these two figures.
+  static constexpr double bandPerTerm = 5.9e-11;
+  static constexpr double bandBlokFactor = 5.0;
+  /// Seconds per byte of the band: allocating and first touching it (while assembling,
+  /// and in the elimination where it fills in), and reading it in every substitution.
+  /// Beside the elimination's multiply-adds, 2D and 3D frames took 1.7–2.9·10⁻⁹ in the
+  /// first run of a process, whose memory is new to the machine, and 1.2–1.7·10⁻⁹ in a
+  /// run after another.
+  static constexpr double bandPerByte = 2.0e-9;
   /// Seconds per floating-point operation of the sparse factorisation on one thread (the
   /// count of its symbolic analysis), first touching the factor included.
   static constexpr double ijlPerFlop = 3.8e-11;
   /// Seconds per byte of the sparse factor besides: assembling into its pattern and
   /// reading it in every substitution.
-  static constexpr double ijlPerByte = 3.5e-9;
+  static constexpr double ijlPerByte = 1.0e-9;
   /// Seconds per equation of the sparse factorisation besides its operations: the
   /// bookkeeping of its many small supernodes, which is what a plane frame's factor costs
-  /// (3.7–5.5·10⁻⁶ s per equation above its operations on 2D frames of 300 k equations,
-  /// whose 3–9·10⁹ operations alone would take a tenth of the time; on one thread, not
-  /// shared over more).
-  static constexpr double ijlPerVergelijking = 4e-6;
-  /// The share of one thread's speed that each further thread adds: the band's update of
-  /// the rows behind a block, and CHOLMOD's supernodes (the 108 k frame on four threads
-  /// took 0.60–0.68 of its time on one).
+  /// (about 0.75 s on a plane frame of 300 k equations, whose 3–9·10⁹ operations take
+  /// 0.1–0.35 s; on one thread, not shared over more). The three sparse figures put 3D
+  /// frames of 10 k to 111 k equations and 2D frames of 6 k to 306 k within 0.66–1.17 of
+  /// the first run of a process on one thread, and within 1.17–1.65 of runs after another
+  /// on four idle processors.
+  static constexpr double ijlPerVergelijking = 2.5e-6;
+  /// The share of one thread's speed that each further thread adds, measured on four
+  /// idle processors: the band's update of the rows behind a block (0.27 at W 870, where
+  /// the helpers wake for every block, 0.56 at W 1 326 and 0.71 at W 2 652), and CHOLMOD's
+  /// supernodes with their helpers awake (the factorisations of the 57 k and 108 k frames
+  /// took 0.50–0.55 and 0.36–0.42 of their time on one thread: 0.27–0.33 and 0.47–0.60).
   static constexpr double bandPerDraad = 0.5;
-  static constexpr double ijlPerDraad = 0.15;
+  static constexpr double ijlPerDraad = 0.4;
   /// Seconds per term of the sparse pattern for the nested dissection order and the
   /// symbolic analysis (3.5–6 ms for the 44 000–46 000 terms of 3D frames of 2 400
   /// equations: with a larger figure a small frame of wide band kept its band without the
@@ -165,6 +173,8 @@ double BandWerk(std::size_t n, std::size_t W);
 /// The cost model's seconds of a band of n equations and row width W factorised on
 /// `draden` threads (at least 1), its memory included.
 double SchattingBand(std::size_t n, std::size_t W, unsigned draden);
+/// The part of it that is the elimination alone (BandMatrix::Factoriseer).
+double SchattingBandEliminatie(std::size_t n, std::size_t W, unsigned draden);
 /// The same of a sparse factorisation of n equations, `flops` operations and `bytes` of
 /// memory.
 double SchattingIjl(std::size_t n, double flops, std::uint64_t bytes, unsigned draden);
@@ -287,7 +297,10 @@ class LineairStelsel {
   /// in the free memory, that one; when both fit, the cheaper one. The band's cost follows
   /// from n and W; the sparse factor's from its symbolic analysis (nested dissection
   /// order, flops and size of the factor), which is made only when the band on one thread
-  /// is not clearly cheaper than the analysis itself; each on the threads it would take. TeGroot when neither fits (with the smaller need).
+  /// is not clearly cheaper than the analysis itself; each on the threads it would take
+  /// (read from the load only for a path that could win on them: one that loses on as
+  /// many as its work is worth to the other on one thread is estimated on one). TeGroot
+  /// when neither fits (with the smaller need).
   /// `opties.opslag` forces a storage (still checked against the memory). Memory fits as
   /// PastInGeheugen says. A matrix held by `opties.hergebruik` that fits this system (and
   /// the storage forced, if any) is taken over without a choice, an analysis or a memory

@@ -11,6 +11,8 @@
 #include <numeric>
 #include <random>
 
+#include "numerics/bandmatrix.h"
+#include "numerics/cholmodfactor.h"
 #include "numerics/machine.h"
 #include "support/testhulp.h"
 #include "texts/rekenmeldingen.h"
@@ -685,13 +687,37 @@ TEST(LineairStelsel, KostenModelKiestBandOfIjl) {
   }
 }
 
+TEST(LineairStelsel, KostenModelTeltDradenAlleenWaarZeBeslissen) {
+  // The 3D block of 16³ nodes on eight threads given: its band loses to the sparse
+  // factor on one thread even on the eight, so the band is estimated on one thread (no
+  // reading of the load is made for it); the sparse factor is counted on its threads.
+  const Blok blok(16, 16, 16);
+  std::vector<int> positie(16 * 16 * 16 + 1);
+  std::iota(positie.begin(), positie.end(), 0);
+  LineairStelsel s(3, positie, blok);
+  StelselOpties o;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  o.draden = 8;
+  const std::size_t W = BandBreedte(blok, 3);
+  ASSERT_TRUE(s.KiesOpslag(W, o).Klaar());
+  EXPECT_EQ(s.Opslag(), StelselOpslag::Ijl);
+  ASSERT_GT(BandDraden(W, 8), 1u);
+  EXPECT_EQ(s.Tijden().dradenBand, 1u);
+  EXPECT_DOUBLE_EQ(s.Tijden().schattingBand, SchattingBand(s.AantalVergelijkingen(), W, 1));
+  EXPECT_EQ(s.Tijden().dradenIjl, FactorDraden(s.Tijden().werkIjl, 8));
+  // What the rule went by: the band on the threads it could have, the sparse factor on one.
+  EXPECT_GT(SchattingBand(s.AantalVergelijkingen(), W, BandDraden(W, 8)),
+            SchattingIjl(s.AantalVergelijkingen(), s.Tijden().werkIjl, s.FactorBytes(), 1));
+}
+
 TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
   // Sizes of frames measured: the tall 3D frame of 21 × 21 × 81 nodes (214 k equations,
   // W 2 652: a band of 4.5 GB, 7.5·10¹¹ multiply-adds; its sparse factor 6.0·10¹¹
   // operations in 2.2 GB), a 2D frame of 50 bays and 2000 storeys (306 k equations,
   // W 156: a band of 382 MB; its sparse factor 3.2·10⁹ operations in 327 MB) and a strip
   // of W 12. A path that does not fit is never taken when the other fits, whatever it
-  // would cost.
+  // would cost. Where the band has 15 threads the sparse factor has its four (as many
+  // processors are then free).
   constexpr std::uint64_t MB = std::uint64_t{1} << 20, GB = std::uint64_t{1} << 30;
   const std::uint64_t veel = std::uint64_t{1} << 40;
   struct Geval {
@@ -705,7 +731,7 @@ TEST(LineairStelsel, PadKeuzeGeheugenEerstDanKosten) {
   };
   const Geval gevallen[] = {
       {"hoog raamwerk", 214326, 2652, 6.0e11, 2224 * MB, veel, 1, 1, StelselOpslag::Ijl},
-      {"hoog raamwerk, band op 15 draden", 214326, 2652, 6.0e11, 2224 * MB, veel, 15, 1, StelselOpslag::Ijl},
+      {"hoog raamwerk, band op 15 draden, ijl op 4", 214326, 2652, 6.0e11, 2224 * MB, veel, 15, 4, StelselOpslag::Ijl},
       {"hoog raamwerk onder 4 GB", 214326, 2652, 6.0e11, 2224 * MB, 4 * GB, 15, 1, StelselOpslag::Ijl},
       {"hoog raamwerk, ijl past ook niet", 214326, 2652, 6.0e11, 2224 * MB, 2 * GB, 1, 1, std::nullopt},
       {"vlak raamwerk", 306153, 156, 3.2e9, 327 * MB, veel, 1, 1, StelselOpslag::Ijl},
