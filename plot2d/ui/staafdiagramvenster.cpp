@@ -648,8 +648,7 @@ void StaafDiagramVenster::TabSet1Click(int index) {
     const Model& m = model();
     // 1. The earthquake case is not shown beside the load plots.
     const PlotSoort plotType = sessie().PlotType;
-    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 &&
-        (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen) &&
+    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 && IsLastPlot(plotType) &&
         TabSet2->currentIndex() != 2) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Waarschuwing(T(4838));

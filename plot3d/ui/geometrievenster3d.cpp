@@ -365,8 +365,7 @@ void GeometrieVenster3D::MaakGevalKeuze() {
   p2->addWidget(RadioButton2);
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(true); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
-  Panel2->setVisible(uitvoer || pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
-                     pt == PlotSoort::Resultaten);
+  Panel2->setVisible(uitvoer || IsLastPlot(pt) || pt == PlotSoort::Resultaten);
 }
 
 // The drawing surface with the case tabs under it.
@@ -677,8 +676,10 @@ int GeometrieVenster3D::HelpContext() const {
       // Natural modes (animated or not), or the buckling modes after a static calculation.
       if (!model().StatischeBerekening3D) return animatie_ ? 466 : 461;
       return AlgemeneMethodeBeschikbaar ? 469 : 3060;
-    default: return 3060;
+    case PlotSoort::Vervormingen:
+    case PlotSoort::Invloedslijnen: break;  // 2D kinds: drawn by the 2D loads and results window
   }
+  return 3060;
 }
 
 // A stored view is applied: the camera, zoom and pan of the last window.
@@ -1129,8 +1130,7 @@ void GeometrieVenster3D::VulTabs() {
     VulModeTabs();
     return;
   }
-  if (!(s.Uitvoer3DPlotten || pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
-        pt == PlotSoort::Resultaten)) {
+  if (!(s.Uitvoer3DPlotten || IsLastPlot(pt) || pt == PlotSoort::Resultaten)) {
     TabSet1->hide();
     ComboBox3->hide();
     return;
