@@ -17,7 +17,7 @@
 #include "windows/ui/stringgrid.h"
 
 PuntlastGenerator3D::PuntlastGenerator3D(InvoerDocument& document, Shell& shell, PuntLastVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Kv2_3DPuntlastGeneratie", false, 943, 1023, 433, 4070), tabel_(tabel) {
+    : GeneratorVenster(document, shell, tabel, "Kv2_3DPuntlastGeneratie", false, 943, 1023, 433), tabel_(tabel) {
   setObjectName("TKv2_3DPuntlastGeneratie");
   setWindowTitle(Q(Tekst(3537)));
   ZonderLijst(Tekst(943));

@@ -31,7 +31,7 @@ std::size_t IPl3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 PuntLastVenster3D::PuntLastVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "DrieDPuntLastInvoer", ModelDeel::Puntlasten3D, 4080, parent) {
+    : LastTabel3D(document, shell, "DrieDPuntLastInvoer", ModelDeel::Puntlasten3D, parent) {
   MeldOpen(this);
   setObjectName("TDrieDPuntLastInvoer");  // 3D point bar loads
   setWindowTitle(Q(Tekst(3690)));

@@ -18,7 +18,7 @@
 #include "windows/ui/stringgrid.h"
 
 TemperatuurBelastingGenerator3D::TemperatuurBelastingGenerator3D(InvoerDocument& document, Shell& shell, TemperatuurBelastingVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Kv2_3DGenTempBelast", false, 1165, 1023, 2602, 4072), tabel_(tabel) {
+    : GeneratorVenster(document, shell, tabel, "Kv2_3DGenTempBelast", false, 1165, 1023, 2602), tabel_(tabel) {
   setObjectName("TKv2_3DGenTempBelast");
   setWindowTitle(Q(Tekst(3215)));
   ZonderLijst(Tekst(1165));

@@ -18,7 +18,7 @@
 
 
 TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Kv2_3DTempBel", ModelDeel::TemperatuurBelastingen3D, 4062, parent) {
+    : LastTabel3D(document, shell, "Kv2_3DTempBel", ModelDeel::TemperatuurBelastingen3D, parent) {
   MeldOpen(this);
   setObjectName("TKv2_3DTempBel");  // 3D temperature loads
   setWindowTitle(Q(Tekst(2624)));

@@ -22,7 +22,7 @@
 #include "windows/ui/stringgrid.h"
 
 VerdeeldeBelastingGenerator3D::VerdeeldeBelastingGenerator3D(InvoerDocument& document, Shell& shell, VerdeeldeBelastingVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Form107", false, 1165, 1023, 2602, 3300), tabel_(tabel) {
+    : GeneratorVenster(document, shell, tabel, "Form107", false, 1165, 1023, 2602), tabel_(tabel) {
   setObjectName("TForm107");
   setWindowTitle(Q(Tekst(3719)));
   ZonderLijst(Tekst(1165));

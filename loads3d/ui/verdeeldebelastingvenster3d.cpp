@@ -30,7 +30,7 @@ std::size_t IVb3D(int i) { return static_cast<std::size_t>(i); }
 
 VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& document, const VensterDiensten& diensten,
                                                          Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent), diensten_(diensten) {
+    : LastTabel3D(document, shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, parent), diensten_(diensten) {
   MeldOpen(this);
   setObjectName("TForm101");  // 3D distributed bar loads
   setWindowTitle(Q(Tekst(3584)));

@@ -28,7 +28,7 @@ std::size_t IWb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, 4095, parent) {
+    : LastTabel3D(document, shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, parent) {
   MeldOpen(this);
   setObjectName("TForm3DWilBel");  // 3D arbitrary bar loads
   setWindowTitle(Q(Tekst(3604)));

@@ -37,7 +37,6 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
-#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/wizardvenster.h"
 
@@ -481,9 +480,6 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
       menuStaat_["Voorbeeldinitialiseren2"].aan = aan;
       menuStaat_["ToolButton15"].aan = aan;
       PasMenuToe();
-    };
-    haken.Help = [this](int onderwerp) {
-      VraagHelp(this, onderwerp);
     };
     auto* venster = new VoorbeeldKeuzeVenster(document(), shell(), haken);
     ToonVoorbeeldVenster(werkblad_, venster, "Form109");

@@ -468,22 +468,22 @@ int BelastingPlotVenster2D::Getoond() const {
   return std::max(0, TabSet1 ? TabSet1->currentIndex() : 0);
 }
 
-int BelastingPlotVenster2D::HelpContext() const {
+QString BelastingPlotVenster2D::HelpOnderdeel() const {
   const Model& m = model();
   switch (plotType_) {
-    case PlotSoort::StaafBelastingen: return 365;
-    case PlotSoort::KnoopBelastingen: return 370;
-    case PlotSoort::Resultaten: return 442;
+    case PlotSoort::StaafBelastingen: return "staafbelastingen";
+    case PlotSoort::KnoopBelastingen: return "knoopbelastingen";
+    case PlotSoort::Resultaten: return "resultaten";
     case PlotSoort::Vervormingen:
     case PlotSoort::Invloedslijnen:
-      if (instellingen().Vensters.AnimatieEigenvormen2D) return 465;
-      if (!m.StatischeBerekening) return 460;
-      return m.AantalInvloedslijnen > 0 ? 447 : 445;
+      if (instellingen().Vensters.AnimatieEigenvormen2D) return "eigenvormen animatie";
+      if (!m.StatischeBerekening) return "eigenvormen";
+      return m.AantalInvloedslijnen > 0 ? "invloedslijnen" : "vervormingen";
     case PlotSoort::Geometrie:
     case PlotSoort::Vervormingen3D:
-    case PlotSoort::Vormen3D: break;
+    case PlotSoort::Vormen3D: break;  // the window's own topic
   }
-  return 420;
+  return {};
 }
 
 QSize BelastingPlotVenster2D::BeeldGrootte() const {

@@ -663,23 +663,23 @@ void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
   lay->addWidget(zijpaneel);
 }
 
-int GeometrieVenster3D::HelpContext() const {
+QString GeometrieVenster3D::HelpOnderdeel() const {
   const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   switch (pt) {
-    case PlotSoort::Vervormingen3D: return 3460;
-    case PlotSoort::Resultaten: return 3580;
-    case PlotSoort::Geometrie: return uitvoer ? 3460 : 3520;
-    case PlotSoort::StaafBelastingen: return uitvoer ? 3060 : 3500;
-    case PlotSoort::KnoopBelastingen: return uitvoer ? 3060 : 3480;
+    case PlotSoort::Vervormingen3D: return "vervormingen";
+    case PlotSoort::Resultaten: return "resultaten";
+    case PlotSoort::Geometrie: return uitvoer ? "uitvoer" : "geometrie";
+    case PlotSoort::StaafBelastingen: return uitvoer ? "" : "staafbelastingen";
+    case PlotSoort::KnoopBelastingen: return uitvoer ? "" : "knoopbelastingen";
     case PlotSoort::Vormen3D:
       // Natural modes (animated or not), or the buckling modes after a static calculation.
-      if (!model().StatischeBerekening3D) return animatie_ ? 466 : 461;
-      return AlgemeneMethodeBeschikbaar ? 469 : 3060;
+      if (!model().StatischeBerekening3D) return animatie_ ? "eigenvormen animatie" : "eigenvormen";
+      return AlgemeneMethodeBeschikbaar ? "knikvormen" : "";
     case PlotSoort::Vervormingen:
-    case PlotSoort::Invloedslijnen: break;  // 2D kinds: drawn by the 2D loads and results window
+    case PlotSoort::Invloedslijnen: break;  // 2D kinds: the window's own topic
   }
-  return 3060;
+  return {};
 }
 
 // A stored view is applied: the camera, zoom and pan of the last window.

@@ -279,9 +279,7 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
   connect(BitBtn5, &QPushButton::clicked, this, [this] { OpslaanClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &GebruikersBibliotheekVenster::OverdrachtClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this, drieD] {
-    VraagHelp(this, drieD ? 4040 : 4030);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // 2. The default library of the sections folder; 3. the hand-over's caption.
   LeesStandaardBibliotheek();
