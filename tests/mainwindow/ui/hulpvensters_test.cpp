@@ -709,9 +709,11 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
        }},
   };
   // The bar-load tables, which the chooser of their dimension opens by kind.
-  const std::pair<const char*, int> soorten[] = {
-      {"TForm26", 1}, {"TForm27", 2}, {"TForm28", 3}, {"TForm29", 4}, {"TForm30", 5}, {"TForm37", 6}, {"TForm89", 7},
-      {"TForm101", 1}, {"TKv2_3DTempBel", 2}, {"TDrieDPuntLastInvoer", 3}, {"TForm3DWilBel", 4}};
+  std::vector<std::pair<const char*, int>> soorten;
+  for (const StaafLastSoort2D s : kStaafLastSoorten2D)
+    if (Gegevens(s).tabel) soorten.push_back({Gegevens(s).tabel, static_cast<int>(s)});
+  for (const StaafLastSoort3D s : kStaafLastSoorten3D)
+    if (Gegevens(s).tabel) soorten.push_back({Gegevens(s).tabel, static_cast<int>(s)});
   for (const auto& [naam, soort] : soorten) {
     maak[naam] = [&, naam = std::string(naam), soort = soort]() -> QWidget* {
       Kies("Staafbelastingen1");
