@@ -4,6 +4,7 @@
 // the readers of files/settingsstore.h; windows that change a setting call its writer.
 // Beside them the view choices the windows share while the program runs (VensterWeergave).
 
+#include <any>
 #include <array>
 #include <string>
 
@@ -25,6 +26,11 @@ struct VensterWeergave {
   double BewaardeAanpassing2D = 0;      ///< the depth scale of the last closed window (0: none)
   double ZoemStapGeometrie2D = 1.25;    ///< one zoom step; 1.05 from the first turn of the mouse wheel on
   bool AntiAliasingLijnen2D = false;    ///< solid lines of the 2D plots drawn anti-aliased
+  /// The arrow of the drawn bar heights' factor (UpDown1): every sixth step doubles (up) or
+  /// halves (down) the base of the factor, counted from one window to the next.
+  double HoogteAanpassingBasis2D = 1;
+  int HoogteAanpassingStappen2D = 0;    ///< the steps since the base last changed
+  int HoogteAanpassingPositie2D = 15;   ///< the arrow's position at the last step
   // The 2D loads and results window and its options.
   double ZoomStapBelastingPlot2D = 1.25;  ///< one zoom step; 1.05 from the first turn of the mouse wheel on
   /// Line width of the rainbow-coloured result plots [px] (scaled with the window's width
@@ -53,10 +59,20 @@ struct VensterWeergave {
   bool NumeriekWelvingUitvoeren = false;
   bool NumeriekOmhullendeBasisUitvoeren = false;
   // The tables and generators.
+  /// What the bar-property generator of each dimension (2D, 3D) showed when it last closed:
+  /// its own record (barprops/ui/generatorhulp.h, `GeneratorKeuze`), which this level
+  /// cannot name; empty until one closed.
+  std::array<std::any, 2> EigenschapGeneratorKeuze;
+  /// The user section library of each dimension (2D, 3D) was changed and not saved since.
+  std::array<bool, 2> GebruikersBibliotheekGewijzigd{};
   bool SchijfControleAan = true;  ///< the polygon check of the discs window
   /// The two points of the initial-deviation generator (deviation 1, coordinate 1,
   /// deviation 2, coordinate 2).
   std::array<double, 4> AfwijkingPunten{};
+  // The appearance window.
+  /// The style the program started with (the first in the window's list of styles),
+  /// remembered before the user chose another one; "" until the window first looked.
+  std::string SysteemStijlNaam;
 };
 
 struct Instellingen {

@@ -10,9 +10,12 @@
 // Rows that one menu item opens (a 2D and a 3D table) check the same things in the same
 // order; the routine takes the row of the model's dimension.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/hulponderwerp.h"
 
 /// The models a window serves.
 enum class ModelSoort { Elk, TweeD, DrieD };
@@ -102,11 +105,21 @@ std::vector<const VensterRegel*> VensterRegelsVanItem(const std::string& item);
 /// Whether a window of `soort` serves a model of that dimension.
 bool DientModel(ModelSoort soort, bool drieD);
 
-/// The help topics of the windows, a column of their own (mainwindow/venstertabel_hulp.cpp).
-/// The help topic (context number) of a window by its form name; 0 when it has none. F1 in
-/// the window and its Help button open the page of that number (mainwindow/hulp.h), unless
-/// the window gives its own (windows/ui/vensterhulp.h).
-int VensterHulpContext(const std::string& naam);
+/// One row of the help topics of the windows, a column of their own
+/// (mainwindow/venstertabel_hulp.cpp): the topic of a window by its form name, or of a part
+/// of a window whose topic follows what it shows (a page, a plot kind: the window's
+/// HelpOnderdeel(), windows/ui/vensterhulp.h).
+struct VensterHulpRegel {
+  const char* naam;            ///< the window's form name
+  int context;                 ///< the context number of the topic's page (mainwindow/hulp.h)
+  const char* onderdeel = "";  ///< "": the window's own topic; else the part of the window
+};
 
-/// Every window with a help topic: form name and number, grouped by folder as the rows.
-const std::vector<std::pair<const char*, int>>& VensterHulpContexten();
+/// Every row of the help topics, grouped by folder as the rows of the windows; a window's
+/// parts follow its own topic.
+const std::vector<VensterHulpRegel>& VensterHulpRegels();
+
+/// The help topic of the window of form name `naam`, of its part `onderdeel` ("" the
+/// window's own); none when the table gives it none. F1 in the window and its Help button
+/// open its page (mainwindow/ui/hulpvensters.h: HulpContextVan).
+std::optional<HulpOnderwerp> VensterHulp(const std::string& naam, const std::string& onderdeel = "");

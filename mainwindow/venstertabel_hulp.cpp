@@ -1,14 +1,19 @@
-// The help topics of the windows: a column of the window table kept in a file of its own.
-// Each number is the one the window's description gives it (the window's own topic, not
-// that of a label in it); a window described without one takes the number of the nearest
-// menu item that opens it, or of the window it is opened from.
+// The help topics of the windows: a column of the window table kept in a file of its own,
+// the one place where a window's topic is named (a HulpOnderwerp is made here alone,
+// core/hulponderwerp.h). Each number is the one the window's description gives it (the
+// window's own topic, not that of a label in it); a window described without one takes the
+// number of the nearest menu item that opens it, or of the window it is opened from. A
+// window whose topic follows what it shows has a row per part beside its own: the page of
+// its tab set, the plot kind it draws, the dimension of its model; the window names the
+// part it shows (HelpOnderdeel(), windows/ui/vensterhulp.h).
 #include <map>
+#include <utility>
 
 #include "mainwindow/venstertabel.h"
 
 namespace {
 
-const std::vector<std::pair<const char*, int>> kHulp = {
+const std::vector<VensterHulpRegel> kHulp = {
     // ---- mainwindow --------------------------------------------------------------------------
     {"TForm86", 467},
     {"TForm94", 5005},  // the new-version window: the item "Check for newer version"
@@ -39,7 +44,8 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     // ---- input2d -------------------------------------------------------------------------------
     {"TForm7", 305},
     {"TForm1", 310},
-    {"TForm2", 315},  // 3010 in a 3D model: the window's own HelpContext()
+    {"TForm2", 315},
+    {"TForm2", 3010, "3D"},  // the bar table of a 3D model
     {"TForm3", 1170},
     {"TForm4", 1200},
     {"TForm5", 1180},
@@ -75,13 +81,25 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TForm121", 3920},
     {"TForm93", 1620},
     // ---- barprops ------------------------------------------------------------------------------
-    {"TForm12", 320},  // by the page shown: the window's own HelpContext()
-    {"TForm97", 3070},  // by the page shown: the window's own HelpContext()
+    {"TForm12", 320},  // by the page shown: general
+    {"TForm12", 322, "spanningen"},
+    {"TForm12", 800, "ontwerplijst"},
+    {"TForm12", 327, "dwarskracht"},
+    {"TForm12", 1212, "wapening"},
+    {"TForm12", 5500, "scharnieren"},
+    {"TForm12", 5503, "trekstaven"},
+    {"TForm97", 3070},  // by the page shown: material
+    {"TForm97", 3080, "geometrie"},
+    {"TForm97", 999, "spanningen"},
+    {"TForm97", 4879, "spanningen 2"},
+    {"TForm97", 813, "ontwerplijst"},
+    {"TForm97", 329, "dwarskracht"},
     {"TEurocode3ExtraData", 10003},
     {"TEurocode5ExtraData", 10012},
     {"TAanvullendKnikElastisch", 10002},
     {"TKV2KnikAanvullendElastisch3D", 4875},
     {"TKV2KnikAanvullendOntwerpoptie", 10010},
+    {"TKV2HoutEigenschOntwerp", 10012},
     {"TKV2_2DInlezenOntwerp", 810},
     {"TKV2_3DInlezenOntwerp", 813},
     {"TExtraWapeningBijVoorspanning", 4020},
@@ -108,7 +126,7 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TForm30", 2050},
     {"TForm37", 2060},
     {"TForm89", 2030},
-    {"TKv2MobieleLast", 5000},  // 5010 in a 3D model
+    {"TKv2MobieleLast", 5000},
     {"TForm24", 1220},
     {"TForm35", 1280},
     {"TForm36", 1150},
@@ -139,7 +157,14 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TForm84", 352},
     // ---- plot2d --------------------------------------------------------------------------------
     {"TForm43", 360},
-    {"TForm44", 420},  // by the plot type: the window's own HelpContext()
+    {"TForm44", 420},  // by the plot kind
+    {"TForm44", 365, "staafbelastingen"},
+    {"TForm44", 370, "knoopbelastingen"},
+    {"TForm44", 442, "resultaten"},
+    {"TForm44", 445, "vervormingen"},
+    {"TForm44", 447, "invloedslijnen"},
+    {"TForm44", 460, "eigenvormen"},
+    {"TForm44", 465, "eigenvormen animatie"},
     {"TForm45", 360},
     {"TForm48", 1320},
     {"TForm49", 442},
@@ -151,7 +176,12 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TForm66", 2050},
     {"TForm67", 2062},
     {"TForm90", 2030},
-    {"TForm51", 440},  // by the tab and the combination beam: the window's own HelpContext()
+    {"TForm51", 440},  // by the dimension, the bar series and the tab
+    {"TForm51", 435, "reeks"},
+    {"TForm51", 3440, "3D"},
+    {"TForm51", 4100, "3D tab 3"},  // the third quantity: reinforcement, stresses or unity checks
+    {"TForm51", 3420, "3D reeks"},
+    {"TForm51", 4110, "3D reeks tab 3"},
     {"TForm52", 1340},
     {"TForm53", 440},
     {"TForm55", 1310},
@@ -164,7 +194,16 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     {"TForm91", 360},
     {"TForm59", 321},
     // ---- plot3d --------------------------------------------------------------------------------
-    {"TPlotGeometrie3D", 3060},  // by what it shows: the window's own HelpContext()
+    {"TPlotGeometrie3D", 3060},  // by what it shows
+    {"TPlotGeometrie3D", 3520, "geometrie"},
+    {"TPlotGeometrie3D", 3500, "staafbelastingen"},
+    {"TPlotGeometrie3D", 3480, "knoopbelastingen"},
+    {"TPlotGeometrie3D", 3460, "uitvoer"},  // the geometry among the output plots
+    {"TPlotGeometrie3D", 3580, "resultaten"},
+    {"TPlotGeometrie3D", 3460, "vervormingen"},
+    {"TPlotGeometrie3D", 461, "eigenvormen"},
+    {"TPlotGeometrie3D", 466, "eigenvormen animatie"},
+    {"TPlotGeometrie3D", 469, "knikvormen"},
     {"TForm108", 3560},
     {"TForm114", 1342},
     {"TFontOmhullenden", 443},
@@ -183,6 +222,7 @@ const std::vector<std::pair<const char*, int>> kHulp = {
     // ---- draw3d, report, results3d ---------------------------------------------------------------
     {"TSnapGrootteStaaf", 3010},
     {"TForm77", 175},
+    {"TEditForm", 150},
     {"TForm85", 1645},
     {"TForm81", 1377},
     {"TForm54", 1370},
@@ -190,14 +230,21 @@ const std::vector<std::pair<const char*, int>> kHulp = {
 
 }  // namespace
 
-const std::vector<std::pair<const char*, int>>& VensterHulpContexten() { return kHulp; }
+// The one maker of help topics (HulpOnderwerp's friend).
+class VensterHulpTabel {
+ public:
+  static HulpOnderwerp Onderwerp(int context) { return HulpOnderwerp(context); }
+};
 
-int VensterHulpContext(const std::string& naam) {
-  static const std::map<std::string, int> index = [] {
-    std::map<std::string, int> m;
-    for (const auto& [n, context] : kHulp) m.emplace(n, context);
+const std::vector<VensterHulpRegel>& VensterHulpRegels() { return kHulp; }
+
+std::optional<HulpOnderwerp> VensterHulp(const std::string& naam, const std::string& onderdeel) {
+  static const std::map<std::pair<std::string, std::string>, int> index = [] {
+    std::map<std::pair<std::string, std::string>, int> m;
+    for (const VensterHulpRegel& r : kHulp) m.emplace(std::pair<std::string, std::string>(r.naam, r.onderdeel), r.context);
     return m;
   }();
-  const auto it = index.find(naam);
-  return it == index.end() ? 0 : it->second;
+  const auto it = index.find({naam, onderdeel});
+  if (it == index.end()) return std::nullopt;
+  return VensterHulpTabel::Onderwerp(it->second);
 }

@@ -3,13 +3,16 @@
 // came from, whether it is saved, whether it is an example. Engine code that sets
 // these (the model file readers, the safety store) takes a Sessie by reference. Also the
 // window state that belongs to the model in memory but is not model data: the base case the
-// windows show, whether the input changed, the view flags of the 3D plot.
+// windows show, whether the input changed, the view flags of the 3D plot; and what windows
+// share beyond their own lifetime in this run: the section handed on last, the print state
+// of the report.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/plotsoort.h"
+#include "model/doorsnederecord.h"
 
 /// The base cases and combinations chosen for graphical envelopes (global `EnveloppesGrafisch`).
 struct TEnveloppesGrafisch {
@@ -22,6 +25,14 @@ struct TEnveloppesGrafisch {
   std::string COMBINATIESBelastingenTekst;      // the range text typed for the combinations
 };
 
+/// The print state that the report editor and its print settings, header and logo windows
+/// share (globals of the original).
+struct PrintToestand {
+  std::string KopUitvoer;       // the header text; "" until read or typed
+  bool Kaderlijnen = true;      // border lines round the printed text
+  bool GeenLogo = false;        // print without logo
+  bool PaginasNummeren = true;  // number the printed pages
+};
 
 struct Sessie {
   std::string Databestand;           // full path of the current model file, "" when none
@@ -67,6 +78,20 @@ struct Sessie {
   /// chose a 3D example and switched the mode before the example exists; the 3D examples
   /// window puts it back when no example is loaded after all. Empty otherwise.
   std::string ModusVanModel;
+  /// A calculation gave results since the input menu last opened: its next opening says
+  /// once (text 344) that changed input no longer matches them (mainwindow/ui/menuopdrachten.cpp).
+  /// The start command sets it; a model replaced (new, read, an example, a DXF import)
+  /// clears it.
+  bool BerekendSindsInvoermenu = false;
+
+  // What windows share beyond their own lifetime.
+  /// The section of each dimension handed on last by a section window (a user library's
+  /// entry, a calculated or composed section): a drag from such a window carries its
+  /// description, and a drop on a bar-property table of that dimension takes the record.
+  TNodeData2D GekozenProfiel2D;
+  TNodeData3D GekozenProfiel3D;
+  /// The print state of the report (report/ui/rapportprinter.h).
+  PrintToestand Print;
 
   /// The part of the reset to a new problem that is window state.
   void NieuwProbleem() {

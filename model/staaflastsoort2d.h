@@ -9,7 +9,9 @@
 // A new kind: a value here, its row in `Gegevens` and its place in the list (without either
 // this header does not compile), its tables in `model/modelbelastingen.h` and in
 // `VoorGevalTabellen2D`; the compiler's -Wswitch then names every switch that must learn it,
-// and tests/model/staaflastsoort2d_test.cpp, which walks the list, every table place.
+// tests/model/staaflastsoort2d_test.cpp, which walks the list, every table place, and
+// tests/mainwindow/ui/staaflastvensters_test.cpp the rows, help topics and pictures of its
+// windows.
 
 #include <array>
 #include <cstddef>

@@ -4,12 +4,14 @@
 // bar-load chooser, the graphical input and the echo, and the list `kStaafLastSoorten3D`
 // that every place walks that treats all kinds alike (case insert and delete, the snapshot
 // parts, the presence of bar loads). `Gegevens` says what each kind needs: how its loads
-// are held and its part of the model.
+// are held, its part of the model and the form names of its table and generator.
 //
 // A new kind: a value here, its row in `Gegevens` and its place in the list (without either
 // this header does not compile), its tables in `model/modelbelastingen.h` and in
 // `VoorGevalTabellen3D`; the compiler's -Wswitch then names every switch that must learn it,
-// and tests/model/staaflastsoort3d_test.cpp, which walks the list, every table place.
+// tests/model/staaflastsoort3d_test.cpp, which walks the list, every table place, and
+// tests/mainwindow/ui/staaflastvensters_test.cpp the rows, help topics and pictures of its
+// windows.
 
 #include <array>
 #include <cstddef>
@@ -48,6 +50,12 @@ struct StaafLastSoortGegevens3D {
   LastOpslag3D opslag = LastOpslag3D::Geen;
   /// The part of the model its table belongs to (the table window's Cancel); none for the self weight.
   ModelDeel deel{};
+  /// The form name (objectName) of its input table, "TForm101"; the section of the table's
+  /// stored position is the same without its leading "T". Null for the self weight.
+  const char* tabel = nullptr;
+  /// The form name of the generator its table opens, "TForm107" (its stored position
+  /// likewise without the "T"); null: the table has no generator.
+  const char* generator = nullptr;
 };
 
 // A kind without its row here, or without its tables in VoorGevalTabellen3D below, does
@@ -57,11 +65,16 @@ struct StaafLastSoortGegevens3D {
 constexpr StaafLastSoortGegevens3D Gegevens(StaafLastSoort3D soort) {
   using S = StaafLastSoort3D;
   switch (soort) {
-    case S::EigenGewicht: return {"self weight", LastOpslag3D::Geen, ModelDeel{}};
-    case S::Verdeeld: return {"distributed", LastOpslag3D::PerStaaf, ModelDeel::VerdeeldeBelastingen3D};
-    case S::Temperatuur: return {"temperature", LastOpslag3D::PerStaaf, ModelDeel::TemperatuurBelastingen3D};
-    case S::Punt: return {"point", LastOpslag3D::Lijst, ModelDeel::Puntlasten3D};
-    case S::Willekeurig: return {"arbitrary", LastOpslag3D::PerStaaf, ModelDeel::WillekeurigeBelastingen3D};
+    case S::EigenGewicht: return {"self weight", LastOpslag3D::Geen, ModelDeel{}, nullptr, nullptr};
+    case S::Verdeeld:
+      return {"distributed", LastOpslag3D::PerStaaf, ModelDeel::VerdeeldeBelastingen3D, "TForm101", "TForm107"};
+    case S::Temperatuur:
+      return {"temperature", LastOpslag3D::PerStaaf, ModelDeel::TemperatuurBelastingen3D, "TKv2_3DTempBel",
+              "TKv2_3DGenTempBelast"};
+    case S::Punt:
+      return {"point", LastOpslag3D::Lijst, ModelDeel::Puntlasten3D, "TDrieDPuntLastInvoer", "TKv2_3DPuntlastGeneratie"};
+    case S::Willekeurig:
+      return {"arbitrary", LastOpslag3D::PerStaaf, ModelDeel::WillekeurigeBelastingen3D, "TForm3DWilBel", nullptr};
   }
   return {};  // a value that is no kind
 }

@@ -8,15 +8,8 @@
 
 #include <string>
 
+#include "model/sessie.h"
 #include "report/paginaopmaak.h"
-
-/// The program-wide print state the windows share (globals of the original).
-struct PrintToestand {
-  std::string KopUitvoer;       // the header text; "" until read or typed
-  bool Kaderlijnen = true;      // border lines round the printed text
-  bool GeenLogo = false;        // print without logo
-  bool PaginasNummeren = true;  // number the printed pages
-};
 
 /// The font of the header and footer line. `kleur` is a Windows colour value 0x00BBGGRR.
 struct KopFont {

@@ -149,9 +149,9 @@ void AlleCodesVast(Model& m) {
 }  // namespace
 
 const AansluitingKolommen& AansluitingKolommenVan(Dimensie d) {
-  static const AansluitingKolommen tweeD{{2},    "Form19", "TForm19", 330, "BitBtn3", "BitBtn4", 2, 130, {2583, 2584},
+  static const AansluitingKolommen tweeD{{2},    "Form19", "TForm19", "BitBtn3", "BitBtn4", 2, 130, {2583, 2584},
                                          2292, 7, 2588, 2589, 2592, 2593, false};
-  static const AansluitingKolommen drieD{{1},    "Form98", "TForm98", 3130, "BitBtn4", "BitBtn3", 1, 100, {3599, 3599},
+  static const AansluitingKolommen drieD{{1},    "Form98", "TForm98", "BitBtn4", "BitBtn3", 1, 100, {3599, 3599},
                                          3079, 6, 3587, 3588, 3589, 3600, true};
   return d == Dimensie::TweeD ? tweeD : drieD;
 }

@@ -38,7 +38,6 @@ class Model;
 struct AansluitingKolommen : StaafEindKolommen {
   const char* vormNaam;          // the settings section of the window
   const char* objectNaam;        // the window's form name
-  int hulpOnderwerp;
   const char* hulpKnop;          // the objectName of the Help button
   const char* generatieKnop;     // the objectName of the generation button
   int vasteRijen;                // the heading rows: 2 (heading and unit) or 1

@@ -25,9 +25,9 @@ bool LeesOffset(const std::string& tekst, double& waarde) {
 }  // namespace
 
 const ExcentriciteitKolommen& ExcentriciteitKolommenVan(Dimensie d) {
-  static const ExcentriciteitKolommen tweeD{{2}, "Form21", "TForm21", 335, "BitBtn3", "BitBtn4", "Label7",
+  static const ExcentriciteitKolommen tweeD{{2}, "Form21", "TForm21", "BitBtn3", "BitBtn4", "Label7",
                                             1,   70,       110,       347, false};
-  static const ExcentriciteitKolommen drieD{{3}, "KV2_3D_Exct", "TKV2_3D_Exct", 337, "BitBtn4", "BitBtn3", "Label1",
+  static const ExcentriciteitKolommen drieD{{3}, "KV2_3D_Exct", "TKV2_3D_Exct", "BitBtn4", "BitBtn3", "Label1",
                                             0,   60,            100,            2292, true};
   return d == Dimensie::TweeD ? tweeD : drieD;
 }

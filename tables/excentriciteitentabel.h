@@ -28,7 +28,6 @@ class Model;
 struct ExcentriciteitKolommen : StaafEindKolommen {
   const char* vormNaam;       // the settings section of the window
   const char* objectNaam;     // the window's form name
-  int hulpOnderwerp;
   const char* hulpKnop;       // the objectName of the Help button
   const char* generatieKnop;  // the objectName of the generation button
   const char* globaalLabel;   // the objectName of the note on global axes

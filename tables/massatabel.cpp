@@ -12,8 +12,8 @@ namespace {
 
 using tabelindex::Idx;
 
-const MassaKolommen kMassa2D{Dimensie::TweeD, "Form41", "TForm41", 475, 1, 150, 150, 0, true, true, true, false};
-const MassaKolommen kMassa3D{Dimensie::DrieD, "Form93", "TForm93", 1620, 3, 130, 175, 4336, false, false, false, true};
+const MassaKolommen kMassa2D{Dimensie::TweeD, "Form41", "TForm41", 1, 150, 150, 0, true, true, true, false};
+const MassaKolommen kMassa3D{Dimensie::DrieD, "Form93", "TForm93", 3, 130, 175, 4336, false, false, false, true};
 
 bool Metrisch(const Model& m) { return m.Eenheden[0] == 1; }
 

@@ -25,7 +25,6 @@ struct MassaKolommen {
   Dimensie dimensie;
   const char* vormNaam;    // the settings section of the window
   const char* objectNaam;  // the window's form name
-  int hulpOnderwerp;
   int traagheden;          // inertia columns: 1 or 3
   int breedteMassa;        // column widths
   int breedteTraagheid;

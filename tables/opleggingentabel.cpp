@@ -50,8 +50,8 @@ bool LeesWaardeOpleggingentabel(const std::string& tekst, int taalOffset, bool v
 
 const OpleggingKolommen& OpleggingKolommenVan(Dimensie d) {
   static const OpleggingKolommen tweeD{
-      "Form18", "TForm18", 325, 3, KolomDeltaPhi, 130, {"Delta X", "Delta Y", "Delta phi"}, 1857, true, false};
-  static const OpleggingKolommen drieD{"Form99", "TForm99", 3150, 6, 4, 115,
+      "Form18", "TForm18", 3, KolomDeltaPhi, 130, {"Delta X", "Delta Y", "Delta phi"}, 1857, true, false};
+  static const OpleggingKolommen drieD{"Form99", "TForm99", 6, 4, 115,
                                        {"Delta uX", "Delta uY", "Delta uZ", "Delta phiX", "Delta phiY", "Delta phiZ"},
                                        534, false, true};
   return d == Dimensie::TweeD ? tweeD : drieD;

@@ -32,7 +32,6 @@ class Model;
 struct OpleggingKolommen {
   const char* vormNaam;               // the settings section of the window
   const char* objectNaam;             // the window's form name
-  int hulpOnderwerp;
   int aantal;                         // 3 (X, Y, rotation) or 6
   int eersteRotatie;                  // the first column of a rotation (degrees)
   int breedte;                        // a direction column's width

@@ -16,9 +16,9 @@ using tekstkort::T;
 
 using tabelindex::Idx;
 
-const VerenKolommen kVeren2D{Dimensie::TweeD, "Form70", "TForm70", 343, 3, true, {370, 371, 2931}, Formaat000E00,
+const VerenKolommen kVeren2D{Dimensie::TweeD, "Form70", "TForm70", 3, true, {370, 371, 2931}, Formaat000E00,
                              80, 120, "  ", true, false};
-const VerenKolommen kVeren3D{Dimensie::DrieD, "Form117", "TForm117", 344, 6, false,
+const VerenKolommen kVeren3D{Dimensie::DrieD, "Form117", "TForm117", 6, false,
                              {370, 371, 372, 3891, 3892, 3893}, Formaat0000E00, 70, 105, "", false, true};
 
 bool IsStijfheid(Dimensie d, int kol) { return kol >= KolomVeerX && kol <= VerenKolommenVan(d).LaatsteStijfheid(); }

@@ -48,7 +48,6 @@ struct VerenKolommen {
   Dimensie dimensie;
   const char* vormNaam;    // the settings section of the window
   const char* objectNaam;  // the window's form name
-  int hulpOnderwerp;
   int stijfheden;               // stiffness columns: 3 or 6
   bool plastisch;               // the limit columns of plastic springs follow
   std::array<int, 6> koppen;    // the headings of the stiffness columns

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <any>
+
 #include "barprops/staafeigenschapgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/sectiekiezer.h"
@@ -31,11 +33,9 @@
 
 namespace {
 
-// What the generator of each dimension showed when it last closed.
-std::optional<GeneratorKeuze>& Bewaard(Dimensie d) {
-  static std::optional<GeneratorKeuze> tweeD, drieD;
-  return d == Dimensie::DrieD ? drieD : tweeD;
-}
+// What the generator of each dimension showed when it last closed (a GeneratorKeuze), or
+// nothing.
+std::any& Bewaard(Dimensie d) { return instellingen().Vensters.EigenschapGeneratorKeuze[d == Dimensie::DrieD ? 1 : 0]; }
 
 }  // namespace
 
@@ -155,7 +155,8 @@ void EigenschapGeneratorVenster::Verbind(std::initializer_list<QLineEdit*> getal
 
 void EigenschapGeneratorVenster::Afronden() {
   // The section chosen when the generator last closed, in the same units and kind.
-  if (const auto& b = Bewaard(beschrijving_.dimensie); b && KeuzeGeldt(*b, model(), Statisch())) {
+  if (const auto* b = std::any_cast<GeneratorKeuze>(&Bewaard(beschrijving_.dimensie));
+      b && KeuzeGeldt(*b, model(), Statisch())) {
     ZetVeldTeksten(this, b->velden);
     staal_ = b->staal;
     staalProfiel_ = b->staalProfiel;

@@ -45,23 +45,20 @@ namespace {
 // Answers a click on a note with a question for help.
 class HelpKlik : public QObject {
  public:
-  HelpKlik(QLabel* noot, int onderwerp) : QObject(noot), onderwerp_(onderwerp) { noot->installEventFilter(this); }
+  explicit HelpKlik(QLabel* noot) : QObject(noot) { noot->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::MouseButtonRelease) return false;
-    VraagHelp(static_cast<QWidget*>(o)->window(), onderwerp_);
+    VraagHelp(static_cast<QWidget*>(o)->window(), KlembordNootHulp);
     return true;
   }
-
- private:
-  int onderwerp_;
 };
 
 }  // namespace
 
-void HelpBijKlik(QLabel* noot, int onderwerp) {
-  new HelpKlik(noot, onderwerp);
+void HelpBijKlik(QLabel* noot) {
+  new HelpKlik(noot);
   noot->setCursor(Qt::PointingHandCursor);
   noot->setProperty(HelpLabelEigenschap, true);
 }

@@ -27,8 +27,8 @@ class StringGrid;
 /// A note beside a table (red for the compulsory/non-compulsory marks).
 QLabel* EigenschappenNoot(const QString& tekst, QWidget* ouder, bool rood = false);
 /// A click on `noot` (the note on copying and pasting cells, whose hint says "Click for
-/// help") asks for help topic `onderwerp`, as the table windows' note does (4022).
-void HelpBijKlik(QLabel* noot, int onderwerp = 4022);
+/// help") asks for the page of the clipboard notes, as the table windows' note does.
+void HelpBijKlik(QLabel* noot);
 /// A button whose window is not built yet: shown, disabled.
 QPushButton* NietGebouwdeKnop(const char* naam, const QString& tekst, QWidget* ouder);
 

@@ -135,7 +135,7 @@ Eurocode3GegevensVenster* Eurocode3GegevensVenster::Open(InvoerDocument& documen
 }
 
 Eurocode3GegevensVenster::Eurocode3GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, OntwerpModus modus)
-    : GegevensVenster(document, shell, eigenaar, "TEurocode3ExtraData", "Eurocode3ExtraData", 10003), modus_(modus) {
+    : GegevensVenster(document, shell, eigenaar, "TEurocode3ExtraData", "Eurocode3ExtraData"), modus_(modus) {
   MeldOpen(this);
   const Model& m = model();
   tweeD_ = m.ProgrammaModus == "Kalvo2D";

@@ -25,7 +25,7 @@
 using namespace houtgegevens;
 
 Eurocode5GegevensVenster::Eurocode5GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TEurocode5ExtraData", "Eurocode5ExtraData", 10012) {
+    : GegevensVenster(document, shell, eigenaar, "TEurocode5ExtraData", "Eurocode5ExtraData") {
   MeldOpen(this);
   drieD_ = werk().ProgrammaModus != "Kalvo2D";
   const int to = TaalOffset();

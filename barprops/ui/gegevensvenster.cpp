@@ -22,13 +22,12 @@
 #include "windows/ui/vensterplaatsing.h"
 
 GegevensVenster::GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam,
-                                 std::string sectie, int help)
+                                 std::string sectie)
     : QWidget(eigenaar, Qt::Tool),
       document_(document),
       shell_(shell),
       werk_(std::make_unique<Model>(document.model())),
-      sectie_(std::move(sectie)),
-      help_(help) {
+      sectie_(std::move(sectie)) {
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* buiten = new QVBoxLayout(this);
@@ -63,9 +62,7 @@ void GegevensVenster::MaakOnderregel(const std::string& noot) {
   static_cast<QVBoxLayout*>(layout())->addLayout(regel);
   connect(BitBtn1, &QPushButton::clicked, this, &GegevensVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &GegevensVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, help_);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   EnterKiestStandaardKnop(this);
 }
 

@@ -28,8 +28,6 @@ class Shell;
 class GegevensVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The window's help topic, which F1 in it opens as its Help button does.
-  Q_INVOKABLE int HelpContext() const { return help_; }
   ~GegevensVenster() override;
 
   /// Shows the window beside its owner, at least at its size hint and on screen, at the
@@ -48,9 +46,9 @@ class GegevensVenster : public QWidget {
   QLabel* LabelNietVerplicht = nullptr;
 
  protected:
-  /// `naam` the window's class name (its objectName), `sectie` the section of its stored
-  /// position, `help` its help topic.
-  GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam, std::string sectie, int help);
+  /// `naam` the window's class name (its objectName, whose help topic the window table
+  /// gives), `sectie` the section of its stored position.
+  GegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, const char* naam, std::string sectie);
 
   Shell& shell() { return shell_; }
   /// The document the window edits and its model.
@@ -77,7 +75,6 @@ class GegevensVenster : public QWidget {
   Shell& shell_;
   std::unique_ptr<Model> werk_;
   std::string sectie_;
-  int help_;
   QVBoxLayout* inhoud_ = nullptr;
 };
 

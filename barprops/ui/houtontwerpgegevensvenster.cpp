@@ -19,7 +19,7 @@
 using namespace houtgegevens;
 
 HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TKV2HoutEigenschOntwerp", "KV2HoutEigenschOntwerp", 10012) {
+    : GegevensVenster(document, shell, eigenaar, "TKV2HoutEigenschOntwerp", "KV2HoutEigenschOntwerp") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Aanvullende gegevens", "Additional data", "Zusätzliche Daten")));

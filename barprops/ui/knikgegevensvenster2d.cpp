@@ -34,7 +34,7 @@ void SamenScrollen(StringGrid* a, StringGrid* b) {
 }  // namespace
 
 KnikGegevensVenster2D::KnikGegevensVenster2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TAanvullendKnikElastisch", "AanvullendKnikElastisch", 10002) {
+    : GegevensVenster(document, shell, eigenaar, "TAanvullendKnikElastisch", "AanvullendKnikElastisch") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",

@@ -19,7 +19,7 @@
 using namespace knikgegevens;
 
 KnikGegevensVenster3D::KnikGegevensVenster3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TKV2KnikAanvullendElastisch3D", "KV2KnikAanvullendElastisch3D", 4875) {
+    : GegevensVenster(document, shell, eigenaar, "TKV2KnikAanvullendElastisch3D", "KV2KnikAanvullendElastisch3D") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",

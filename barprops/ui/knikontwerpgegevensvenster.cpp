@@ -15,7 +15,7 @@
 using namespace knikgegevens;
 
 KnikOntwerpGegevensVenster::KnikOntwerpGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TKV2KnikAanvullendOntwerpoptie", "KV2KnikAanvullendOntwerpoptie", 10010) {
+    : GegevensVenster(document, shell, eigenaar, "TKV2KnikAanvullendOntwerpoptie", "KV2KnikAanvullendOntwerpoptie") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Stijfheid UIT het vlak Euler-knik", "Stiffness OUT of plane Eulerian buckling",

@@ -138,9 +138,7 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(InvoerDocument& document, She
   connect(BitBtn1, &QPushButton::clicked, this, &OntwerpLijstSamensteller::BitBtn1Click);
   connect(Alles, &QPushButton::clicked, this, &OntwerpLijstSamensteller::AllesClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, drieD_ ? 813 : 810);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(Tabel, &StringGrid::KopieerToets, this, &OntwerpLijstSamensteller::KopieerCellen);
   connect(Tabel, &StringGrid::PlakToets, this, &OntwerpLijstSamensteller::PlakCellen);
   connect(Tabel, &StringGrid::HerstelToets, this, &OntwerpLijstSamensteller::HerstelPlak);

@@ -207,8 +207,9 @@ void VerbindSectieDrop(EigenschappenVenster* venster, StringGrid* grid, bool dri
   QPointer<EigenschappenVenster> v(venster);
   MaakSectieDropDoel(grid, drieD, [v, drieD, &shell](int staaf) {
     if (!v || staaf > v->model().AantalStaven) return;
-    const bool gedaan = drieD ? SchrijfGesleepteSectie3D(v->model(), staaf, GekozenProfiel3D(), shell)
-                              : SchrijfGesleepteSectie2D(v->model(), staaf, GekozenProfiel2D(), shell);
+    const Sessie& s = v->sessie();
+    const bool gedaan = drieD ? SchrijfGesleepteSectie3D(v->model(), staaf, s.GekozenProfiel3D, shell)
+                              : SchrijfGesleepteSectie2D(v->model(), staaf, s.GekozenProfiel2D, shell);
     if (!gedaan) return;
     v->VernieuwClick();
     shell.Herteken();

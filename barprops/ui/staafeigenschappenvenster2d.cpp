@@ -863,11 +863,12 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   return true;
 }
 
-int StaafEigenschappenVenster2D::HelpContext() const {
+QString StaafEigenschappenVenster2D::HelpOnderdeel() const {
   // General, stresses, design list, shear, reinforcement, plastic hinges, tension only.
-  static const int onderwerp[] = {320, 322, 800, 327, 1212, 5500, 5503};
+  static const char* const pagina[] = {"", "spanningen", "ontwerplijst", "dwarskracht", "wapening", "scharnieren",
+                                       "trekstaven"};
   const int p = TabbedNotebook1 ? TabbedNotebook1->currentIndex() : 0;
-  return p >= 0 && p < 7 ? onderwerp[p] : onderwerp[0];
+  return p >= 0 && p < 7 ? pagina[p] : pagina[0];
 }
 
 void StaafEigenschappenVenster2D::NeemOpname() {

@@ -46,8 +46,9 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
-  /// The help topic of the page shown, which its Help button and F1 open.
-  Q_INVOKABLE int HelpContext() const;
+  /// The page shown, as the window table names the parts of the window's help topic (its
+  /// Help button and F1 open the page's): "" for the general page.
+  Q_INVOKABLE QString HelpOnderdeel() const;
   /// The width column of the general table shows "n.a." for every bar (after a principal
   /// moment of a calculated section was handed on); the stored widths stay.
   void BreedteNietVanToepassing();

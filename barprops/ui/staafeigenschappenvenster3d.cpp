@@ -159,16 +159,16 @@ QPushButton* StaafEigenschappenVenster3D::HelpKnop(const char* naam, QWidget* ou
   b->setObjectName(naam);
   b->setProperty(HelpKnopEigenschap, true);  // asks for help, changes nothing
   b->setEnabled(HelpBeschikbaar(this));
-  // The topic of the page it lies on (HelpContext).
+  // The topic of the page it lies on (HelpOnderdeel).
   connect(b, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   return b;
 }
 
-int StaafEigenschappenVenster3D::HelpContext() const {
+QString StaafEigenschappenVenster3D::HelpOnderdeel() const {
   // Material, geometry, stresses (1) and (2), the design list, shear deformations.
-  static const int onderwerp[] = {3070, 3080, 999, 4879, 813, 329};
+  static const char* const pagina[] = {"", "geometrie", "spanningen", "spanningen 2", "ontwerplijst", "dwarskracht"};
   const int p = TabbedNotebook1 ? TabbedNotebook1->currentIndex() : 0;
-  return p >= 0 && p < 6 ? onderwerp[p] : onderwerp[0];
+  return p >= 0 && p < 6 ? pagina[p] : pagina[0];
 }
 
 void StaafEigenschappenVenster3D::BouwMateriaal() {

@@ -50,8 +50,9 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
-  /// The help topic of the page shown, which the page's Help button and F1 open.
-  Q_INVOKABLE int HelpContext() const;
+  /// The page shown, as the window table names the parts of the window's help topic (the
+  /// page's Help button and F1 open the page's): "" for the material page.
+  Q_INVOKABLE QString HelpOnderdeel() const;
   void KopieerClick();      ///< opens the copy window (KopieerEigenschappenVenster)
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.

@@ -46,7 +46,7 @@ auto& VeldVw(W& w, int kol) { return w.*VeldenVw[kol]; }
 }  // namespace
 
 VoorspanWapeningVenster::VoorspanWapeningVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TExtraWapeningBijVoorspanning", "ExtraWapeningBijVoorspanning", 4020) {
+    : GegevensVenster(document, shell, eigenaar, "TExtraWapeningBijVoorspanning", "ExtraWapeningBijVoorspanning") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(EVw(to, "Extra wapening bij de voorspanning", "Extra reinforcement with the prestressing",

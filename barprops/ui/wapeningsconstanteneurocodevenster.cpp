@@ -19,7 +19,7 @@
 using namespace wapeningsconstanten;
 
 WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TWapeningsFactorenEurocode", "WapeningsFactorenEurocode", 1216) {
+    : GegevensVenster(document, shell, eigenaar, "TWapeningsFactorenEurocode", "WapeningsFactorenEurocode") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Wapeningsfactoren NEN-EN 1992-1-1 (beton)", "Reinforcement factors Eurocode 1992-1-1 (concrete)",

@@ -18,7 +18,7 @@
 using namespace wapeningsconstanten;
 
 WapeningsConstantenVenster::WapeningsConstantenVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TWapeningsFactoren", "WapeningsFactoren", 1212) {
+    : GegevensVenster(document, shell, eigenaar, "TWapeningsFactoren", "WapeningsFactoren") {
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Materiaalfactoren; internationalisering", "Material factors; internationalisation",

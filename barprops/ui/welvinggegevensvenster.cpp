@@ -82,7 +82,7 @@ WelvingGegevensVenster* WelvingGegevensVenster::Open(InvoerDocument& document, S
 }
 
 WelvingGegevensVenster::WelvingGegevensVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(document, shell, eigenaar, "TProfielTypenElastisch3D", "ProfielTypenElastisch3D", 4006) {
+    : GegevensVenster(document, shell, eigenaar, "TProfielTypenElastisch3D", "ProfielTypenElastisch3D") {
   MeldOpen(this);
   setWindowTitle(Q(T("Aanvullende gegevens voor de berekening van torsiespanningen met verhinderde welving",
                      "Additional data for calculation of torsional stress with restrained warping",

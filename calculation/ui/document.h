@@ -9,11 +9,14 @@
 // Beside ModelGewijzigd, ResultatenGewijzigd is said after a calculation ended, with or
 // without results: a result window shows the new ones or closes.
 
+#include <memory>
 #include <optional>
 
 #include "calculation/berekeningsweg.h"
 #include "results3d/numeriekeuitvoerkeuzes.h"
 #include "windows/ui/invoerdocument.h"
+
+struct AlgemeneMethode;
 
 class Document : public InvoerDocument {
   Q_OBJECT
@@ -40,10 +43,26 @@ class Document : public InvoerDocument {
   const std::optional<NumeriekeUitvoerKeuzes>& RapportKeuzes() const { return rapportKeuzes_; }
   void ZetRapportKeuzes(NumeriekeUitvoerKeuzes k) { rapportKeuzes_ = std::move(k); }
 
+  /// The critical load factors of the 3D static results of the last calculation (the
+  /// buckling eigenvalues with a member buckling check), kept beside those results once a
+  /// window worked them out (mainwindow/ui/uitvoervensters.cpp): null until then, and once
+  /// a calculation gave other results.
+  std::shared_ptr<const AlgemeneMethode> KnikFactoren3D() const {
+    const auto& r = Resultaten().Statisch3D;
+    return r && knikBron_.lock() == r ? knik_ : nullptr;
+  }
+  /// Keeps `knik` as the critical load factors of the present 3D static results.
+  void ZetKnikFactoren3D(std::shared_ptr<const AlgemeneMethode> knik) {
+    knikBron_ = Resultaten().Statisch3D;
+    knik_ = std::move(knik);
+  }
+
  signals:
   void ResultatenGewijzigd();
 
  private:
   Berekeningsweg berekeningsweg_;
   std::optional<NumeriekeUitvoerKeuzes> rapportKeuzes_;
+  std::weak_ptr<const Resultaten3D> knikBron_;  // the results `knik_` was worked out from
+  std::shared_ptr<const AlgemeneMethode> knik_;
 };

@@ -14,11 +14,11 @@
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
+#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
 
 namespace {
-constexpr int HelpOnderwerp = 3320;
 }  // namespace
 
 Model& VoorbeeldKeuzeVenster::model() const { return document_.model(); }
@@ -58,9 +58,7 @@ VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(InvoerDocument& document, Shell& sh
 
   connect(BitBtn1, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::OKClick);
   connect(BitBtn3, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::Sluit);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    if (haken_.Help) haken_.Help(HelpOnderwerp);
-  });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // FormCreate.
   int oudeBreedte = 0;

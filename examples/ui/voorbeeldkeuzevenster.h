@@ -32,7 +32,6 @@ class VoorbeeldKeuzeVenster : public QWidget {
   struct Haken {
     std::function<void()> KeuzeTypeVoorbeeld;                ///< the example command
     std::function<void(bool)> VoorbeeldKnoppenInschakelen;  ///< ToolButton15, Voorbeeldinitialiseren2
-    std::function<void(int)> Help;                          ///< opens a help topic
   };
 
 

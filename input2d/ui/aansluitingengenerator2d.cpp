@@ -20,7 +20,7 @@
 #include "windows/ui/stringgrid.h"
 
 AansluitingenGenerator2D::AansluitingenGenerator2D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
+    : GeneratorVenster(document, shell, eigenaar, "Form20", false, 1632, 1023, 433), eigenaar_(eigenaar) {
   setObjectName("TForm20");
   setWindowTitle(Q(Tekst(1240)));
 

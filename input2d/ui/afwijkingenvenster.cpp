@@ -33,7 +33,7 @@ QString EenheidAfw(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Een
 
 AfwijkingenVenster::AfwijkingenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                        QWidget* parent)
-    : TabelVenster(document, shell, "Form87", ModelDeel::Imperfecties, 1102, parent), diensten_(diensten) {
+    : TabelVenster(document, shell, "Form87", ModelDeel::Imperfecties, parent), diensten_(diensten) {
   // A window of its own in front of the calculation-type window that opens it, from the
   // start: as a child it would take that window's font, already scaled with the screen,
   // and scale it a second time.

@@ -32,7 +32,7 @@ std::string BeddingEenheid2D(const Model& m) {
 
 // The generator of the plane frame: one constant.
 const BeddingGeneratorSoort GeneratorSoort2D = {
-    "TForm40", "Form40", 1140, 942, nullptr, false, {946},
+    "TForm40", "Form40", 942, nullptr, false, {946},
     [](Model& m, const std::vector<int>& staven, const std::vector<std::string>& c, int taal) {
       return GenereerBedding(m, staven, c[0], taal);
     },
@@ -41,7 +41,7 @@ const BeddingGeneratorSoort GeneratorSoort2D = {
 }  // namespace
 
 BeddingVenster2D::BeddingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "Form39", ModelDeel::Bedding, 350, parent) {
+    : TabelVenster(document, shell, "Form39", ModelDeel::Bedding, parent) {
   MeldOpen(this);
   setObjectName("TForm39");  // bars on elastic bedding
   setWindowTitle(Q(Tekst(424)));

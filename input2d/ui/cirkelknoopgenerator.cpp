@@ -13,7 +13,7 @@
 #include "windows/ui/qtekst.h"
 
 CirkelKnoopGenerator::CirkelKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form5", true, 974, 4127, 973, 1180) {
+    : GeneratorVenster(document, shell, eigenaar, "Form5", true, 974, 4127, 973) {
   setObjectName("TForm5");
   setWindowTitle(Q(Tekst(1000)));
   setToolTip(Q(Tekst(1000)));

@@ -17,7 +17,7 @@
 #include "windows/ui/stringgrid.h"
 
 DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
-    : WizardVenster(document, diensten, shell, "TWizardDoorgaandeLiggers", 4357, 3013) {
+    : WizardVenster(document, diensten, shell, "TWizardDoorgaandeLiggers", 4357) {
   const Model& m = model();
   Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr,
                                   "[" + LengteEenheidTekst(m.Eenheden) + "]", "");

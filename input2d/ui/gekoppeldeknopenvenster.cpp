@@ -20,7 +20,7 @@
 
 
 GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "Form71", ModelDeel::GekoppeldeKnopen, 355, parent) {
+    : TabelVenster(document, shell, "Form71", ModelDeel::GekoppeldeKnopen, parent) {
   MeldOpen(this);
   setObjectName("TForm71");  // tied nodes
   setWindowTitle(Q(Tekst(1168)));

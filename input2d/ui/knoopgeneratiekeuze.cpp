@@ -27,7 +27,7 @@ std::string TKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().Taal
 
 // The step scheme of the plane frame: X or Y; a range beyond the nodes adds them.
 const StapKnoopSoort StapSoort2D = {
-    "TForm4", "Form4", 1200, {370, 371}, {1126, 1127}, &GenereerKnopenStap2D,
+    "TForm4", "Form4", {370, 371}, {1126, 1127}, &GenereerKnopenStap2D,
     []() -> TabelVenster* { return OpenVenster<KnopenVenster2D>(); },
 };
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 const KnopenTabelSoort Soort2D = {
-    "TForm1", "Form1", 310, 2,
+    "TForm1", "Form1", 2,
     520, 4944, 510, 514,   // caption, hints
     {505, 507}, BoxSoort::Waarschuwing,
     false, &OpenKnopenTabel, &GelijkeKnopen, nullptr, &KeerYOm,

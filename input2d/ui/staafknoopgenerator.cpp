@@ -14,7 +14,7 @@
 
 StaafKnoopGenerator::StaafKnoopGenerator(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                          QWidget* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form6", false, 1165, 1023, 2602, 1230), diensten_(diensten) {
+    : GeneratorVenster(document, shell, eigenaar, "Form6", false, 1165, 1023, 2602), diensten_(diensten) {
   setObjectName("TForm6");
   setWindowTitle(Q(Tekst(1213)));
   setToolTip(Q(Tekst(1213)));

@@ -33,7 +33,7 @@ bool Is3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 
 StavenVenster::StavenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                              QWidget* parent)
-    : TabelVenster(document, shell, "Form2", NummeringsDelen, Is3D(document.model()) ? 3010 : 315, parent),
+    : TabelVenster(document, shell, "Form2", NummeringsDelen, parent),
       diensten_(diensten) {
   MeldOpen(this);
   setObjectName("TForm2");  // bar table
@@ -97,6 +97,8 @@ StavenVenster::StavenVenster(InvoerDocument& document, const VensterDiensten& di
   OpenStavenTabel(model());
   Afronden();
 }
+
+QString StavenVenster::HelpOnderdeel() const { return Is3D(model()) ? "3D" : ""; }
 
 StavenVenster::~StavenVenster() {
   MeldGesloten(this);

@@ -27,6 +27,10 @@ class StavenVenster : public TabelVenster {
   StavenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, QWidget* parent = nullptr);
   ~StavenVenster() override;
 
+  /// "3D" in a 3D model, whose bar table has a help topic of its own in the window table
+  /// (its Help button and F1 open it); "" otherwise.
+  Q_INVOKABLE QString HelpOnderdeel() const;
+
   /// Removal of loose nodes: every node that no bar uses is offered for removal in turn.
   void LosseKnopenVerwijderenClick();
 

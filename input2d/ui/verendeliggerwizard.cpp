@@ -17,7 +17,7 @@
 #include "windows/ui/stringgrid.h"
 
 VerendeLiggerWizard::VerendeLiggerWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
-    : WizardVenster(document, diensten, shell, "TWizardVerendOndersteund2D", 4365, 3014) {
+    : WizardVenster(document, diensten, shell, "TWizardVerendOndersteund2D", 4365) {
   const Model& m = model();
   const std::string L = LengteEenheidTekst(m.Eenheden);
   Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", "Button5", "[" + L + "]",

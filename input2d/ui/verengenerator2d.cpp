@@ -17,7 +17,7 @@
 #include "windows/ui/qtekst.h"
 
 VerenGenerator2D::VerenGenerator2D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form118", true, 4140, 4127, 973, 4000) {
+    : GeneratorVenster(document, shell, eigenaar, "Form118", true, 4140, 4127, 973) {
   setObjectName("TForm118");
   setWindowTitle(Q(Tekst(968)));
   setToolTip(Q(Tekst(968)));

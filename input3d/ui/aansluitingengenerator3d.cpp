@@ -15,7 +15,7 @@
 #include "windows/ui/stringgrid.h"
 
 AansluitingenGenerator3D::AansluitingenGenerator3D(InvoerDocument& document, Shell& shell, AansluitingenVenster* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
+    : GeneratorVenster(document, shell, eigenaar, "Form105", false, 1632, 1023, 433), eigenaar_(eigenaar) {
   setWindowTitle(Q(Tekst(3169)));
   ZetVolleLijst();
   setObjectName("TForm105");  // generation of 3D bar-end connections

@@ -19,7 +19,7 @@
 
 
 BalkroosterWizard::BalkroosterWizard(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell)
-    : WizardVenster(document, diensten, shell, "TWizardBalkrooster", 4369, 3015) {
+    : WizardVenster(document, diensten, shell, "TWizardBalkrooster", 4369) {
   const std::string L = "[" + LengteEenheidTekst(model().Eenheden) + "]";
   TabelX = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr, L, "");
   TabelY = new OverspanningenTabel(this, "StringGrid2", "Edit2", "Button5", nullptr, L, "");

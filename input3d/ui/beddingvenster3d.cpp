@@ -32,7 +32,7 @@ std::string BeddingEenheid3D(const Model& m) {
 
 // The generator of the space frame: the constants about y and z.
 const BeddingGeneratorSoort GeneratorSoort3D = {
-    "TForm121", "Form121", 3920, 0, "MaskEdit2", true, {3154, 3155},
+    "TForm121", "Form121", 0, "MaskEdit2", true, {3154, 3155},
     [](Model& m, const std::vector<int>& staven, const std::vector<std::string>& c, int taal) {
       return GenereerBedding3D(m, staven, c[0], c[1], taal);
     },
@@ -42,7 +42,7 @@ const BeddingGeneratorSoort GeneratorSoort3D = {
 
 BeddingVenster3D::BeddingVenster3D(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                                    QWidget* parent)
-    : TabelVenster(document, shell, "Form120", ModelDeel::Bedding, 3910, parent), diensten_(diensten) {
+    : TabelVenster(document, shell, "Form120", ModelDeel::Bedding, parent), diensten_(diensten) {
   MeldOpen(this);
   setObjectName("TForm120");  // bars on elastic bedding in 3D
   setWindowTitle(Q(Tekst(3035)));

@@ -10,7 +10,7 @@
 namespace {
 
 const KnopenTabelSoort Soort3D = {
-    "TForm95", "Form95", 3000, 3,
+    "TForm95", "Form95", 3,
     3881, 0, 3881, 3882,   // caption, hints
     {3883, 3884}, BoxSoort::Fout,
     true, &OpenKnopenTabel3D, &Samenvallende3DKnopen, &StaafEindBovenAantal, nullptr,
@@ -18,7 +18,7 @@ const KnopenTabelSoort Soort3D = {
 
 // The step scheme of the space frame: X, Y or Z; the range must lie within the nodes.
 const StapKnoopSoort StapSoort3D = {
-    "TForm102", "Form102", 3240, {370, 371, 372}, {1126, 1127, 3168}, &GenereerKnopenStap3D,
+    "TForm102", "Form102", {370, 371, 372}, {1126, 1127, 3168}, &GenereerKnopenStap3D,
     []() -> TabelVenster* { return OpenVenster<KnopenVenster3D>(); },
 };
 

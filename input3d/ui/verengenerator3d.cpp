@@ -21,7 +21,7 @@ const int kVeerTeksten3D[6] = {970, 971, 3886, 3887, 3888, 3889};
 }  // namespace
 
 VerenGenerator3D::VerenGenerator3D(InvoerDocument& document, Shell& shell, QWidget* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, "Form119", true, 4140, 4127, 973, 4010) {
+    : GeneratorVenster(document, shell, eigenaar, "Form119", true, 4140, 4127, 973) {
   setObjectName("TForm119");
   setWindowTitle(Q(Tekst(968)));
   setToolTip(Q(Tekst(968)));

@@ -27,7 +27,7 @@ const QColor kGrijs(0xC0, 0xC0, 0xC0);
 }  // namespace
 
 BelastingCombinatiesVenster::BelastingCombinatiesVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "KVSBelastingCombinaties", ModelDeel::Combinaties, 309, parent) {
+    : TabelVenster(document, shell, "KVSBelastingCombinaties", ModelDeel::Combinaties, parent) {
   MeldOpen(this);
   setObjectName("TKVSBelastingCombinaties");  // load combinations
   setWindowTitle(Q(Tekst(443)));

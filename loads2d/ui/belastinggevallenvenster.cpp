@@ -39,7 +39,7 @@ struct BelastingGevallenVenster::Buiten {
   }
 };
 
-BelastingGevallenVenster::BelastingGevallenVenster(InvoerDocument& document, Shell& shell, QWidget* parent) : TabelVenster(document, shell, "Form15", ModelDeel::Belastingen, 308, parent) {
+BelastingGevallenVenster::BelastingGevallenVenster(InvoerDocument& document, Shell& shell, QWidget* parent) : TabelVenster(document, shell, "Form15", ModelDeel::Belastingen, parent) {
   MeldOpen(this);
   buiten_ = std::make_shared<Buiten>(model());
   setObjectName("TForm15");  // base load cases

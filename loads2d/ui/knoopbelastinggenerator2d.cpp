@@ -23,7 +23,7 @@
 #include "windows/ui/stringgrid.h"
 
 KnoopBelastingGenerator2D::KnoopBelastingGenerator2D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster2D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Form24", true, 4140, 4127, 973, 1220), tabel_(tabel) {
+    : GeneratorVenster(document, shell, tabel, "Form24", true, 4140, 4127, 973), tabel_(tabel) {
   setObjectName("TForm24");
   setWindowTitle(Q(Tekst(1194)));
   setToolTip(Q(Tekst(1195)));

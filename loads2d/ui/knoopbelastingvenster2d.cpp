@@ -27,7 +27,7 @@
 
 
 KnoopBelastingVenster2D::KnoopBelastingVenster2D(Document& document, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, "Form23", ModelDeel::KnoopBelastingen, 340, parent) {
+    : TabelVenster(document, shell, "Form23", ModelDeel::KnoopBelastingen, parent) {
   MeldOpen(this);
   setObjectName("TForm23");  // 2D node loads
   setWindowTitle(Q(ZonderSneltoets(Tekst(70)) + "; " + Tekst(4065)));

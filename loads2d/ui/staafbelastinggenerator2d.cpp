@@ -47,7 +47,7 @@ std::string GeneratorEenheid2D(char e, const Model& m) {
 }  // namespace
 
 struct StaafBelastingGenerator2D::Soort {
-  int titel, help, melding;
+  int titel, melding;
   bool sluitNaGeneratie;
   std::vector<GeneratorVeld2D> velden;
 };
@@ -59,28 +59,28 @@ const StaafBelastingGenerator2D::Soort& StaafBelastingGenerator2D::SoortVan(Staa
   using S = StaafLastSoort2D;
   switch (s) {
     case S::Verdeeld: {
-      static const Soort v{1250, 1280, 1251, false, {{0, "Qi", 'q', 0}, {0, "Qj", 'q', 0}, hoek}};
+      static const Soort v{1250, 1251, false, {{0, "Qi", 'q', 0}, {0, "Qj", 'q', 0}, hoek}};
       return v;
     }
     case S::Blok: {
-      static const Soort v{955, 1150, 959, true,
+      static const Soort v{955, 959, true,
                            {{0, "Xi", 'L', 0}, {0, "Qi", 'q', 0}, {0, "Xj", 'L', 0}, {0, "Qj", 'q', 0}, hoek}};
       return v;
     }
     case S::Driehoek: {
-      static const Soort v{960, 1160, 961, false, {{0, "Xd", 'L', 1}, {0, "Qd", 'q', 0}, hoek}};
+      static const Soort v{960, 961, false, {{0, "Xd", 'L', 1}, {0, "Qd", 'q', 0}, hoek}};
       return v;
     }
     case S::Punt: {
-      static const Soort v{1229, 1250, 1230, false, {{0, "Xp", 'L', 1}, {0, "Fp", 'F', 0}, hoek}};
+      static const Soort v{1229, 1230, false, {{0, "Xp", 'L', 1}, {0, "Fp", 'F', 0}, hoek}};
       return v;
     }
     case S::Moment: {
-      static const Soort v{1219, 1240, 1220, false, {{0, "Xm", 'L', 1}, {0, "M", 'M', 0}}};
+      static const Soort v{1219, 1220, false, {{0, "Xm", 'L', 1}, {0, "M", 'M', 0}}};
       return v;
     }
     case S::Temperatuur: {
-      static const Soort v{1246, 1270, 1249, false,
+      static const Soort v{1246, 1249, false,
                            {{1247, "", ' ', 0}, {1248, "", 'T', 0}, {0, "Uitz. Coëff. [1/°C]*1E-5", ' ', 0}}};
       return v;
     }
@@ -104,8 +104,7 @@ const char* GeneratorNaam2D(StaafLastSoort2D s) {
 }  // namespace
 
 StaafBelastingGenerator2D::StaafBelastingGenerator2D(InvoerDocument& document, Shell& shell, StaafBelastingVenster* tabel)
-    : GeneratorVenster(document, shell, tabel, GeneratorNaam2D(tabel->Soort()) + 1, false, 943, 1023, 433,
-                       SoortVan(tabel->Soort()).help),
+    : GeneratorVenster(document, shell, tabel, GeneratorNaam2D(tabel->Soort()) + 1, false, 943, 1023, 433),
       tabel_(tabel),
       soort_(tabel->Soort()),
       lijst_(MaakStaafBelastingLijst(tabel->Soort())) {

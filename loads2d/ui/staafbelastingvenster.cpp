@@ -51,33 +51,33 @@ StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafLastSoort2D soort) {
   o.soort = soort;
   switch (soort) {
     case S::Verdeeld:
-      o.titel = 2957, o.invoerHint = 2952, o.help = 2000, o.telLabel = 2954, o.telHint = 2956;
+      o.titel = 2957, o.invoerHint = 2952, o.telLabel = 2954, o.telHint = 2956;
       o.waarden = {{Bijgesneden(TSb(2959)), q}, {Bijgesneden(TSb(2960)), q}, hoek};
       o.conversie = true;
       break;
     case S::Blok:
-      o.titel = 479, o.invoerHint = 500, o.help = 2010, o.telLabel = 469, o.telHint = 475;
+      o.titel = 479, o.invoerHint = 500, o.telLabel = 469, o.telHint = 475;
       o.staafKop = 347, o.globaalKnop = 473, o.lokaalKnop = 474;
       o.waarden = {{"Xi", l}, {"Qi", q}, {"Xj", l}, {"Qj", q}, hoek};
       o.conversie = true;
       break;
     case S::Driehoek:
-      o.titel = 541, o.invoerHint = 542, o.help = 2020, o.telLabel = 524, o.telHint = 530;
+      o.titel = 541, o.invoerHint = 542, o.telLabel = 524, o.telHint = 530;
       o.staafKop = 347;
       o.waarden = {{Bijgesneden(TSb(532)), l}, {Bijgesneden(TSb(535)), q}, {Bijgesneden(TSb(533)), TSb(534), true}};
       o.conversie = true;
       break;
     case S::Punt:
-      o.titel = 2291, o.invoerHint = 2296, o.help = 2040, o.telLabel = 2286, o.telHint = 2289;
+      o.titel = 2291, o.invoerHint = 2296, o.telLabel = 2286, o.telHint = 2289;
       o.waarden = {{"Xp", l}, {"Fp", f}, {Bijgesneden(TSb(2293)), TSb(483), true}};
       break;
     case S::Moment:
-      o.titel = 1605, o.invoerHint = 1609, o.help = 2050, o.telLabel = 1601, o.telHint = 1602;
+      o.titel = 1605, o.invoerHint = 1609, o.telLabel = 1601, o.telHint = 1602;
       o.staafKop = 347, o.assen = 1603;
       o.waarden = {{"Xm", l}, {"M", mom}};
       break;
     case S::Temperatuur:
-      o.titel = 2624, o.invoerHint = 2626, o.help = 2060, o.telLabel = 2628, o.telHint = 2630;
+      o.titel = 2624, o.invoerHint = 2626, o.telLabel = 2628, o.telHint = 2630;
       o.metLengte = false, o.assen = 2631;
       o.waarden = {{Bijgesneden(TSb(2633)), "  [" + graad + "]"},
                    {Bijgesneden(TSb(2634)), "  [" + graad + "/" + L + "]"},
@@ -96,7 +96,7 @@ StaafBelastingOpmaak StandaardOpmaak(const Model& m, StaafLastSoort2D soort) {
 }
 
 StaafBelastingVenster::StaafBelastingVenster(InvoerDocument& document, Shell& shell, StaafBelastingOpmaak opmaak, QWidget* parent)
-    : StaafBelastingTabel(document, shell, opmaak.vormNaam, opmaak.deel, opmaak.help, parent),
+    : StaafBelastingTabel(document, shell, opmaak.vormNaam, opmaak.deel, parent),
       opmaak_(std::move(opmaak)),
       lijst_(MaakStaafBelastingLijst(opmaak_.soort)) {
   setObjectName(QString::fromStdString(opmaak_.klasse));

@@ -51,7 +51,6 @@ struct StaafBelastingOpmaak {
   ModelDeel deel = ModelDeel::VerdeeldeBelastingen;
   int titel = 0;          // caption text
   int invoerHint = 0;     // hint over the value cells
-  int help = 0;           // help topic
   bool metLengte = true;  // the bar's length column
   int staafKop = 2292;    // heading of the bar column
   std::vector<StaafBelastingKolom> waarden;

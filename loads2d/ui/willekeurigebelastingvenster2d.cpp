@@ -35,7 +35,7 @@ const char* const kMasker = " 0.000E+00;-0.000E+00";
 
 WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(InvoerDocument& document, Shell& shell, QWidget* parent)
     : StaafBelastingTabel(document, shell, Gegevens(StaafLastSoort2D::Willekeurig).tabel + 1,
-                          Gegevens(StaafLastSoort2D::Willekeurig).deel, 2030, parent) {
+                          Gegevens(StaafLastSoort2D::Willekeurig).deel, parent) {
   setObjectName(Gegevens(StaafLastSoort2D::Willekeurig).tabel);  // arbitrary bar loads
   setWindowTitle(Q(Tekst(3003)));
   setToolTip(Q(Tekst(2996)));

@@ -20,7 +20,7 @@
 #include "windows/ui/stringgrid.h"
 
 KnoopBelastingGenerator3D::KnoopBelastingGenerator3D(InvoerDocument& document, Shell& shell, KnoopBelastingVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Form106", true, 4140, 4127, 511, 3220), tabel_(tabel) {
+    : GeneratorVenster(document, shell, tabel, "Form106", true, 4140, 4127, 511), tabel_(tabel) {
   setObjectName("TForm106");
   setWindowTitle(Q(Tekst(1194)));
 

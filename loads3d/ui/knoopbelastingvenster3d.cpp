@@ -22,7 +22,7 @@
 
 
 KnoopBelastingVenster3D::KnoopBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Form100", ModelDeel::KnoopBelastingen, 3100, parent) {
+    : LastTabel3D(document, shell, "Form100", ModelDeel::KnoopBelastingen, parent) {
   MeldOpen(this);
   setObjectName("TForm100");  // 3D node loads
   setWindowTitle(Q(Tekst(3238) + "; " + Tekst(4065)));

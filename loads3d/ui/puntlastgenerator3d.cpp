@@ -8,6 +8,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/bereik.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
@@ -17,8 +18,9 @@
 #include "windows/ui/stringgrid.h"
 
 PuntlastGenerator3D::PuntlastGenerator3D(InvoerDocument& document, Shell& shell, PuntLastVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Kv2_3DPuntlastGeneratie", false, 943, 1023, 433, 4070), tabel_(tabel) {
-  setObjectName("TKv2_3DPuntlastGeneratie");
+    : GeneratorVenster(document, shell, tabel, Gegevens(StaafLastSoort3D::Punt).generator + 1, false, 943, 1023, 433),
+      tabel_(tabel) {
+  setObjectName(Gegevens(StaafLastSoort3D::Punt).generator);
   setWindowTitle(Q(Tekst(3537)));
   ZonderLijst(Tekst(943));
   const Model& m = model();

@@ -16,6 +16,7 @@
 #include "loads3d/ui/puntlastgenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
@@ -31,9 +32,10 @@ std::size_t IPl3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 PuntLastVenster3D::PuntLastVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "DrieDPuntLastInvoer", ModelDeel::Puntlasten3D, 4080, parent) {
+    : LastTabel3D(document, shell, Gegevens(StaafLastSoort3D::Punt).tabel + 1,
+                  Gegevens(StaafLastSoort3D::Punt).deel, parent) {
   MeldOpen(this);
-  setObjectName("TDrieDPuntLastInvoer");  // 3D point bar loads
+  setObjectName(Gegevens(StaafLastSoort3D::Punt).tabel);  // 3D point bar loads
   setWindowTitle(Q(Tekst(3690)));
   setToolTip(Q(Tekst(3691)));
 

@@ -9,6 +9,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/bereik.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
@@ -18,8 +19,9 @@
 #include "windows/ui/stringgrid.h"
 
 TemperatuurBelastingGenerator3D::TemperatuurBelastingGenerator3D(InvoerDocument& document, Shell& shell, TemperatuurBelastingVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Kv2_3DGenTempBelast", false, 1165, 1023, 2602, 4072), tabel_(tabel) {
-  setObjectName("TKv2_3DGenTempBelast");
+    : GeneratorVenster(document, shell, tabel, Gegevens(StaafLastSoort3D::Temperatuur).generator + 1, false, 1165, 1023, 2602),
+      tabel_(tabel) {
+  setObjectName(Gegevens(StaafLastSoort3D::Temperatuur).generator);
   setWindowTitle(Q(Tekst(3215)));
   ZonderLijst(Tekst(1165));
   const Model& m = model();

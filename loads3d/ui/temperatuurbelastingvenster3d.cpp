@@ -9,6 +9,7 @@
 #include "loads3d/ui/temperatuurbelastinggenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/format.h"
 #include "windows/ui/gevalkeuze.h"
 #include "windows/ui/invoerdocument.h"
@@ -18,9 +19,10 @@
 
 
 TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Kv2_3DTempBel", ModelDeel::TemperatuurBelastingen3D, 4062, parent) {
+    : LastTabel3D(document, shell, Gegevens(StaafLastSoort3D::Temperatuur).tabel + 1,
+                  Gegevens(StaafLastSoort3D::Temperatuur).deel, parent) {
   MeldOpen(this);
-  setObjectName("TKv2_3DTempBel");  // 3D temperature loads
+  setObjectName(Gegevens(StaafLastSoort3D::Temperatuur).tabel);  // 3D temperature loads
   setWindowTitle(Q(Tekst(2624)));
 
   StringGrid1->SetFixedRows(2);

@@ -13,6 +13,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/bereik.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
@@ -22,8 +23,9 @@
 #include "windows/ui/stringgrid.h"
 
 VerdeeldeBelastingGenerator3D::VerdeeldeBelastingGenerator3D(InvoerDocument& document, Shell& shell, VerdeeldeBelastingVenster3D* tabel)
-    : GeneratorVenster(document, shell, tabel, "Form107", false, 1165, 1023, 2602, 3300), tabel_(tabel) {
-  setObjectName("TForm107");
+    : GeneratorVenster(document, shell, tabel, Gegevens(StaafLastSoort3D::Verdeeld).generator + 1, false, 1165, 1023, 2602),
+      tabel_(tabel) {
+  setObjectName(Gegevens(StaafLastSoort3D::Verdeeld).generator);
   setWindowTitle(Q(Tekst(3719)));
   ZonderLijst(Tekst(1165));
   const Model& m = model();

@@ -14,6 +14,7 @@
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "windows/ui/gevalkeuze.h"
@@ -30,9 +31,10 @@ std::size_t IVb3D(int i) { return static_cast<std::size_t>(i); }
 
 VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(InvoerDocument& document, const VensterDiensten& diensten,
                                                          Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent), diensten_(diensten) {
+    : LastTabel3D(document, shell, Gegevens(StaafLastSoort3D::Verdeeld).tabel + 1,
+                  Gegevens(StaafLastSoort3D::Verdeeld).deel, parent), diensten_(diensten) {
   MeldOpen(this);
-  setObjectName("TForm101");  // 3D distributed bar loads
+  setObjectName(Gegevens(StaafLastSoort3D::Verdeeld).tabel);  // 3D distributed bar loads
   setWindowTitle(Q(Tekst(3584)));
 
   // 1. The grid: two heading rows, the bar as row heading; nodes, length and the

@@ -13,6 +13,7 @@
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 #include "loads3d/werkboekbelastingen3d.h"
 #include "model/model.h"
+#include "model/staaflastsoort3d.h"
 #include "numbers/eenheden.h"
 #include "numbers/format.h"
 #include "windows/ui/gevalkeuze.h"
@@ -28,9 +29,10 @@ std::size_t IWb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(InvoerDocument& document, Shell& shell, QWidget* parent)
-    : LastTabel3D(document, shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, 4095, parent) {
+    : LastTabel3D(document, shell, Gegevens(StaafLastSoort3D::Willekeurig).tabel + 1,
+                  Gegevens(StaafLastSoort3D::Willekeurig).deel, parent) {
   MeldOpen(this);
-  setObjectName("TForm3DWilBel");  // 3D arbitrary bar loads
+  setObjectName(Gegevens(StaafLastSoort3D::Willekeurig).tabel);  // 3D arbitrary bar loads
   setWindowTitle(Q(Tekst(3604)));
 
   StringGrid1->SetFixedRows(2);

@@ -22,7 +22,6 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
-#include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "model/model.h"
 #include "model/tabellenopmaat.h"
@@ -38,7 +37,6 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
 #include "windows/ui/tabelvenster.h"
-#include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/wizardvenster.h"
 
@@ -91,14 +89,14 @@ bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
   // and saved under its own name without a dialog. One from the program's own data or a
   // read-only place asks for a name in the user's folder first.
   document_.sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
-  BerekendSindsInvoermenu() = false;  // no results belong to this model
+  document_.sessie().BerekendSindsInvoermenu = false;  // no results belong to this model
   return true;
 }
 
 void HoofdVenster::NieuwProbleemVenster() {
   Sessie& s = document_.sessie();
   s.Weggeschreven = false;
-  BerekendSindsInvoermenu() = false;  // no results belong to the new model
+  s.BerekendSindsInvoermenu = false;  // no results belong to the new model
   ::AlleInvoerEnabled(menuStaat_);
   ::AlleInvoerUNChecked(menuStaat_);
   menuStaat_["Eigenfrequenties1"].aan = false;
@@ -482,9 +480,6 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
       menuStaat_["Voorbeeldinitialiseren2"].aan = aan;
       menuStaat_["ToolButton15"].aan = aan;
       PasMenuToe();
-    };
-    haken.Help = [this](int onderwerp) {
-      VraagHelp(this, onderwerp);
     };
     auto* venster = new VoorbeeldKeuzeVenster(document(), shell(), haken);
     ToonVoorbeeldVenster(werkblad_, venster, "Form109");

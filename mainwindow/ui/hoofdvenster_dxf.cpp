@@ -10,7 +10,6 @@
 #include "mainwindow/bestandsnamen.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
-#include "mainwindow/ui/menuopdrachten.h"
 #include "model/model.h"
 #include "modelfiles/dxfimport.h"
 #include "modelfiles/ui/dxfschaalvenster.h"
@@ -56,7 +55,7 @@ void HoofdVenster::ImporterenDXF1Click() {
       return;
     }
     Sessie& s = document_.sessie();
-    BerekendSindsInvoermenu() = false;  // the results were of the geometry now replaced
+    s.BerekendSindsInvoermenu = false;  // the results were of the geometry now replaced
     if (alles) {
       s.NieuwProbleem();
       NieuwProbleemVenster();

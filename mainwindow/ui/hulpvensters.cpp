@@ -6,6 +6,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMetaObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "mainwindow/hulp.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -65,15 +70,41 @@ const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
   return items;
 }
 
+QString HulpOnderdeelVan(const QWidget* w) {
+  QString onderdeel;
+  if (w && w->metaObject()->indexOfMethod("HelpOnderdeel()") >= 0)
+    QMetaObject::invokeMethod(const_cast<QWidget*>(w), "HelpOnderdeel", Qt::DirectConnection,
+                              Q_RETURN_ARG(QString, onderdeel));
+  return onderdeel;
+}
+
+namespace {
+
+/// The form name of widget `w` in the window table: its objectName, else the form name of
+/// the one row of its class (a window whose objectName is a name of its own, as the report
+/// editor's "EditForm").
+std::string VormNaamVan(const QWidget* w) {
+  const std::string naam = w->objectName().toStdString();
+  if (ZoekVensterRegel(naam)) return naam;
+  const VensterRegel* rij = nullptr;
+  for (const VensterRegel& r : VensterRegels())
+    if (std::string_view(r.klasse) == w->metaObject()->className()) {
+      if (rij) return naam;  // a class of more rows: its objectName tells them apart
+      rij = &r;
+    }
+  return rij ? rij->naam : naam;
+}
+
+}  // namespace
+
 int HulpContextVan(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget()) {
-    int context = 0;
-    if (p->metaObject()->indexOfMethod("HelpContext()") >= 0 &&
-        QMetaObject::invokeMethod(const_cast<QWidget*>(p), "HelpContext", Qt::DirectConnection,
-                                  Q_RETURN_ARG(int, context)) &&
-        context > 0)
-      return context;
-    if ((context = VensterHulpContext(p->objectName().toStdString())) > 0) return context;
+    const std::string naam = VormNaamVan(p);
+    const std::optional<HulpOnderwerp> eigen = VensterHulp(naam);
+    if (!eigen) continue;
+    const std::string onderdeel = HulpOnderdeelVan(p).toStdString();
+    const std::optional<HulpOnderwerp> deel = onderdeel.empty() ? eigen : VensterHulp(naam, onderdeel);
+    return (deel ? *deel : *eigen).Nummer();
   }
   return 0;
 }
@@ -129,7 +160,7 @@ class HulpToetsFilter : public QObject {
       case HelpVraag::Soort::Probe:
         break;
       case HelpVraag::Soort::Onderwerp:
-        ToonHelpContext(vraag->onderwerp(), instellingen().TaalKeuzeNr, HulpOpenen(hv_->shell()),
+        ToonHelpContext(vraag->onderwerp().Nummer(), instellingen().TaalKeuzeNr, HulpOpenen(hv_->shell()),
                         hv_->shell());
         break;
       case HelpVraag::Soort::Venster:

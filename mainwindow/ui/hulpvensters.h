@@ -12,12 +12,17 @@
 #include <vector>
 
 class HoofdVenster;
+class QString;
 class QWidget;
 
-/// The help topic of the window that `w` lies in: from `w` outwards, the first window's own
-/// HelpContext() (a Q_INVOKABLE method) or the topic of its form name in the window table;
-/// 0 (the start page) when none has one.
+/// The help topic of the window that `w` lies in: from `w` outwards, the first widget whose
+/// form name has a topic in the window table; of the part it names (its Q_INVOKABLE
+/// HelpOnderdeel()) when the table has that part, else its own. 0 (the start page) when
+/// none has one.
 int HulpContextVan(const QWidget* w);
+
+/// The part of its window that `w` shows (its HelpOnderdeel()); "" for none.
+QString HulpOnderdeelVan(const QWidget* w);
 
 /// The topic items of the help menu and their pages, in menu order.
 const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems();

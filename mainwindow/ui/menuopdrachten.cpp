@@ -23,11 +23,6 @@ std::string TekstMo(int n) { return TResourceLocalizer::Tekst(instellingen().Taa
 
 }  // namespace
 
-bool& BerekendSindsInvoermenu() {
-  static bool berekend = false;
-  return berekend;
-}
-
 // The first calculator program found on the search path, in this order; "" when none is
 // there.
 QString ZoekRekenmachine() {
@@ -47,9 +42,9 @@ void RegistreerMenuOpdrachten(HoofdVenster& f) {
   if (QMenu* invoer = f.Actie("InvoerControle")->menu())
     QObject::connect(invoer, &QMenu::aboutToShow, &f, [&f] {
       f.InvoerVinkenBijwerken();
-      if (!BerekendSindsInvoermenu()) return;
+      if (!f.document().sessie().BerekendSindsInvoermenu) return;
       f.shell().Notitie(TekstMo(344), 6000);
-      BerekendSindsInvoermenu() = false;
+      f.document().sessie().BerekendSindsInvoermenu = false;
       if (f.document().model().ProgrammaModus == "Kalvo3D") f.document().sessie().Uitvoer3DPlotten = false;
     });
 

@@ -214,11 +214,11 @@ void RegistreerPlotVensters(HoofdVenster& f, VensterDiensten& diensten) {
   }, resultaten2D);
   // While a load plot is open its commands are off; closing it turns them on again.
   diensten.BelastingPlotGeopend = [&f](PlotSoort plotType) {
-    if (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen)
+    if (IsLastPlot(plotType))
       for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, false);
   };
   diensten.BelastingPlotGesloten = [&f](PlotSoort plotType) {
-    if (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen) {
+    if (IsLastPlot(plotType)) {
       for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) f.ZetMenuItem(n, true);
       if (f.document().model().StatischeBerekening)
         for (const char* n : {"ToolButton8", "ToolButton9"}) f.ZetMenuItem(n, true);

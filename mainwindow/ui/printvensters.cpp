@@ -8,5 +8,5 @@
 
 void RegistreerPrintVensters(HoofdVenster& f) {
   f.ZetOpdracht("Printerinstellingen1", [&f] { PrintInstellingenVenster::Open(f.document(), f.shell(), f.werkblad()); });
-  f.ZetOpdracht("Bedrijfslogo1", [&f] { LogoVenster::Open(f.shell(), f.werkblad(), false); });
+  f.ZetOpdracht("Bedrijfslogo1", [&f] { LogoVenster::Open(f.document(), f.shell(), f.werkblad(), false); });
 }

@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "mainwindow/ui/hoofdvenster.h"
-#include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "model/model.h"
 #include "model/sessie.h"
@@ -34,7 +33,7 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   };
   o.naStatischeBerekening = [&f] {
     // The input menu's next opening says that changed input no longer matches.
-    BerekendSindsInvoermenu() = true;
+    f.document().sessie().BerekendSindsInvoermenu = true;
     f.InstellenMenuCodes(true);
     // After natural frequencies their mode plots can be chosen.
     if (f.document().sessie().BerekeningUitgevoerdDynamisch) {

@@ -21,23 +21,15 @@
 #include "windows/ui/vensterhulp.h"
 #include "windows/ui/vensterplaatsing.h"
 
-namespace {
-
-QString& SysteemStijlNaam() {
-  static QString naam;
-  return naam;
-}
-
-}  // namespace
-
 void UiterlijkVenster::OnthoudSysteemStijl() {
-  if (SysteemStijlNaam().isEmpty() && QApplication::style()) SysteemStijlNaam() = QApplication::style()->name();
+  std::string& naam = instellingen().Vensters.SysteemStijlNaam;
+  if (naam.empty() && QApplication::style()) naam = QApplication::style()->name().toStdString();
 }
 
 QStringList UiterlijkVenster::StijlNamen() {
   OnthoudSysteemStijl();
   QStringList namen;
-  if (!SysteemStijlNaam().isEmpty()) namen << SysteemStijlNaam();
+  if (const std::string& naam = instellingen().Vensters.SysteemStijlNaam; !naam.empty()) namen << Q(naam);
   for (const QString& n : QStyleFactory::keys()) {
     bool dubbel = false;
     for (const QString& al : namen) dubbel = dubbel || al.compare(n, Qt::CaseInsensitive) == 0;

@@ -18,22 +18,19 @@
 namespace {
 
 // The critical load factors of the last 3D static run, computed once when the model asks
-// for them (the buckling eigenvalues with a member buckling check).
+// for them (the buckling eigenvalues with a member buckling check) and kept with the
+// document's results.
 std::shared_ptr<const AlgemeneMethode> KnikFactorenVan(HoofdVenster& f) {
-  static std::weak_ptr<const Resultaten3D> bron;
-  static std::shared_ptr<const AlgemeneMethode> knik;
   const auto r = f.document().Resultaten().Statisch3D;
   if (!r || !AlfaCrGevraagd(f.document().model())) return nullptr;
-  if (bron.lock() != r) {
-    auto a = std::make_shared<AlgemeneMethode>();
-    RekenOpties opties;
-    opties.TaalOffset = instellingen().TaalOffset;
-    opties.GeluidBoodschap = instellingen().GeluidBoodschap;
-    BepaalAlfaCrAlleGevallen(f.document().model(), *r, opties, f.shell(), *a);
-    bron = r;
-    knik = a;
-  }
-  return knik;
+  if (auto knik = f.document().KnikFactoren3D()) return knik;
+  auto a = std::make_shared<AlgemeneMethode>();
+  RekenOpties opties;
+  opties.TaalOffset = instellingen().TaalOffset;
+  opties.GeluidBoodschap = instellingen().GeluidBoodschap;
+  BepaalAlfaCrAlleGevallen(f.document().model(), *r, opties, f.shell(), *a);
+  f.document().ZetKnikFactoren3D(a);
+  return a;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(const Document& docum
   LeesPlotInstellingen2D(in, shell_);
   LeesSchalenBelastingen(in, shell_);
   MaakOpties();
-  kader_ = MaakPlotOptieKader2D(this, 1320, voorEditor_);
+  kader_ = MaakPlotOptieKader2D(this, voorEditor_);
   VolgBerekening();
   Indelen();
   VerbindDirecteOpties();
@@ -100,7 +100,7 @@ void BelastingPlotOptiesVenster2D::VolgBerekening() {
   CheckBox5->setEnabled(resultaten);
   CheckBox6->setEnabled(resultaten && !(OpenVenster<ResultaatKeuzeVenster2D>() && sessie().EnveloppesGrafisch.EnveloppesAfbeelden));
   // One scale for all cases: loads and support reactions.
-  CheckBox7->setEnabled(reacties || plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen);
+  CheckBox7->setEnabled(reacties || IsLastPlot(plotType));
   CheckBox9->setEnabled(instellingen().WaardenPlotten);
   const bool statisch = model().StatischeBerekening;
   CheckBox4->setEnabled(statisch);

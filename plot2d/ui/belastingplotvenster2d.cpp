@@ -253,8 +253,7 @@ void BelastingPlotVenster2D::MaakGevalKeuze() {
   p6->addWidget(RadioButton1);
   p6->addWidget(RadioButton2);
   RadioButton1->setChecked(true);
-  RadioButton2->setEnabled(m.AantalCombinaties > 0 && plotType_ >= PlotSoort::StaafBelastingen &&
-                           plotType_ <= PlotSoort::Vervormingen && !NietLineairModel2D(m));
+  RadioButton2->setEnabled(m.AantalCombinaties > 0 && ToontCombinaties(plotType_) && !NietLineairModel2D(m));
   connect(RadioButton1, &QRadioButton::clicked, this, &BelastingPlotVenster2D::BasisGevallenClick);
   connect(RadioButton2, &QRadioButton::clicked, this, &BelastingPlotVenster2D::CombinatiesClick);
 }
@@ -418,11 +417,11 @@ void BelastingPlotVenster2D::PanelenNaarBerekening() {
   if (!m.StatischeBerekening) {
     Panel6->hide();
     vfvDyn_ = StartVergrotingEigenTrillingen(m);
-    Panel4->setVisible(plotType_ >= PlotSoort::Vervormingen);
+    Panel4->setVisible(ToontVergroting(plotType_));
     Edit1->setText(Q(StrFixed(vfvDyn_, 7, 2)).trimmed());
     eigenMode_ = 1;
   } else if (invloed) {
-    Panel4->setVisible(plotType_ >= PlotSoort::Vervormingen);
+    Panel4->setVisible(ToontVergroting(plotType_));
     Panel6->hide();
     double som = 0;
     for (int k = 1; k <= m.AantalLastStelsels && k < static_cast<int>(m.InvloedslijnLastStelsel.size()); ++k)
@@ -439,7 +438,7 @@ void BelastingPlotVenster2D::PanelenNaarBerekening() {
     Edit1->setText(Q(StrFixed(f, 8, 3)).trimmed());
   } else {
     Panel4->setVisible(plotType_ == PlotSoort::Vervormingen);
-    Panel6->setVisible(plotType_ >= PlotSoort::StaafBelastingen && plotType_ <= PlotSoort::Vervormingen);
+    Panel6->setVisible(ToontCombinaties(plotType_));
   }
 }
 
@@ -464,24 +463,27 @@ bool BelastingPlotVenster2D::eventFilter(QObject* object, QEvent* e) {
 
 int BelastingPlotVenster2D::Getoond() const {
   const Model& m = model();
-  if (NietLineairModel2D(m) && plotType_ >= PlotSoort::Resultaten)
+  if (NietLineairModel2D(m) && ToontUitkomsten(plotType_))
     return std::max(0, m.NietLineairBasisBelastingGeval - 1);
   return std::max(0, TabSet1 ? TabSet1->currentIndex() : 0);
 }
 
-int BelastingPlotVenster2D::HelpContext() const {
+QString BelastingPlotVenster2D::HelpOnderdeel() const {
   const Model& m = model();
   switch (plotType_) {
-    case PlotSoort::StaafBelastingen: return 365;
-    case PlotSoort::KnoopBelastingen: return 370;
-    case PlotSoort::Resultaten: return 442;
+    case PlotSoort::StaafBelastingen: return "staafbelastingen";
+    case PlotSoort::KnoopBelastingen: return "knoopbelastingen";
+    case PlotSoort::Resultaten: return "resultaten";
     case PlotSoort::Vervormingen:
     case PlotSoort::Invloedslijnen:
-      if (instellingen().Vensters.AnimatieEigenvormen2D) return 465;
-      if (!m.StatischeBerekening) return 460;
-      return m.AantalInvloedslijnen > 0 ? 447 : 445;
-    default: return 420;
+      if (instellingen().Vensters.AnimatieEigenvormen2D) return "eigenvormen animatie";
+      if (!m.StatischeBerekening) return "eigenvormen";
+      return m.AantalInvloedslijnen > 0 ? "invloedslijnen" : "vervormingen";
+    case PlotSoort::Geometrie:
+    case PlotSoort::Vervormingen3D:
+    case PlotSoort::Vormen3D: break;  // the window's own topic
   }
+  return {};
 }
 
 QSize BelastingPlotVenster2D::BeeldGrootte() const {
@@ -529,7 +531,7 @@ void BelastingPlotVenster2D::Activeer() {
             n = static_cast<int>(e->EigenWaarden.size());
         } else if (plotType_ == PlotSoort::Resultaten && enveloppes_) {
           ComboBox1->hide();
-        } else if (nietLineair && plotType_ >= PlotSoort::Resultaten) {
+        } else if (nietLineair && ToontUitkomsten(plotType_)) {
           basis_ = true;
           n = 0;
           ComboBox1->addItem(QString::number(m.NietLineairBasisBelastingGeval));
@@ -545,7 +547,9 @@ void BelastingPlotVenster2D::Activeer() {
         n = 3 * (r ? static_cast<int>(r->ordinaten.size()) : m.AantalInvloedslijnen);
         break;
       }
-      default:
+      case PlotSoort::Geometrie:  // shown as the bar loads (the constructor)
+      case PlotSoort::Vervormingen3D:
+      case PlotSoort::Vormen3D:  // 3D kinds: drawn by the 3D plot window
         break;
     }
     for (int i = 1; i <= n; ++i) VoegTabToe(i);
@@ -564,7 +568,9 @@ void BelastingPlotVenster2D::Activeer() {
             Q(T(m.StatischeBerekening ? 1903 : (instellingen().Vensters.AnimatieEigenvormen2D ? 1904 : 1905))));
         break;
       case PlotSoort::Invloedslijnen: setWindowTitle(Q(T(1906))); break;
-      default: break;
+      case PlotSoort::Geometrie:
+      case PlotSoort::Vervormingen3D:
+      case PlotSoort::Vormen3D: break;
     }
     Label1->setText(Q(T(plotType_ == PlotSoort::Invloedslijnen                           ? 1907
                         : plotType_ == PlotSoort::Vervormingen && !m.StatischeBerekening ? 557
@@ -731,15 +737,25 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
   bo.gezoemd = o.gezoemd;
   bo.taalOffset = in.TaalOffset;
   Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
-  if ((plotType_ == PlotSoort::StaafBelastingen || plotType_ == PlotSoort::KnoopBelastingen) && m.StatischeBerekening)
-    return PlotBelastingen2D(m, t, o, bo);
-  if (plotType_ == PlotSoort::Resultaten && m.StatischeBerekening) {
-    const ResultaatPlotUitkomst2D u = TekenResultaatPlotVenster2D(*this, t, o);
-    if (windowTitle().toStdString() != u.bijschrift) setWindowTitle(Q(u.bijschrift));
-    return u.frame;
+  switch (plotType_) {
+    case PlotSoort::StaafBelastingen:
+    case PlotSoort::KnoopBelastingen:
+      if (m.StatischeBerekening) return PlotBelastingen2D(m, t, o, bo);
+      break;
+    case PlotSoort::Resultaten:
+      if (m.StatischeBerekening) {
+        const ResultaatPlotUitkomst2D u = TekenResultaatPlotVenster2D(*this, t, o);
+        if (windowTitle().toStdString() != u.bijschrift) setWindowTitle(Q(u.bijschrift));
+        return u.frame;
+      }
+      break;
+    case PlotSoort::Vervormingen:
+    case PlotSoort::Invloedslijnen: return TekenVervormingOfLijnen(t, o);
+    case PlotSoort::Geometrie:
+    case PlotSoort::Vervormingen3D:
+    case PlotSoort::Vormen3D: break;
   }
-  if (plotType_ == PlotSoort::Vervormingen || plotType_ == PlotSoort::Invloedslijnen)
-    return TekenVervormingOfLijnen(t, o);
+  // Else (loads or results of a model without a static calculation): the geometry.
   o.stavenGrijs = false;
   o.titel = windowTitle().toStdString();
   return TekenGeometrie2D(m, t, o);

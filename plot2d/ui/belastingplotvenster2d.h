@@ -93,11 +93,11 @@ class BelastingPlotVenster2D : public QWidget {
   /// The hint of the case tabs in a static calculation without influence lines: the
   /// description of the base case or combination chosen; else empty.
   QString TabHint() const;
-  /// The help topic of what the window shows, which F1 and the Help button open: the bar
-  /// loads 365, the node loads 370, results 442; deformations, mode shapes and influence
-  /// lines 465 while animated, else 460 after a natural-frequency calculation, 447 after a
-  /// static one with influence lines and 445 after one without.
-  Q_INVOKABLE int HelpContext() const;
+  /// What the window shows, as the window table names the parts of its help topic (F1 and
+  /// the Help button open the part's): the bar loads, the node loads, the results; the
+  /// deformations, mode shapes and influence lines while animated, after a natural-frequency
+  /// calculation, after a static one with influence lines and after one without.
+  Q_INVOKABLE QString HelpOnderdeel() const;
   double ZoomFactor() const { return zoom_.ZoomFactor; }
   bool Zoemen() const { return zoemen_; }
   /// The plot state of the last paint (the mapping of model points to pixels).

@@ -459,15 +459,15 @@ void GeometrieVenster2D::MaakAanpassing() {
   MaskEdit1->setText(Q(StrFixed(aanpassing_, 6, 3)));
   connect(UpDown1, &QSpinBox::valueChanged, this, [this](int positie) {
     // Every sixth step doubles (up) or halves (down) the base of the factor.
-    static double basis = 1;
-    static int teller = 0, vorige = 15;
-    if (++teller > 5) {
-      teller = 0;
-      basis = positie > vorige ? basis * 2 : basis / 2;
+    VensterWeergave& v = instellingen().Vensters;
+    if (++v.HoogteAanpassingStappen2D > 5) {
+      v.HoogteAanpassingStappen2D = 0;
+      v.HoogteAanpassingBasis2D = positie > v.HoogteAanpassingPositie2D ? v.HoogteAanpassingBasis2D * 2
+                                                                         : v.HoogteAanpassingBasis2D / 2;
     }
-    double a = (1 - (15.0 - positie) / 15) * basis;
+    double a = (1 - (15.0 - positie) / 15) * v.HoogteAanpassingBasis2D;
     if (!(a > 0)) a = 0.04;
-    vorige = positie;
+    v.HoogteAanpassingPositie2D = positie;
     ZetAanpassing(a);
     MaskEdit1->setText(Q(StrFixed(a, 6, 3)));
   });

@@ -22,7 +22,7 @@ namespace {
 std::string TekstKader(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
-PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp) {
+PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog) {
   PlotOptieKnoppen2D k{};
   k.BitBtn1 = new QPushButton(Q(TekstKader(4209)), dialoog);
   k.BitBtn1->setObjectName("BitBtn1");
@@ -36,9 +36,7 @@ PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp) {
   k.BitBtn3 = new QPushButton(Q(TekstKader(363)), dialoog);
   k.BitBtn3->setObjectName("BitBtn3");
   k.BitBtn3->setEnabled(HelpBeschikbaar(dialoog));
-  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [dialoog, helpOnderwerp] {
-    VraagHelp(dialoog, helpOnderwerp);
-  });
+  QObject::connect(k.BitBtn3, &QAbstractButton::clicked, dialoog, [dialoog] { VraagVensterHelp(dialoog); });
   QObject::connect(k.BitBtn2, &QPushButton::clicked, dialoog, &QDialog::close);
   return k;
 }
@@ -49,7 +47,7 @@ QHBoxLayout* PlotOptieKnoppen2D::Rij() const {
   return rij;
 }
 
-PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp, bool voorEditor) {
+PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, bool voorEditor) {
   PlotOptieKader2D k{};
   k.Panel3 = new QGroupBox(Q(TekstKader(4597)), dialoog);
   k.Panel3->setObjectName("Panel3");
@@ -65,7 +63,7 @@ PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp, bool 
   QObject::connect(k.RadioKleuren, &QRadioButton::toggled, dialoog,
                    [](bool aan) { instellingen().Vensters.RapportKleurModus2D = aan ? 0 : 1; });
 
-  static_cast<PlotOptieKnoppen2D&>(k) = MaakPlotOptieKnoppen2D(dialoog, helpOnderwerp);
+  static_cast<PlotOptieKnoppen2D&>(k) = MaakPlotOptieKnoppen2D(dialoog);
   k.BitBtn2->setVisible(!voorEditor);
   return k;
 }

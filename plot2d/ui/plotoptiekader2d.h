@@ -27,9 +27,9 @@ struct PlotOptieKnoppen2D {
   QHBoxLayout* Rij() const;
 };
 
-/// The buttons Apply (default), Font, Close (connected to close) and Help (opens
-/// `helpOnderwerp`), in `dialoog`.
-PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog, int helpOnderwerp);
+/// The buttons Apply (default), Font, Close (connected to close) and Help (the help of
+/// `dialoog`), in `dialoog`.
+PlotOptieKnoppen2D MaakPlotOptieKnoppen2D(QDialog* dialoog);
 
 struct PlotOptieKader2D : PlotOptieKnoppen2D {
   QGroupBox* Panel3;  // colours or grey shades, for the report editor
@@ -39,8 +39,9 @@ struct PlotOptieKader2D : PlotOptieKnoppen2D {
 
 /// Builds the frame in `dialoog`: Panel3 shows when the dialog serves the report editor
 /// (`voorEditor`) and the clipboard does not take vector pictures; Close is hidden for the
-/// report editor; Help opens `helpOnderwerp`. Connects the colour choice (it acts at once).
-PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, int helpOnderwerp, bool voorEditor);
+/// report editor; Help opens the help of `dialoog`. Connects the colour choice (it acts at
+/// once).
+PlotOptieKader2D MaakPlotOptieKader2D(QDialog* dialoog, bool voorEditor);
 
 /// The rows the geometry and the loads option dialogs share, made before and after their
 /// own: node numbers, bar numbers and the whole window (CheckBox1 .. CheckBox3, taken over at

@@ -38,7 +38,7 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(const Document& document, QWidget* eige
   setWindowTitle(Q(TPo(1296)));
   setToolTip(Q(TPo(1296)));
   MaakOpties();
-  knoppen_ = MaakPlotOptieKnoppen2D(this, 360);
+  knoppen_ = MaakPlotOptieKnoppen2D(this);
   Indelen();
   VerbindDirecteOpties();
 }

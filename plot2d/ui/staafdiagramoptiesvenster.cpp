@@ -67,7 +67,7 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
   CheckBox10 = vak("CheckBox10");
   // The combination bar's choices only while its window is open.
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->setEnabled(diagram_.reeks);
-  kader_ = MaakPlotOptieKader2D(this, 1340, voorEditor_);
+  kader_ = MaakPlotOptieKader2D(this, voorEditor_);
 
   auto* GroupBox1 = new QGroupBox(Q(TekstDiagram(1306)), this);
   GroupBox1->setObjectName("GroupBox1");

@@ -290,9 +290,7 @@ QWidget* StaafDiagramVenster::MaakGevalEnKnoppen() {
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, HelpContext());
-  });
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   return gevalKader;
 }
@@ -422,12 +420,12 @@ int StaafDiagramVenster::Getoond() const {
   return g;
 }
 
-int StaafDiagramVenster::HelpContext() const {
+QString StaafDiagramVenster::HelpOnderdeel() const {
   const bool reeks = StavenreeksVenster::Actief() != nullptr;
-  if (!DrieD()) return reeks ? 435 : 440;
+  if (!DrieD()) return reeks ? "reeks" : "";
   const bool tab2 = TabSet2->count() > 0 && TabSet2->currentIndex() == 2;
-  if (reeks) return tab2 ? 4110 : 3420;
-  return tab2 ? 4100 : 3440;
+  if (reeks) return tab2 ? "3D reeks tab 3" : "3D reeks";
+  return tab2 ? "3D tab 3" : "3D";
 }
 
 int StaafDiagramVenster::Kwantiteit() const { return std::max(0, TabSet2->currentIndex()); }
@@ -648,8 +646,7 @@ void StaafDiagramVenster::TabSet1Click(int index) {
     const Model& m = model();
     // 1. The earthquake case is not shown beside the load plots.
     const PlotSoort plotType = sessie().PlotType;
-    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 &&
-        (plotType == PlotSoort::StaafBelastingen || plotType == PlotSoort::KnoopBelastingen) &&
+    if (m.Aardbeving.Ingeschakeld && m.Aardbeving.Belastinggeval == index + 1 && IsLastPlot(plotType) &&
         TabSet2->currentIndex() != 2) {
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Waarschuwing(T(4838));

@@ -103,9 +103,10 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   /// The shown case or combination − 1.
   int Getoond() const;
   int Kwantiteit() const;
-  /// The help topic of the window (its Help button): the series or the single bar, in 3D
-  /// also the third quantity tab (stresses or reinforcement) apart.
-  Q_INVOKABLE int HelpContext() const;
+  /// What the window shows, as the window table names the parts of its help topic (its
+  /// Help button and F1 open the part's): the series or the single bar, in 3D also the
+  /// third quantity tab (stresses or reinforcement) apart.
+  Q_INVOKABLE QString HelpOnderdeel() const;
   /// The general font size of the shown picture.
   int FontGrootte() const;
   /// The general font size of a picture `breedte` × `hoogte`: the fixed size, or one that

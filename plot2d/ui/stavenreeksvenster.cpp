@@ -83,9 +83,7 @@ StavenreeksVenster::StavenreeksVenster(Document& document, const VensterDiensten
   BitBtn3 = new QPushButton(Q(TReeksVenster(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(HelpBeschikbaar(this));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [this] {
-    VraagHelp(this, HelpContext);
-  });
+  connect(BitBtn3, &QAbstractButton::clicked, this, [this] { VraagVensterHelp(this); });
   auto* Bevel2 = new QFrame(this);
   Bevel2->setObjectName("Bevel2");
   Bevel2->setFrameShape(QFrame::StyledPanel);

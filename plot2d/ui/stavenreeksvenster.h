@@ -37,9 +37,6 @@ class StavenreeksVenster : public QWidget {
   StavenreeksVenster(Document& document, const VensterDiensten& diensten, QMdiArea* werkblad, Shell& shell);
   ~StavenreeksVenster() override;
 
-  /// The help topic of the window (its Help button).
-  static constexpr int HelpContext = 1310;
-
   /// Open: reads the list and opens the per-bar window; false when the list is refused.
   bool BitBtn1Click();
 

@@ -365,8 +365,7 @@ void GeometrieVenster3D::MaakGevalKeuze() {
   p2->addWidget(RadioButton2);
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(true); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
-  Panel2->setVisible(uitvoer || pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
-                     pt == PlotSoort::Resultaten);
+  Panel2->setVisible(uitvoer || IsLastPlot(pt) || pt == PlotSoort::Resultaten);
 }
 
 // The drawing surface with the case tabs under it.
@@ -664,21 +663,23 @@ void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
   lay->addWidget(zijpaneel);
 }
 
-int GeometrieVenster3D::HelpContext() const {
+QString GeometrieVenster3D::HelpOnderdeel() const {
   const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   switch (pt) {
-    case PlotSoort::Vervormingen3D: return 3460;
-    case PlotSoort::Resultaten: return 3580;
-    case PlotSoort::Geometrie: return uitvoer ? 3460 : 3520;
-    case PlotSoort::StaafBelastingen: return uitvoer ? 3060 : 3500;
-    case PlotSoort::KnoopBelastingen: return uitvoer ? 3060 : 3480;
+    case PlotSoort::Vervormingen3D: return "vervormingen";
+    case PlotSoort::Resultaten: return "resultaten";
+    case PlotSoort::Geometrie: return uitvoer ? "uitvoer" : "geometrie";
+    case PlotSoort::StaafBelastingen: return uitvoer ? "" : "staafbelastingen";
+    case PlotSoort::KnoopBelastingen: return uitvoer ? "" : "knoopbelastingen";
     case PlotSoort::Vormen3D:
       // Natural modes (animated or not), or the buckling modes after a static calculation.
-      if (!model().StatischeBerekening3D) return animatie_ ? 466 : 461;
-      return AlgemeneMethodeBeschikbaar ? 469 : 3060;
-    default: return 3060;
+      if (!model().StatischeBerekening3D) return animatie_ ? "eigenvormen animatie" : "eigenvormen";
+      return AlgemeneMethodeBeschikbaar ? "knikvormen" : "";
+    case PlotSoort::Vervormingen:
+    case PlotSoort::Invloedslijnen: break;  // 2D kinds: the window's own topic
   }
+  return {};
 }
 
 // A stored view is applied: the camera, zoom and pan of the last window.
@@ -1129,8 +1130,7 @@ void GeometrieVenster3D::VulTabs() {
     VulModeTabs();
     return;
   }
-  if (!(s.Uitvoer3DPlotten || pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
-        pt == PlotSoort::Resultaten)) {
+  if (!(s.Uitvoer3DPlotten || IsLastPlot(pt) || pt == PlotSoort::Resultaten)) {
     TabSet1->hide();
     ComboBox3->hide();
     return;

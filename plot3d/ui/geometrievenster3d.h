@@ -130,9 +130,10 @@ class GeometrieVenster3D : public QWidget {
   /// open tables end with their OK first and open again on the model put back; when one
   /// refuses, the window stays open and the model as it is.
   void AnnulerenClick();
-  /// The help topic of what the window shows (the plot kind, input or output, the mode
-  /// shapes), which its Help button (BitBtn2) and F1 open.
-  Q_INVOKABLE int HelpContext() const;
+  /// What the window shows (the plot kind, input or output, the mode shapes), as the window
+  /// table names the parts of its help topic (its Help button, BitBtn2, and F1 open the
+  /// part's).
+  Q_INVOKABLE QString HelpOnderdeel() const;
   /// A case tab chosen: that case is drawn (a base case also becomes the current one), and
   /// the open 3D load tables, the per-bar window and the graphical load dialogs show it.
   void BelastingGevalClick();

@@ -159,8 +159,7 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   const bool geometrie = pt == PlotSoort::Geometrie && invoer;
   SpeedButton3->setVisible(geometrie);
   SpeedButton4->setVisible(geometrie);
-  SpeedButton26->setVisible(pt == PlotSoort::Geometrie || pt == PlotSoort::StaafBelastingen ||
-                            pt == PlotSoort::KnoopBelastingen);
+  SpeedButton26->setVisible(pt == PlotSoort::Geometrie || IsLastPlot(pt));
 
   // The load input of the load plots: its switches and kinds (the dialogs of a click belong
   // to the load input; here the drag-and-drop copies and their undo).
@@ -365,9 +364,14 @@ int GeometrieVenster3D::RustHint() const {
     case PlotSoort::KnoopBelastingen:
       if (!Opties().basisGekozen) return 4439;
       return SpeedButton18->isChecked() ? 3464 : 3463;
-    default:
+    case PlotSoort::Resultaten:
+    case PlotSoort::Vervormingen3D:
+    case PlotSoort::Vormen3D:
+    case PlotSoort::Vervormingen:
+    case PlotSoort::Invloedslijnen:  // 2D kinds: drawn by the 2D loads and results window
       return 3459;
   }
+  return 3459;
 }
 
 int GeometrieVenster3D::GevalGetoond() const {
@@ -724,9 +728,8 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   // The hint and the pointer.
   QString hint;
   const PlotSoort pt = sessie().PlotType;
-  const bool lastPlot = !sessie().Uitvoer3DPlotten &&
-                        (pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen) &&
-                        Opties().basisGekozen && !(pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked()) &&
+  const bool lastPlot = !sessie().Uitvoer3DPlotten && IsLastPlot(pt) && Opties().basisGekozen &&
+                        !(pt == PlotSoort::StaafBelastingen && SpeedButton13->isChecked()) &&
                         !(pt == PlotSoort::KnoopBelastingen && SpeedButton18->isChecked());
   const LastWaarde3D lw = lastPlot ? LastWaardeOnderMuis3D(m, uitkomst_, PlotNummer(pt), x, y) : LastWaarde3D{};
   const int rs = lw.soort == LastWaardeSoort3D::Geen ? ResultaatStaafOnderMuis(p) : 0;

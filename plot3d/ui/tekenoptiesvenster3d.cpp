@@ -187,8 +187,7 @@ void TekenOptiesVenster3D::VolgPlotSoort() {
   const Instellingen& in = instellingen();
   const Sessie& s = sessie();
   const PlotSoort pt = s.PlotType;
-  CheckBox(18)->setEnabled(pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen ||
-                           pt == PlotSoort::Resultaten || pt == PlotSoort::Vervormingen3D);
+  CheckBox(18)->setEnabled(IsLastPlot(pt) || pt == PlotSoort::Resultaten || pt == PlotSoort::Vervormingen3D);
   CheckBox(8)->setEnabled(model().StatischeBerekening3D);
   CheckBox(9)->setEnabled(true);
   CheckBox(10)->setEnabled(pt == PlotSoort::Resultaten);
@@ -208,9 +207,8 @@ void TekenOptiesVenster3D::VolgPlotSoort() {
   }
   SectieKeuzeVolgen();
   if (!CheckBox(13)->isEnabled()) RadioButton3->setEnabled(false), RadioButton4->setEnabled(false);
-  CheckBox(22)->setEnabled(!(pt == PlotSoort::Geometrie || pt == PlotSoort::StaafBelastingen ||
-                             pt == PlotSoort::KnoopBelastingen || pt == PlotSoort::Vervormingen3D));
-  CheckBox(17)->setVisible(pt == PlotSoort::StaafBelastingen || pt == PlotSoort::KnoopBelastingen);
+  CheckBox(22)->setEnabled(!(pt == PlotSoort::Geometrie || IsLastPlot(pt) || pt == PlotSoort::Vervormingen3D));
+  CheckBox(17)->setVisible(IsLastPlot(pt));
   CheckBox(19)->setEnabled(in.WaardenPlottenBelastingen3D);
   CheckBox(4)->setEnabled(pt == PlotSoort::Geometrie);
 }

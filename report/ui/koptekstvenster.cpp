@@ -46,7 +46,7 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   rijen_.Maak({.naam = "Edit1",
                .soort = VeldSoort::Invoer,
                .tekst = 1402,
-               .veld = Lid(printToestand(), &PrintToestand::KopUitvoer),
+               .veld = Lid(document_.sessie().Print, &PrintToestand::KopUitvoer),
                .bijschriftNaam = "Label1",
                .bijschriftBoven = true});
   Label1 = static_cast<QLabel*>(rijen_.Bijschrift("Edit1"));
@@ -76,7 +76,7 @@ KoptekstVenster::KoptekstVenster(InvoerDocument& document, Shell& shell, QWidget
   // 2.-4. The header text and font from the settings, 5. the stored margins.
   std::string kop;
   LeesKopInstellingenVenster(kop, font_, model().ProgrammaModus, instellingen().TaalOffset);
-  printToestand().KopUitvoer = kop;
+  document_.sessie().Print.KopUitvoer = kop;
   RichPrinter1.ZetKopFont(font_);
   try {
     RichPrinter1.ReadIniFile();

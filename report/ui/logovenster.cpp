@@ -18,6 +18,7 @@
 #include "report/ui/rapportprinter.h"
 #include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/schalingvenster.h"
@@ -31,7 +32,8 @@ QString QLogoTekst(int positie) { return Q(LogoTekst(positie)); }
 constexpr int kLogoBreedte = 160, kLogoHoogte = 120;
 }  // namespace
 
-LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+LogoVenster::LogoVenster(InvoerDocument& document, Shell& shell, QWidget* parent)
+    : QWidget(parent), document_(document), shell_(shell) {
   setObjectName("TForm85");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
@@ -120,7 +122,7 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
   } catch (const std::exception& e) {
     ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
   }
-  printToestand().GeenLogo = logo_.GeenLogo;
+  document_.sessie().Print.GeenLogo = logo_.GeenLogo;
   // 4. Three decimals in six characters.
   const double waarden[] = {logo_.TopLogo, logo_.LeftLogo, logo_.WidthLogo, logo_.HeightLogo};
   for (int i = 0; i < 4; ++i) velden[i]->setText(Q(StrFixed(waarden[i], 6, 3)));
@@ -145,9 +147,9 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
 
 LogoVenster::~LogoVenster() { MeldGesloten(this); }
 
-LogoVenster* LogoVenster::Open(Shell& shell, QMdiArea* werkblad, bool eerstSluiten) {
+LogoVenster* LogoVenster::Open(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, bool eerstSluiten) {
   if (auto* open = OpenVenster<LogoVenster>(); eerstSluiten && open) SluitVenster(open);
-  auto* w = new LogoVenster(shell);
+  auto* w = new LogoVenster(document, shell);
   MeldOpen(w);
   if (werkblad) {
     ToonInWerkblad(werkblad, w);
@@ -213,7 +215,7 @@ bool LogoVenster::Bewaar() {
     return false;
   }
   logo_ = l;
-  printToestand().GeenLogo = l.GeenLogo;
+  document_.sessie().Print.GeenLogo = l.GeenLogo;
   return true;
 }
 

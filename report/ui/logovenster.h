@@ -1,7 +1,8 @@
 #pragma once
 // TForm85: the company logo printed on every page of the report ("Setup firm logo"): the
 // bitmap file and its place and size in millimetres. Closing stores them in the settings
-// sub-key "Bedrijfslogo" (report/printinstellingen.h) and sets the shared GeenLogo. A child
+// sub-key "Bedrijfslogo" (report/printinstellingen.h) and sets GeenLogo of its document's
+// print state (Sessie::Print). A child
 // window of the workspace; the last one opened is the open one of its class
 // (windows/ui/openvensters.h).
 
@@ -17,18 +18,19 @@
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class InvoerDocument;
 class QPushButton;
 class Shell;
 
 class LogoVenster : public QWidget {
   Q_OBJECT
  public:
-  explicit LogoVenster(Shell& shell, QWidget* parent = nullptr);
+  LogoVenster(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~LogoVenster() override;
 
   /// Opens a new logo window in `werkblad` (top-level when null); with `eerstSluiten` an
   /// open one is closed first. It becomes the open one.
-  static LogoVenster* Open(Shell& shell, QMdiArea* werkblad, bool eerstSluiten = true);
+  static LogoVenster* Open(InvoerDocument& document, Shell& shell, QMdiArea* werkblad, bool eerstSluiten = true);
 
   QLabel* Label5;
   QLabel *Label1, *Label2, *Label3, *Label4;
@@ -57,6 +59,7 @@ class LogoVenster : public QWidget {
 
  private:
   void ToonPlaatje();
+  InvoerDocument& document_;
   Shell& shell_;
   LogoInstellingen logo_;
   QImage plaatje_;

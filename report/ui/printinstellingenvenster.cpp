@@ -19,6 +19,7 @@
 #include "report/ui/logovenster.h"
 #include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
@@ -127,7 +128,7 @@ PrintInstellingenVenster::PrintInstellingenVenster(InvoerDocument& document, She
   connect(BitBtn7, &QPushButton::clicked, this, &PrintInstellingenVenster::KaderlijnenClick);
   connect(BitBtn5, &QPushButton::clicked, this, &PrintInstellingenVenster::MargesClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] { KoptekstVenster::Open(document_, shell_, window()); });
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { LogoVenster::Open(document_, shell_, Werkblad()); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   FormActivate();
 }
@@ -148,7 +149,7 @@ QMdiArea* PrintInstellingenVenster::Werkblad() const {
 }
 
 void PrintInstellingenVenster::ToonKaderlijnen() {
-  const bool aan = printToestand().Kaderlijnen;
+  const bool aan = document_.sessie().Print.Kaderlijnen;
   BitBtn7->setIcon(KaderGlyph(aan));
   BitBtn7->setToolTip(InstelTekst(aan ? 2253 : 2254));
 }
@@ -157,10 +158,10 @@ void PrintInstellingenVenster::FormActivate() {
   // 1. The text orientation and the border lines; without the sub-key portrait and on.
   if (SubsleutelBestaat(kMargesSleutel)) {
     RichPrinter1.Staand = LeesTekstStaand();
-    printToestand().Kaderlijnen = LeesKaderlijnen();
+    document_.sessie().Print.Kaderlijnen = LeesKaderlijnen();
   } else {
     RichPrinter1.Staand = true;
-    printToestand().Kaderlijnen = true;
+    document_.sessie().Print.Kaderlijnen = true;
   }
   ToonKaderlijnen();
   // 2., 3. The graphics orientation.
@@ -185,7 +186,7 @@ void PrintInstellingenVenster::OKClick() {
 }
 
 void PrintInstellingenVenster::KaderlijnenClick() {
-  PrintToestand& t = printToestand();
+  PrintToestand& t = document_.sessie().Print;
   t.Kaderlijnen = !t.Kaderlijnen;
   ToonKaderlijnen();
   try {

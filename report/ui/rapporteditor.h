@@ -75,9 +75,6 @@ class RapportEditor : public QMainWindow {
   RapportEditor(InvoerDocument& document, Shell& shell, QWidget* parent = nullptr);
   ~RapportEditor() override;
 
-  /// The editor's help topic (the report, as the file command that views it), which F1
-  /// and its Help button open.
-  Q_INVOKABLE int HelpContext() const { return 150; }
   /// The document the editor reports on.
   InvoerDocument& document() const { return document_; }
 

@@ -37,6 +37,7 @@
 #include "report/ui/tekstverwerker.h"
 #include "texts/localizer.h"
 #include "windows/ui/foutafhandeling.h"
+#include "windows/ui/invoerdocument.h"
 #include "windows/ui/qtekst.h"
 
 namespace {
@@ -105,9 +106,9 @@ void RapportEditor::MaakPrintActies() {
   connect(Paginasnummeren1, &QAction::triggered, this, &RapportEditor::Paginasnummeren1Click);
   // The border lines are switched in the print settings window; the item only shows them.
   connect(Kaderlijnenrondom1, &QAction::triggered, this,
-          [this] { Kaderlijnenrondom1->setChecked(printToestand().Kaderlijnen); });
+          [this] { Kaderlijnenrondom1->setChecked(document_.sessie().Print.Kaderlijnen); });
   connect(Kopbovenuitvoeroppapier1, &QAction::triggered, this, [this] { KoptekstVenster::Open(document_, shell_, window()); });
-  connect(BitmapLogobovenelkepagina1, &QAction::triggered, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
+  connect(BitmapLogobovenelkepagina1, &QAction::triggered, this, [this] { LogoVenster::Open(document_, shell_, Werkblad()); });
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { PrintInstellingenVenster::Open(document_, shell_, Werkblad()); });
   for (QAction* a : {P1}) connect(a, &QAction::triggered, this, &RapportEditor::PDFKnopClick);
   connect(PDFKnop, &QToolButton::clicked, this, &RapportEditor::PDFKnopClick);
@@ -122,7 +123,7 @@ QMdiArea* RapportEditor::Werkblad() const {
 }
 
 void RapportEditor::LeesKopInstellingen() {
-  PrintToestand& t = printToestand();
+  PrintToestand& t = document_.sessie().Print;
   KopFont font = RichPrinter1->Kop;
   LeesKopInstellingenEditor(t, font, model().ProgrammaModus, instellingen().TaalOffset);
   RichPrinter1->ZetKopFont(font);
@@ -132,7 +133,7 @@ void RapportEditor::LeesKopInstellingen() {
 }
 
 void RapportEditor::LeesPrintInstellingen() {
-  PrintToestand& t = printToestand();
+  PrintToestand& t = document_.sessie().Print;
   try {
     LeesKopInstellingen();
     if (SubsleutelBestaat(kMargesSleutel)) {
@@ -156,7 +157,7 @@ void RapportEditor::changeEvent(QEvent* e) {
 }
 
 void RapportEditor::Paginasnummeren1Click() {
-  PrintToestand& t = printToestand();
+  PrintToestand& t = document_.sessie().Print;
   t.PaginasNummeren = !t.PaginasNummeren;
   shell_.Informatie(Tekst(t.PaginasNummeren ? 650 : 651));
   Paginasnummeren1->setChecked(t.PaginasNummeren);
@@ -178,7 +179,7 @@ void ZetLogo(RapportEditor& ed, RapportPrinter& p) {
   ed.LeftLogo = l.LeftLogo;
   ed.WidthLogo = l.WidthLogo;
   ed.HeightLogo = l.HeightLogo;
-  printToestand().GeenLogo = l.GeenLogo;
+  ed.document().sessie().Print.GeenLogo = l.GeenLogo;
   p.BitmapLogo = QImage();
   if (l.LogoFileName.empty()) return;
   p.opmaak.LogoTop = l.TopLogo;

@@ -31,11 +31,6 @@
 
 #include "windows/ui/qtekst.h"
 
-PrintToestand& printToestand() {
-  static PrintToestand t;
-  return t;
-}
-
 QColor AlsQKleur(unsigned k) {
   QColor c(static_cast<int>(k & 0xFF), static_cast<int>((k >> 8) & 0xFF), static_cast<int>((k >> 16) & 0xFF));
   return c == QColor(Qt::white) ? QColor(Qt::black) : c;

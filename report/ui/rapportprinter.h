@@ -34,9 +34,6 @@ class ELinePrinter : public EKalvoFout {
   explicit ELinePrinter(const std::string& boodschap) : EKalvoFout(boodschap, "ELinePrinter") {}
 };
 
-/// The print state shared by the windows (KopUitvoer, Kaderlijnen, GeenLogo, PaginasNummeren).
-PrintToestand& printToestand();
-
 /// The font of a stored header font; a white colour prints black.
 QFont AlsQFont(const KopFont& f);
 QColor AlsQKleur(unsigned windowsKleur);

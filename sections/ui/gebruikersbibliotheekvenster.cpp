@@ -117,8 +117,7 @@ QString GbFilter(const std::string& f) {
 }  // namespace
 
 bool& GebruikersBibliotheekVenster::Gewijzigd(bool drieD) {
-  static bool gewijzigd2D = false, gewijzigd3D = false;
-  return drieD ? gewijzigd3D : gewijzigd2D;
+  return instellingen().Vensters.GebruikersBibliotheekGewijzigd[drieD ? 1 : 0];
 }
 
 std::string GebruikersBibliotheekVenster::Tekst(int n) const {
@@ -268,7 +267,7 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
     }
     return pad.toStdString();
   };
-  Slepen = [this] { StartSectieSleep(TreeView1, drieD_); };
+  Slepen = [this] { StartSectieSleep(TreeView1, document_.sessie(), drieD_); };
 
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { Klik(); });
   connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { Knoppen(); });
@@ -280,9 +279,7 @@ GebruikersBibliotheekVenster::GebruikersBibliotheekVenster(InvoerDocument& docum
   connect(BitBtn5, &QPushButton::clicked, this, [this] { OpslaanClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &GebruikersBibliotheekVenster::OverdrachtClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this, drieD] {
-    VraagHelp(this, drieD ? 4040 : 4030);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // 2. The default library of the sections folder; 3. the hand-over's caption.
   LeesStandaardBibliotheek();
@@ -421,11 +418,13 @@ void GebruikersBibliotheekVenster::Toon(const QTreeWidgetItem* item) {
 
 void GebruikersBibliotheekVenster::ZetGekozen(const QTreeWidgetItem* item) {
   if (drieD_) {
-    GekozenProfiel3D().BeschrijvingProfiel = Beschrijving(item);
-    ZetOpgeslagenWaarden(GekozenProfiel3D(), Waarden(item));
+    TNodeData3D& d = document_.sessie().GekozenProfiel3D;
+    d.BeschrijvingProfiel = Beschrijving(item);
+    ZetOpgeslagenWaarden(d, Waarden(item));
   } else {
-    GekozenProfiel2D().BeschrijvingProfiel = Beschrijving(item);
-    ZetOpgeslagenWaarden(GekozenProfiel2D(), Waarden(item));
+    TNodeData2D& d = document_.sessie().GekozenProfiel2D;
+    d.BeschrijvingProfiel = Beschrijving(item);
+    ZetOpgeslagenWaarden(d, Waarden(item));
   }
 }
 

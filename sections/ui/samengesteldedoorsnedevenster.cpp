@@ -40,7 +40,7 @@ class SdTabel : public QTableWidget {
   void startDrag(Qt::DropActions) override {
     if (currentRow() < 0) return;
     venster_->KiesRij(currentRow());
-    StartSectieSleep(this, drieD_);
+    StartSectieSleep(this, venster_->document().sessie(), drieD_);
   }
 
  private:
@@ -216,7 +216,7 @@ void SamengesteldeDoorsnedeVenster::VulTabel() {
 }
 
 TNodeData2D SamengesteldeDoorsnedeVenster::Als2D(const Item& i) const {
-  TNodeData2D d = GekozenProfiel2D();
+  TNodeData2D d = document_.sessie().GekozenProfiel2D;
   d.BeschrijvingProfiel = i.invoer.Beschrijving;
   d.SoortelijkeMassa = i.invoer.Dichtheid;
   d.EModulus = i.invoer.E;
@@ -256,8 +256,8 @@ TNodeData3D SamengesteldeDoorsnedeVenster::Als3D(const Item& i) const {
 void SamengesteldeDoorsnedeVenster::KiesRij(int rij) {
   if (rij < 0 || rij >= static_cast<int>(items_.size())) return;
   const Item& i = items_[static_cast<std::size_t>(rij)];
-  GekozenProfiel2D() = Als2D(i);
-  GekozenProfiel3D() = Als3D(i);
+  document_.sessie().GekozenProfiel2D = Als2D(i);
+  document_.sessie().GekozenProfiel3D = Als3D(i);
   SpinEdit1->setValue(rij + 1);
 }
 

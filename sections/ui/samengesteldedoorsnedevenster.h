@@ -5,7 +5,7 @@
 // from sections/samengesteldedoorsnede.h in the model's units. "To generation window"
 // replaces the rows of an open design-list composer by the items, or else puts the item
 // whose number the item box shows into the open generator. Choosing an item's row makes it
-// the shared selected section, which can be dragged onto the number of a bar in a
+// the selected section of its session, which can be dragged onto the number of a bar in a
 // bar-property table.
 
 #include <QWidget>
@@ -42,8 +42,10 @@ class SamengesteldeDoorsnedeVenster : public QWidget {
   void ToevoegenClick();     ///< "Add item" (BitBtn1)
   void VerwijderenClick();   ///< "Delete item" (BitBtn2)
   void NaarGeneratieClick(); ///< "To generation window" (BitBtn3)
-  /// The item in row `rij` (from 0) becomes the shared selected section.
+  /// The item in row `rij` (from 0) becomes the session's selected section.
   void KiesRij(int rij);
+  /// The document the window hands its sections on in.
+  InvoerDocument& document() const { return document_; }
   /// The item as the 2D and 3D windows take it.
   TNodeData2D Als2D(const Item& i) const;
   TNodeData3D Als3D(const Item& i) const;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 
+#include "model/sessie.h"
 #include "windows/ui/stringgrid.h"
 
 namespace {
@@ -59,21 +60,11 @@ class SoDropFilter : public QObject {
 
 }  // namespace
 
-TNodeData2D& GekozenProfiel2D() {
-  static TNodeData2D d;
-  return d;
-}
-
-TNodeData3D& GekozenProfiel3D() {
-  static TNodeData3D d;
-  return d;
-}
-
-void StartSectieSleep(QWidget* bron, bool drieD) {
+void StartSectieSleep(QWidget* bron, const Sessie& sessie, bool drieD) {
   auto* drag = new QDrag(bron);
   auto* mime = new QMimeData;
   mime->setData(SoMime(drieD),
-                QByteArray::fromStdString(drieD ? GekozenProfiel3D().BeschrijvingProfiel : GekozenProfiel2D().BeschrijvingProfiel));
+                QByteArray::fromStdString(drieD ? sessie.GekozenProfiel3D.BeschrijvingProfiel : sessie.GekozenProfiel2D.BeschrijvingProfiel));
   drag->setMimeData(mime);
   drag->exec(Qt::CopyAction);
 }

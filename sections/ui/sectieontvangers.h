@@ -7,8 +7,9 @@
 // a section window hands them on to the window it opens. A receiver left empty receives
 // nothing (a test's window).
 //
-// The shared selected-section records `GekozenProfiel2D` and `GekozenProfiel3D` hold the
-// section handed on last; a drop on a bar-property table takes it.
+// The session's selected-section records (`Sessie::GekozenProfiel2D` and
+// `GekozenProfiel3D`) hold the section handed on last; a drop on a bar-property table takes
+// it.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 
 class QWidget;
 class StringGrid;
+struct Sessie;
 
 /// A text for a named box of a generator: (objectName, text).
 using GeneratorVeld = std::pair<std::string, std::string>;
@@ -39,14 +41,10 @@ struct SectieOntvangers {
   std::function<void()> BreedteNvt2D;
 };
 
-/// The shared selected-section records (the section handed on last).
-TNodeData2D& GekozenProfiel2D();
-TNodeData3D& GekozenProfiel3D();
-
-/// Starts a drag of the shared record of that dimension from `bron` (it must have been
-/// filled first).
-void StartSectieSleep(QWidget* bron, bool drieD);
+/// Starts a drag of `sessie`'s selected-section record of that dimension from `bron` (it
+/// must have been filled first).
+void StartSectieSleep(QWidget* bron, const Sessie& sessie, bool drieD);
 
 /// Lets `grid` take a section dragged onto the number of a bar row (data row 2 or more):
-/// `gevallen` gets the bar number; the section is in the shared record of that dimension.
+/// `gevallen` gets the bar number; the section is in the session's record of that dimension.
 void MaakSectieDropDoel(StringGrid* grid, bool drieD, std::function<void(int staaf)> gevallen);

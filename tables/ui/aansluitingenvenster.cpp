@@ -21,8 +21,7 @@
 #include "windows/ui/stringgrid.h"
 
 AansluitingenVenster::AansluitingenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, AansluitingKolommenVan(d).vormNaam, ModelDeel::Aansluitingen,
-                   AansluitingKolommenVan(d).hulpOnderwerp, parent),
+    : TabelVenster(document, shell, AansluitingKolommenVan(d).vormNaam, ModelDeel::Aansluitingen, parent),
       dimensie_(d) {
   const AansluitingKolommen& k = AansluitingKolommenVan(d);
   const bool tweeD = d == Dimensie::TweeD;

@@ -18,7 +18,7 @@
 
 BeddingGenerator::BeddingGenerator(InvoerDocument& document, Shell& shell, TabelVenster* eigenaar,
                                    const BeddingGeneratorSoort& soort)
-    : GeneratorVenster(document, shell, eigenaar, soort.vormNaam, false, 1632, 1023, 433, soort.help),
+    : GeneratorVenster(document, shell, eigenaar, soort.vormNaam, false, 1632, 1023, 433),
       soort_(soort),
       eigenaar_(eigenaar) {
   setObjectName(soort.naam);

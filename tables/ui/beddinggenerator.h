@@ -21,7 +21,6 @@ class QLineEdit;
 struct BeddingGeneratorSoort {
   const char* naam;               // objectName: the form name
   const char* vormNaam;           // the section of the stored position
-  int help;                       // help topic
   int hint;                       // the window's tool tip (0: none)
   const char* lijstNaam;          // objectName of the list field (null: MaskEdit1)
   bool breedteNul;                // a constant starts as 0 in 10 characters (else as short as it goes)

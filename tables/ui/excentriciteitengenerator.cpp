@@ -25,16 +25,15 @@ namespace {
 struct ExcentriciteitGeneratorSoort {
   const char* naam;                  // objectName
   const char* vormNaam;              // the section of the stored position
-  int help;                          // help topic
   std::vector<int> componentTekst;   // the offsets at node I, then those at node J
   int labelVoor;                     // text before the offset in Label3 (0: none)
   int keuzeHint;                     // tool tip of the choice (0: none)
 };
 
 const ExcentriciteitGeneratorSoort& Soort(Dimensie d) {
-  static const ExcentriciteitGeneratorSoort tweeD{"TForm22", "Form22", 1210, {1155, 1156, 1157, 1158}, 0, 0};
+  static const ExcentriciteitGeneratorSoort tweeD{"TForm22", "Form22", {1155, 1156, 1157, 1158}, 0, 0};
   static const ExcentriciteitGeneratorSoort drieD{
-      "TKV2_3Dgexct", "KV2_3Dgexct", 1211, {1155, 1156, 4141, 1157, 1158, 4142}, 1167, 969};
+      "TKV2_3Dgexct", "KV2_3Dgexct", {1155, 1156, 4141, 1157, 1158, 4142}, 1167, 969};
   return d == Dimensie::TweeD ? tweeD : drieD;
 }
 
@@ -42,7 +41,7 @@ const ExcentriciteitGeneratorSoort& Soort(Dimensie d) {
 
 ExcentriciteitenGenerator::ExcentriciteitenGenerator(InvoerDocument& document, Dimensie d, Shell& shell,
                                                      ExcentriciteitenVenster* eigenaar)
-    : GeneratorVenster(document, shell, eigenaar, Soort(d).vormNaam, false, 1632, 1023, 433, Soort(d).help),
+    : GeneratorVenster(document, shell, eigenaar, Soort(d).vormNaam, false, 1632, 1023, 433),
       dimensie_(d),
       eigenaar_(eigenaar) {
   const ExcentriciteitGeneratorSoort& s = Soort(d);

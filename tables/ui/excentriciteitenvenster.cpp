@@ -20,8 +20,7 @@
 #include "windows/ui/stringgrid.h"
 
 ExcentriciteitenVenster::ExcentriciteitenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, ExcentriciteitKolommenVan(d).vormNaam, ModelDeel::Excentriciteiten,
-                   ExcentriciteitKolommenVan(d).hulpOnderwerp, parent),
+    : TabelVenster(document, shell, ExcentriciteitKolommenVan(d).vormNaam, ModelDeel::Excentriciteiten, parent),
       dimensie_(d) {
   const ExcentriciteitKolommen& k = ExcentriciteitKolommenVan(d);
   const bool tweeD = d == Dimensie::TweeD;

@@ -17,8 +17,7 @@
 #include "windows/ui/stringgrid.h"
 
 MassaVenster::MassaVenster(Document& document, Dimensie dimensie, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, MassaKolommenVan(dimensie).vormNaam, ModelDeel::Massas,
-                   MassaKolommenVan(dimensie).hulpOnderwerp, parent),
+    : TabelVenster(document, shell, MassaKolommenVan(dimensie).vormNaam, ModelDeel::Massas, parent),
       kolommen_(MassaKolommenVan(dimensie)) {
   MeldOpen(this);
   setObjectName(kolommen_.objectNaam);

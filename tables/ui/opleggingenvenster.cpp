@@ -23,8 +23,7 @@ bool Is2DOpleggingen(Dimensie d) { return d == Dimensie::TweeD; }
 }  // namespace
 
 OpleggingenVenster::OpleggingenVenster(Document& document, Dimensie d, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, OpleggingKolommenVan(d).vormNaam, ModelDeel::Opleggingen,
-                   OpleggingKolommenVan(d).hulpOnderwerp, parent),
+    : TabelVenster(document, shell, OpleggingKolommenVan(d).vormNaam, ModelDeel::Opleggingen, parent),
       dimensie_(d),
       aantal_(OpleggingKolommenVan(d).aantal) {
   const OpleggingKolommen& kolommen = OpleggingKolommenVan(d);

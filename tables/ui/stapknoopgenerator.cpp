@@ -16,7 +16,7 @@
 
 StapKnoopGenerator::StapKnoopGenerator(InvoerDocument& document, Shell& shell, QWidget* eigenaar,
                                        const StapKnoopSoort& soort)
-    : GeneratorVenster(document, shell, eigenaar, soort.vormNaam, true, 974, 4127, 973, soort.help), soort_(soort) {
+    : GeneratorVenster(document, shell, eigenaar, soort.vormNaam, true, 974, 4127, 973), soort_(soort) {
   setObjectName(soort.naam);
   setWindowTitle(Q(Tekst(1128)));
   setToolTip(Q(Tekst(1129)));

@@ -20,7 +20,6 @@ class QLineEdit;
 struct StapKnoopSoort {
   const char* naam;               // objectName: the form name
   const char* vormNaam;           // the section of the stored position
-  int help;                       // help topic
   std::vector<int> richtingen;    // the texts of the directions: X, Y (and Z)
   std::vector<int> meldingen;     // the confirmation of a generation, per direction
   /// Writes the scheme into the model (the range rules of the dimension).

@@ -45,8 +45,7 @@ const VerenPaneel kPaneel3D{3895, 3890, "Label1", "Label2",
 }  // namespace
 
 VerendeKnopenVenster::VerendeKnopenVenster(Document& document, Dimensie dimensie, Shell& shell, QWidget* parent)
-    : TabelVenster(document, shell, VerenKolommenVan(dimensie).vormNaam, ModelDeel::Veren,
-                   VerenKolommenVan(dimensie).hulpOnderwerp, parent),
+    : TabelVenster(document, shell, VerenKolommenVan(dimensie).vormNaam, ModelDeel::Veren, parent),
       kolommen_(VerenKolommenVan(dimensie)) {
   MeldOpen(this);
   setObjectName(kolommen_.objectNaam);

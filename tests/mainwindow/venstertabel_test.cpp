@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -185,21 +186,28 @@ TEST(VensterTabel, MenuItemsBestaanEnOpenenGelijk) {
 }
 
 // Every window's help topic belongs to a window of the table and has a page in both
-// languages.
+// languages; a part of a window follows the window's own topic.
 TEST(VensterTabel, HulpOnderwerpenHebbenEenPagina) {
-  std::set<std::string> namen;
-  for (const auto& [naam, context] : VensterHulpContexten()) {
-    SCOPED_TRACE(naam);
-    EXPECT_TRUE(namen.insert(naam).second) << "twice";
-    EXPECT_NE(ZoekVensterRegel(naam), nullptr);
-    EXPECT_EQ(VensterHulpContext(naam), context);
-    const std::string pagina = HulpPaginaVanContext(context);
-    ASSERT_FALSE(pagina.empty()) << context;
+  std::set<std::pair<std::string, std::string>> gezien;
+  for (const VensterHulpRegel& r : VensterHulpRegels()) {
+    SCOPED_TRACE(std::string(r.naam) + " " + r.onderdeel);
+    EXPECT_TRUE(gezien.insert({r.naam, r.onderdeel}).second) << "twice";
+    EXPECT_NE(ZoekVensterRegel(r.naam), nullptr);
+    if (*r.onderdeel) {
+      EXPECT_TRUE(gezien.count({r.naam, ""})) << "a part before its window's own topic";
+    }
+    const std::optional<HulpOnderwerp> o = VensterHulp(r.naam, r.onderdeel);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->Nummer(), r.context);
+    const std::string pagina = HulpPaginaVanContext(r.context);
+    ASSERT_FALSE(pagina.empty()) << r.context;
+    const std::string bestand = pagina.substr(0, pagina.find('#'));
     for (const char* taal : {"en", "nl"})
-      EXPECT_TRUE(fs::is_regular_file(kBron / "data" / "help" / taal / (pagina + ".htm"))) << taal << "/" << pagina;
+      EXPECT_TRUE(fs::is_regular_file(kBron / "data" / "help" / taal / (bestand + ".htm"))) << taal << "/" << pagina;
   }
-  EXPECT_EQ(VensterHulpContext("TMainForm"), 0);
-  EXPECT_EQ(VensterHulpContext("TForm0"), 0);
+  EXPECT_FALSE(VensterHulp("TMainForm"));
+  EXPECT_FALSE(VensterHulp("TForm0"));
+  EXPECT_FALSE(VensterHulp("TForm12", "geen pagina"));
 }
 
 }  // namespace

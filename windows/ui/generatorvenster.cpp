@@ -32,13 +32,12 @@
 
 
 GeneratorVenster::GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam,
-                                   bool knopen, int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
+                                   bool knopen, int lijstLabel, int voorbeeld, int aantalLabel)
     : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),
       document_(document),
       shell_(shell),
       vormNaam_(std::move(vormNaam)),
-      knopen_(knopen),
-      helpOnderwerp_(helpOnderwerp) {
+      knopen_(knopen) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* buiten = new QVBoxLayout(this);
   auto* lijst = new QGridLayout();
@@ -82,9 +81,7 @@ GeneratorVenster::GeneratorVenster(InvoerDocument& document, Shell& shell, QWidg
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &GeneratorVenster::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, helpOnderwerp_);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 }
 
 GeneratorVenster::~GeneratorVenster() = default;

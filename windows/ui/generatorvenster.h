@@ -36,8 +36,6 @@ class TabelVenster;
 class GeneratorVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The window's help topic, which F1 in it opens as its Help button does.
-  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
   ~GeneratorVenster() override;
 
@@ -67,9 +65,10 @@ class GeneratorVenster : public QWidget {
  protected:
   /// `vormNaam` is the section of the stored position; `knopen` says whether the list holds
   /// node numbers (else bar numbers); `lijstLabel` and `voorbeeld` the texts of the list's
-  /// label and example, `aantalLabel` of the count's label.
+  /// label and example, `aantalLabel` of the count's label. Its help topic is the window
+  /// table's for its form name (its Help button and F1).
   GeneratorVenster(InvoerDocument& document, Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
-                   int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp);
+                   int lijstLabel, int voorbeeld, int aantalLabel);
 
   Shell& shell() { return shell_; }
   /// The model the window generates into and its session (those of its document).
@@ -146,7 +145,6 @@ class GeneratorVenster : public QWidget {
   Shell& shell_;
   std::string vormNaam_;
   bool knopen_;
-  int helpOnderwerp_;
   bool metLijst_ = true;
   QMetaObject::Connection lijstFilter_;
   QGridLayout* velden_ = nullptr;

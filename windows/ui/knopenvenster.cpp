@@ -25,7 +25,7 @@ std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
 
 KnopenVenster::KnopenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
                              const KnopenTabelSoort& soort, QWidget* parent)
-    : TabelVenster(document, shell, soort.VormNaam, NummeringsDelen, soort.HelpOnderwerp, parent),
+    : TabelVenster(document, shell, soort.VormNaam, NummeringsDelen, parent),
       diensten_(diensten),
       soort_(soort) {
   setObjectName(soort.ObjectNaam);

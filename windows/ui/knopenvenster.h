@@ -7,7 +7,7 @@
 // (supports, loads, springs and masses go to the surviving node), and makes the calculation
 // commands available.
 //
-// What differs between the two is a KnopenTabelSoort: the window's names, texts and help,
+// What differs between the two is a KnopenTabelSoort: the window's names and texts,
 // the number of axes, and the dimension's own rules (how the model is prepared, when two
 // nodes coincide, the refusal of a bar end above the node count in space). A plane frame's
 // table also reverses the Y-coordinates on request, keeps the 2D geometry plot beside it
@@ -30,7 +30,6 @@ class QPushButton;
 struct KnopenTabelSoort {
   const char* ObjectNaam;  ///< "TForm1", "TForm95"
   const char* VormNaam;    ///< the section of the stored position: "Form1", "Form95"
-  int HelpOnderwerp;
   int Assen;               ///< 2 (X, Y: a plane frame) or 3 (X, Y, Z)
   int Titel;               ///< the caption's text, followed by `TitelVervolg` when not 0
   int TitelVervolg;

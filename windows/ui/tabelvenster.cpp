@@ -140,13 +140,8 @@ Model& TabelVenster::model() const { return document_->model(); }
 Sessie& TabelVenster::sessie() const { return document_->sessie(); }
 
 TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen,
-                           int helpOnderwerp, QWidget* parent)
-    : QWidget(parent),
-      shell_(shell),
-      document_(&document),
-      vormNaam_(std::move(vormNaam)),
-      helpOnderwerp_(helpOnderwerp),
-      delen_(delen) {
+                           QWidget* parent)
+    : QWidget(parent), shell_(shell), document_(&document), vormNaam_(std::move(vormNaam)), delen_(delen) {
   setAttribute(Qt::WA_DeleteOnClose);
   OpenTabellen().push_back(this);
   // Take the copy for Cancel before anything can change the model.
@@ -177,9 +172,7 @@ TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string v
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen_->addWidget(b);
   connect(BitBtn1, &QPushButton::clicked, this, &TabelVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &TabelVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, helpOnderwerp_);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // The grid's edits, keys and drags.
   connect(StringGrid1, &StringGrid::EditorGeopend, this,

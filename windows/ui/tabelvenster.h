@@ -73,9 +73,6 @@ class TabelVenster : public QWidget {
  public:
   ~TabelVenster() override;
 
-  /// The window's help topic, which F1 in it opens as its Help button does.
-  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
-
   /// The document the window edits, its model and session.
   InvoerDocument& document() const { return *document_; }
   Model& model() const;
@@ -190,10 +187,9 @@ class TabelVenster : public QWidget {
 
  protected:
   /// `document` the model the window edits, with its session; `vormNaam` is the section of
-  /// the stored position ("Form1"); `delen` the parts of the model the window may change;
-  /// `helpOnderwerp` its help topic.
-  TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
-               QWidget* parent = nullptr);
+  /// the stored position ("Form1"); `delen` the parts of the model the window may change.
+  /// Its help topic is the window table's for its form name (its Help button and F1).
+  TabelVenster(InvoerDocument& document, Shell& shell, std::string vormNaam, ModelDeel delen, QWidget* parent = nullptr);
 
   Shell& shell() { return shell_; }
   std::string Tekst(int positie) const;
@@ -317,7 +313,6 @@ class TabelVenster : public QWidget {
   Shell& shell_;
   InvoerDocument* document_;
   std::string vormNaam_;
-  int helpOnderwerp_;
   ModelDeel delen_;
   std::unique_ptr<ModelMomentopname> opname_;
   std::uint64_t modelIdentiteit_ = 0;      // the model the table opened on

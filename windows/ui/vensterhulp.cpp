@@ -8,7 +8,7 @@ namespace {
 
 /// Sends the question to `venster` (to the application when there is no window) and tells
 /// whether it was answered.
-bool Stuur(QWidget* venster, HelpVraag::Soort soort, int onderwerp) {
+bool Stuur(QWidget* venster, HelpVraag::Soort soort, HulpOnderwerp onderwerp = HulpStartPagina) {
   HelpVraag vraag(soort, onderwerp);
   QObject* ontvanger = venster;
   if (!ontvanger) ontvanger = QCoreApplication::instance();
@@ -19,7 +19,7 @@ bool Stuur(QWidget* venster, HelpVraag::Soort soort, int onderwerp) {
 
 }  // namespace
 
-HelpVraag::HelpVraag(Soort soort, int onderwerp) : QEvent(Type()), soort_(soort), onderwerp_(onderwerp) {
+HelpVraag::HelpVraag(Soort soort, HulpOnderwerp onderwerp) : QEvent(Type()), soort_(soort), onderwerp_(onderwerp) {
   ignore();
 }
 
@@ -28,11 +28,11 @@ QEvent::Type HelpVraag::Type() {
   return type;
 }
 
-bool HelpBeschikbaar(QWidget* venster) { return Stuur(venster, HelpVraag::Soort::Probe, 0); }
+bool HelpBeschikbaar(QWidget* venster) { return Stuur(venster, HelpVraag::Soort::Probe); }
 
-void VraagHelp(QWidget* venster, int onderwerp) { Stuur(venster, HelpVraag::Soort::Onderwerp, onderwerp); }
+void VraagHelp(QWidget* venster, HulpOnderwerp onderwerp) { Stuur(venster, HelpVraag::Soort::Onderwerp, onderwerp); }
 
-void VraagVensterHelp(QWidget* binnen) { Stuur(binnen, HelpVraag::Soort::Venster, 0); }
+void VraagVensterHelp(QWidget* binnen) { Stuur(binnen, HelpVraag::Soort::Venster); }
 
 void VerbindHelpKnop(QAbstractButton* knop) {
   knop->setEnabled(HelpBeschikbaar(knop));

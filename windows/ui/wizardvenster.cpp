@@ -37,8 +37,8 @@ void WizardVenster::ZetVink(const std::string& item) {
 }
 
 WizardVenster::WizardVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
-                             const char* objectNaam, int titel, int helpOnderwerp)
-    : QWidget(nullptr), document_(document), diensten_(diensten), shell_(shell), helpOnderwerp_(helpOnderwerp) {
+                             const char* objectNaam, int titel)
+    : QWidget(nullptr), document_(document), diensten_(diensten), shell_(shell) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(objectNaam);
   modelIdentiteit_ = model().Identiteit;
@@ -58,9 +58,7 @@ WizardVenster::WizardVenster(InvoerDocument& document, const VensterDiensten& di
   knoppen->addWidget(BitBtn3);
   buiten->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, &WizardVenster::OKClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    VraagHelp(this, helpOnderwerp_);
-  });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
   // The arrows blink every 250 ms; the counts of the load windows follow at the same pace.
   auto* timer = new QTimer(this);
   timer->setObjectName("Timer1");

@@ -30,8 +30,6 @@ class WizardVenster : public QWidget {
  public:
   ~WizardVenster() override;
 
-  /// The window's help topic, which F1 in it opens as its Help button does.
-  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
   /// OK: the spans checked, the model built, the three geometry items checked, closed.
   void OKClick();
@@ -46,8 +44,9 @@ class WizardVenster : public QWidget {
 
  protected:
   /// `diensten`: the main window's commands and check marks (and the beam grid's windows).
+  /// Its help topic is the window table's for its form name `objectNaam`.
   WizardVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell, const char* objectNaam,
-                int titel, int helpOnderwerp);
+                int titel);
   /// Runs the main-window command of menu item `item` (a window of loads or properties).
   void Opdracht(const std::string& item);
   /// Sets the check mark of menu item `item`.
@@ -109,7 +108,6 @@ class WizardVenster : public QWidget {
   InvoerDocument& document_;
   const VensterDiensten& diensten_;
   Shell& shell_;
-  int helpOnderwerp_;
   QGridLayout* inhoud_ = nullptr;
   std::uint64_t modelIdentiteit_ = 0;  // the model the wizard builds in
 };

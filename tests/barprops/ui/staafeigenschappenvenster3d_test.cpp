@@ -33,6 +33,7 @@
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "calculation/ui/document.h"
 #include "input2d/ui/tabelhulp.h"
+#include "mainwindow/ui/hulpvensters.h"
 #include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "numbers/tabelcellen.h"
@@ -357,11 +358,11 @@ TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
     EXPECT_TRUE(w->TabbedNotebook1->currentWidget()->isAncestorOf(b));
     help.vensterVan = nullptr;
     Klik(w, g.knop);
-    // The help of the window, whose topic is the page's (HelpContext, as F1 asks).
+    // The help of the window, whose topic in the window table is the page's (as F1 asks).
     EXPECT_TRUE(help.onderwerpen.empty());
     ASSERT_NE(help.vensterVan, nullptr);
     EXPECT_EQ(help.vensterVan->window(), w->window());
-    EXPECT_EQ(w->HelpContext(), g.onderwerp);
+    EXPECT_EQ(HulpContextVan(help.vensterVan), g.onderwerp);
   }
   shell.Wis();
   Klik(w, "BitBtn2");

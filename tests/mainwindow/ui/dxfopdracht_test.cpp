@@ -16,7 +16,6 @@
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
-#include "mainwindow/ui/menuopdrachten.h"
 #include "model/model.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -120,7 +119,7 @@ TEST_F(DxfOpdracht, ImportZetHetModelEnDeMenusEnVraagtBijDeTweede) {
 // input menu says nothing about them.
 TEST_F(DxfOpdracht, NaEenImportGeenMeldingOverResultatenInHetInvoermenu) {
   kvtest::SchrijfBestand(map.bestand("a.dxf"), Lijnen("6", 5));
-  BerekendSindsInvoermenu() = true;
+  w->document().sessie().BerekendSindsInvoermenu = true;
   paden = {map.bestand("a.dxf")};
   w->Actie("ImporterenDXF1")->trigger();
   ASSERT_EQ(w->document().model().AantalStaven, 1);

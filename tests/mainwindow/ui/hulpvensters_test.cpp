@@ -592,13 +592,6 @@ QAbstractButton* HelpKnopVan(QWidget* w) {
     if (b->text() == help && b->isVisibleTo(w)) return b;
   return nullptr;
 }
-// The window's own topic (a window whose topic follows what it shows), or 0.
-int EigenContext(QWidget* w) {
-  int n = 0;
-  if (w->metaObject()->indexOfMethod("HelpContext()") >= 0)
-    QMetaObject::invokeMethod(w, "HelpContext", Qt::DirectConnection, Q_RETURN_ARG(int, n));
-  return n;
-}
 
 TEST_F(HulpInHetHoofdvenster, F1InDrieVenstersOpentDrieOnderwerpen) {
   struct Geval { const char* item; const char* venster; const char* pagina; };
@@ -635,7 +628,8 @@ TEST_F(HulpInHetHoofdvenster, F1InDrieVenstersOpentDrieOnderwerpen) {
 
 // Every window of the table with a help topic, opened as the program opens it: its Help
 // button (when it shows one) and F1 in it open the page of its topic, without a message.
-// A window whose topic follows what it shows gives its own; any other agrees with the table.
+// A window whose topic follows what it shows names the part it shows, which the table has;
+// any other opens the table's topic of its form name.
 // Then every question for help the window can ask, not only its own topic: on each page of
 // its tab sets every Help button it shows, F1, and every note that opens the help when
 // clicked; each opens a page of the help set (and the section it names) in every language
@@ -715,9 +709,11 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
        }},
   };
   // The bar-load tables, which the chooser of their dimension opens by kind.
-  const std::pair<const char*, int> soorten[] = {
-      {"TForm26", 1}, {"TForm27", 2}, {"TForm28", 3}, {"TForm29", 4}, {"TForm30", 5}, {"TForm37", 6}, {"TForm89", 7},
-      {"TForm101", 1}, {"TKv2_3DTempBel", 2}, {"TDrieDPuntLastInvoer", 3}, {"TForm3DWilBel", 4}};
+  std::vector<std::pair<const char*, int>> soorten;
+  for (const StaafLastSoort2D s : kStaafLastSoorten2D)
+    if (Gegevens(s).tabel) soorten.push_back({Gegevens(s).tabel, static_cast<int>(s)});
+  for (const StaafLastSoort3D s : kStaafLastSoorten3D)
+    if (Gegevens(s).tabel) soorten.push_back({Gegevens(s).tabel, static_cast<int>(s)});
   for (const auto& [naam, soort] : soorten) {
     maak[naam] = [&, naam = std::string(naam), soort = soort]() -> QWidget* {
       Kies("Staafbelastingen1");
@@ -728,9 +724,6 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
       return Zichtbaar(naam);
     };
   }
-  // Topics that follow what the window shows.
-  const std::set<std::string> eigen = {"TForm2", "TForm12", "TForm97", "TForm44", "TForm51", "TKv2MobieleLast",
-                                       "TPlotGeometrie3D"};
   int bekeken = 0, knoppen = 0, vragen = 0;
   // One question for help: it opens one page of ours, which both language folders hold (German
   // reads the English), with the section it names, and says nothing.
@@ -754,8 +747,11 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     }
     EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
   };
-  // Every question on the page shown.
+  // Every question on the page shown; the part of the window it shows has its topic.
   const auto vraagAlles = [&](QWidget* w, const std::string& waar) {
+    if (const std::string deel = HulpOnderdeelVan(w).toStdString(); !deel.empty()) {
+      EXPECT_TRUE(VensterHulp(w->objectName().toStdString(), deel).has_value()) << waar << " part " << deel;
+    }
     const QString help = QString::fromStdString(TResourceLocalizer::Tekst(instellingen().TaalOffset, 363));
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
       if (b->text() == help && b->isVisibleTo(w)) {
@@ -768,7 +764,9 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     vraag(waar + " F1", [w] { QTest::keyClick(w, Qt::Key_F1); });
   };
   std::vector<std::string> nietGeopend;
-  for (const auto& [naam, context] : VensterHulpContexten()) {
+  for (const VensterHulpRegel& regel : VensterHulpRegels()) {
+    if (*regel.onderdeel) continue;  // a part: asked on the window's pages
+    const char* naam = regel.naam;
     SCOPED_TRACE(naam);
     const VensterRegel* r = ZoekVensterRegel(naam);
     ASSERT_NE(r, nullptr);
@@ -790,11 +788,14 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
     }
     ++bekeken;
     QApplication::processEvents();
-    const int eigenContext = EigenContext(w);
-    if (eigenContext > 0 && !eigen.count(naam)) {
-      EXPECT_EQ(eigenContext, context);
+    const std::string deel = HulpOnderdeelVan(w).toStdString();
+    if (deel.empty()) {
+      EXPECT_EQ(HulpContextVan(w), regel.context);
+    } else {
+      ASSERT_TRUE(VensterHulp(naam, deel).has_value()) << "part " << deel;
+      EXPECT_EQ(HulpContextVan(w), VensterHulp(naam, deel)->Nummer());
     }
-    const std::string pagina = "en/" + HulpPaginaVanContext(eigenContext > 0 ? eigenContext : context);
+    const std::string pagina = "en/" + HulpPaginaVanContext(HulpContextVan(w));
     shell.Wis();
     if (QAbstractButton* help = HelpKnopVan(w)) {
       ++knoppen;

@@ -121,7 +121,6 @@ class MenuOpdrachten : public ::testing::Test {
   }
   void TearDown() override {
     f->document().sessie().InvoerGewijzigd = false;
-    BerekendSindsInvoermenu() = false;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
     f.reset();
@@ -179,13 +178,13 @@ TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
   // In 3D the plot window also returns to the input.
   Zet(Ligger3D());
   shell.Wis();
-  BerekendSindsInvoermenu() = true;
+  f->document().sessie().BerekendSindsInvoermenu = true;
   f->document().sessie().Uitvoer3DPlotten = true;
   emit invoer->aboutToShow();
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{Tm(344)});
   EXPECT_FALSE(f->document().sessie().Uitvoer3DPlotten);
   // A new model has no results to warn about.
-  BerekendSindsInvoermenu() = true;
+  f->document().sessie().BerekendSindsInvoermenu = true;
   f->NieuwProbleem(false);
   shell.Wis();
   emit invoer->aboutToShow();

@@ -27,6 +27,7 @@
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/ui/lastenhulp.h"
+#include "mainwindow/ui/hulpvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/omhullendenvenster.h"
@@ -148,7 +149,7 @@ TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
     instellingen().Vensters.AnimatieEigenvormen2D = g.animatie;
     doc.sessie().PlotType = g.plotType;
     BelastingPlotVenster2D v(doc, diensten, shell);
-    EXPECT_EQ(v.HelpContext(), g.context);
+    EXPECT_EQ(HulpContextVan(&v), g.context);  // the window table's topic of what it shows
     auto* help = kvtest::Kind<QPushButton>(v, "BitBtn2");
     ASSERT_TRUE(help->isEnabled());
     gevraagd = nullptr;

@@ -30,6 +30,7 @@
 #include "core/opnameshell.h"
 #include "draw3d/staafdiagram3d.h"
 #include "loads2d/ui/lastenhulp.h"
+#include "mainwindow/ui/hulpvensters.h"
 #include "model/tabellenopmaat.h"
 #include "numbers/format.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
@@ -657,7 +658,8 @@ TEST_F(DiagramVenster, TekenOptiesVanDeReeksAlleenMetReeksVenster) {
   EXPECT_EQ(OpenVenster<StaafDiagramOptiesVenster>(), nullptr);  // went with the per-bar window
 }
 
-// The Help button's topic: the series or the single bar, in 3D the third tab apart.
+// The Help button's topic in the window table: the series or the single bar, in 3D the third
+// tab apart.
 TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   kvtest3d::ModelBouwer3D b(1);
   b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
@@ -668,9 +670,9 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   StaafDiagramVenster* v = Open();
   auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet2");
   ASSERT_GE(tabs->count(), 3);
-  EXPECT_EQ(v->HelpContext(), 3440);
+  EXPECT_EQ(HulpContextVan(v), 3440);
   tabs->setCurrentIndex(2);
-  EXPECT_EQ(v->HelpContext(), 4100);
+  EXPECT_EQ(HulpContextVan(v), 4100);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // With the series window open: the series' topics.
@@ -679,20 +681,20 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
     ASSERT_TRUE(reeks->BitBtn1Click());
     v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->HelpContext(), 3420);
+    EXPECT_EQ(HulpContextVan(v), 3420);
     kvtest::Kind<QTabBar>(v, "TabSet2")->setCurrentIndex(2);
-    EXPECT_EQ(v->HelpContext(), 4110);
+    EXPECT_EQ(HulpContextVan(v), 4110);
     reeks->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   Bereken();
   v = Open();
-  EXPECT_EQ(v->HelpContext(), 440);
+  EXPECT_EQ(HulpContextVan(v), 440);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   auto* reeks = StavenreeksVenster::Open(doc, diensten, nullptr, shell);
   ASSERT_TRUE(reeks->BitBtn1Click());
-  EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
+  EXPECT_EQ(HulpContextVan(OpenVenster<StaafDiagramVenster>()), 435);
   reeks->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

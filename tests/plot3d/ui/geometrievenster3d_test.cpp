@@ -35,6 +35,7 @@
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hulpvensters.h"
 #include "model/model.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
@@ -407,7 +408,7 @@ TEST_F(Plot3D, HelpFollowsThePlotShown) {
     SCOPED_TRACE(onderwerp);
     doc.sessie().PlotType = soort;
     GeometrieVenster3D* v = Open();
-    EXPECT_EQ(v->HelpContext(), onderwerp);
+    EXPECT_EQ(HulpContextVan(v), onderwerp);  // the window table's topic of the plot shown
     auto* knop = kvtest::Kind<QPushButton>(v, "BitBtn2");
     EXPECT_EQ(knop->text().toStdString(), T(363));
     ASSERT_TRUE(knop->isEnabled());

@@ -37,7 +37,6 @@ class PrintVensters : public ::testing::Test {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen().TaalOffset = 20000;
     doc.model().ProgrammaModus = "Kalvo2D";
-    printToestand() = PrintToestand{};
   }
   void TearDown() override {
     for (QWidget* v : {static_cast<QWidget*>(OpenVenster<KoptekstVenster>()),
@@ -86,7 +85,7 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   Klik(w, "BitBtn4");
   kvtest::Kind<QLineEdit>(w, "Edit1")->setText("Hall B");
   Klik(w, "BitBtn1");
-  EXPECT_EQ(printToestand().KopUitvoer, "Hall B");
+  EXPECT_EQ(doc.sessie().Print.KopUitvoer, "Hall B");
   EXPECT_EQ(LeesWaarde("PrinterKopTekst", "KopUitvoer", ""), "Hall B");
   EXPECT_EQ(LeesWaarde("PrinterKopTekst", "Style", -1), 0);
   EXPECT_EQ(LeesWaarde("PrinterKopTekst", "SizeFont", -1), 8);
@@ -102,17 +101,17 @@ TEST_F(PrintVensters, KopEnLogoOpenenWaarZeGeslotenWerden) {
   Klik(kop, "BitBtn2");
   EXPECT_EQ(KoptekstVenster::Open(doc, shell)->pos(), plaats);
 
-  LogoVenster* logo = LogoVenster::Open(shell, nullptr);
+  LogoVenster* logo = LogoVenster::Open(doc, shell, nullptr);
   logo->move(plaats + QPoint(7, 9));
   logo->close();
-  EXPECT_EQ(LogoVenster::Open(shell, nullptr)->pos(), plaats + QPoint(7, 9));
+  EXPECT_EQ(LogoVenster::Open(doc, shell, nullptr)->pos(), plaats + QPoint(7, 9));
 }
 
 TEST_F(PrintVensters, KopEnLogoLettertypenVolgenDeGrootte) {
   // Twice the first size doubles every font, the header font shown in the edit too; a
   // window eight times as large stops at 48 points; back at the first size the first fonts.
   KoptekstVenster* kop = KoptekstVenster::Open(doc, shell);
-  LogoVenster* logo = LogoVenster::Open(shell, nullptr);
+  LogoVenster* logo = LogoVenster::Open(doc, shell, nullptr);
   for (QWidget* w : {static_cast<QWidget*>(kop), static_cast<QWidget*>(logo)}) {
     SCOPED_TRACE(w->objectName().toStdString());
     QApplication::processEvents();
@@ -134,7 +133,7 @@ TEST_F(PrintVensters, KopEnLogoLettertypenVolgenDeGrootte) {
 }
 
 TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
-  LogoVenster* w = LogoVenster::Open(shell, nullptr);
+  LogoVenster* w = LogoVenster::Open(doc, shell, nullptr);
   EXPECT_EQ(w->objectName(), "TForm85");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit1")->text(), " 0.000");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "MaskEdit3")->text(), "25.000");
@@ -177,14 +176,14 @@ TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "WidthLogo", 0.0), 30.5);
 
   // Emptied and closed: no file name and "GeenLogo" 1.
-  w = LogoVenster::Open(shell, nullptr);
+  w = LogoVenster::Open(doc, shell, nullptr);
   EXPECT_TRUE(kvtest::Kind<QLabel>(w, "Label7")->isHidden());
   Klik(w, "BitBtn3");
   EXPECT_FALSE(kvtest::Kind<QLabel>(w, "Label7")->isHidden());
   Klik(w, "BitBtn2");
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", "x"), "");
   EXPECT_EQ(LeesWaarde("BedrijfsLogo", "GeenLogo", false), true);
-  EXPECT_TRUE(printToestand().GeenLogo);
+  EXPECT_TRUE(doc.sessie().Print.GeenLogo);
 }
 
 TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
@@ -199,7 +198,7 @@ TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
   EXPECT_EQ(kvtest::Kind<QAbstractButton>(w, "BitBtn7")->toolTip().toStdString(), T(2254));
   EXPECT_TRUE(WaardeBestaat("RichPrint.Settings/Marges", "Kaderlijnen"));
   EXPECT_FALSE(LeesWaarde("RichPrint.Settings/Marges", "Kaderlijnen", true));
-  EXPECT_FALSE(printToestand().Kaderlijnen);
+  EXPECT_FALSE(doc.sessie().Print.Kaderlijnen);
 
   // Landscape and Cancel: nothing stored.
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(w, "RadioButton1")->isChecked());

@@ -49,7 +49,6 @@ class EditorPrint : public ::testing::Test {
     SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
     instellingen().TaalOffset = 20000;
     instellingen().GeluidBoodschap = false;
-    printToestand() = PrintToestand{};
     w = new RapportEditor(doc, shell);
     w->saveDialoog = [this](const std::string& start, const QStringList&, int) {
       saveStart = start;

@@ -159,7 +159,7 @@ TEST_F(SectieVensters, SleepGeeftDeGesleepteSectieAanDeStaaf) {
   auto* v = Editor();
   v->Kies(v->Zoek("HEA 200"));               // shown
   v->SleepBegonnen(v->Zoek("IPE 300"));      // dragged at once, not shown before
-  EXPECT_EQ(GekozenProfiel2D().BeschrijvingProfiel, "IPE 300");
+  EXPECT_EQ(doc.sessie().GekozenProfiel2D.BeschrijvingProfiel, "IPE 300");
 
   // The drop on the number of bar 2 (grid row 3).
   StringGrid* g = kvtest::Kind<StringGrid>(tabel, "StringGrid1");

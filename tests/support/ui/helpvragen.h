@@ -16,7 +16,7 @@ class HelpVragen : public QObject {
  public:
   HelpVragen() { qApp->installEventFilter(this); }
 
-  /// The topics asked for, in order.
+  /// The topics asked for (their numbers), in order.
   std::vector<int> onderwerpen;
   /// The widget that last asked for the help of its window; null when none did.
   QWidget* vensterVan = nullptr;
@@ -25,7 +25,7 @@ class HelpVragen : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != HelpVraag::Type()) return false;
     auto* vraag = static_cast<HelpVraag*>(e);
-    if (vraag->soort() == HelpVraag::Soort::Onderwerp) onderwerpen.push_back(vraag->onderwerp());
+    if (vraag->soort() == HelpVraag::Soort::Onderwerp) onderwerpen.push_back(vraag->onderwerp().Nummer());
     if (vraag->soort() == HelpVraag::Soort::Venster) vensterVan = qobject_cast<QWidget*>(o);
     vraag->accept();
     return true;

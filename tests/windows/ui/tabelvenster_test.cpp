@@ -38,7 +38,7 @@ std::vector<double> waarden;  // the "model" of the test table
 class Getallen : public TabelVenster {
  public:
   /// `extra`: that many more buttons ("Extra1", ...) in the side column.
-  Getallen(InvoerDocument& d, Shell& s, int extra = 0) : TabelVenster(d, s, "TestTabel", ModelDeel::Opleggingen, 1) {
+  Getallen(InvoerDocument& d, Shell& s, int extra = 0) : TabelVenster(d, s, "TestTabel", ModelDeel::Opleggingen) {
     StringGrid1->SetFixedRows(2);
     StringGrid1->SetColCount(2);
     StringGrid1->ZetTekens(1, TekensGetalMetSpatie);

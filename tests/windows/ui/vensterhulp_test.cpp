@@ -1,6 +1,7 @@
 // The questions for help: without anyone to answer them (no main window) a Help button is
 // disabled and a click asks in vain; with an answer the button is enabled, a topic arrives as
 // asked (the start page, 0, among them) and a window's own help names the widget that asked.
+// No window can make a topic of a number: only the window table makes one.
 #include "windows/ui/vensterhulp.h"
 
 #include <QPushButton>
@@ -9,12 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "support/ui/helpvragen.h"
 
 namespace vensterhulp_test {
 namespace {
+
+static_assert(!std::is_constructible_v<HulpOnderwerp, int>, "a window cannot make a help topic of a number");
+static_assert(!std::is_convertible_v<int, HulpOnderwerp>, "a number is no help topic");
 
 TEST(VensterHulp, ZonderAntwoordIsDeHelpKnopUit) {
   QWidget venster;
@@ -32,10 +37,10 @@ TEST(VensterHulp, OnderwerpEnVensterKomenAanZoalsGevraagd) {
   VerbindHelpKnop(knop);
   EXPECT_TRUE(knop->isEnabled());
   EXPECT_TRUE(HelpBeschikbaar(&venster));
-  VraagHelp(&venster, 342);
-  VraagHelp(&venster, 0);
-  VraagHelp(nullptr, 4022);
-  EXPECT_EQ(help->onderwerpen, (std::vector<int>{342, 0, 4022}));
+  VraagHelp(&venster, KlembordNootHulp);
+  VraagHelp(&venster, HulpStartPagina);
+  VraagHelp(nullptr, KlembordNootHulp);
+  EXPECT_EQ(help->onderwerpen, (std::vector<int>{4022, 0, 4022}));
   EXPECT_EQ(help->vensterVan, nullptr);
   QTest::mouseClick(knop, Qt::LeftButton);
   EXPECT_EQ(help->vensterVan, knop);
