@@ -5,7 +5,7 @@
 // its free equations (the program's own element matrices), CHOLMOD's supernodal factor of
 // K in CHOLMOD's own order, and Spectra's shift-invert Lanczos at σ = 0 (ten pairs, 21
 // basis vectors), no Sturm check. `wie` 0: the program's converged analysis
-// (calculation/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
+// (eigenanalysis/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
 // the process for the run (every thread), `t` its wall seconds, `omega10` the tenth
 // frequency [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
 // program; for the program every equation of its last division, the held ones too), `delen` the most elements of a bar, `analyses` and `schattingen` the
@@ -34,9 +34,9 @@
 
 #include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
-#include "calculation/eigendeling.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/eigendeling.h"
 #include "numerics/eigenstelsel.h"
 #include "solver3d/eigenstelsel3d.h"
 

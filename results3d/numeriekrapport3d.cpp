@@ -14,6 +14,7 @@
 #include "core/instellingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "files/bestandscontrole.h"
 #include "files/textfile.h"
 #include "model/model.h"

@@ -72,9 +72,11 @@
 #include <memory>
 #include <vector>
 
-#include "calculation/rekenweg.h"
 #include "dynamics/eigenfrequenties.h"
 #include "model/model.h"
+#include "texts/rekenmeldingen.h"
+
+class Shell;
 
 /// The estimated relative error of each frequency asked that the division allows:
 /// half the accuracy sought (10⁻⁴).

@@ -1,4 +1,4 @@
-#include "calculation/eigendeling.h"
+#include "eigenanalysis/eigendeling.h"
 
 #include <algorithm>
 #include <cmath>

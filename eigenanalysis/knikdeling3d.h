@@ -6,7 +6,7 @@
 // shows exactly can come out as the lowest. The buckling analysis therefore solves a copy
 // of the model whose members are divided into equal elements, each member as finely as
 // the lowest factor of every case needs, and no finer, as the natural frequencies do
-// (calculation/eigendeling.h):
+// (eigenanalysis/eigendeling.h):
 //
 // 1. The analysis on the model as entered, with the static results given (the static
 //    run's factor of K taken over where it can be).

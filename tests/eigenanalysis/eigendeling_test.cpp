@@ -17,7 +17,7 @@
 // divided by hand, in space and in the plane (hinges, springs, a roll at an angle, shear,
 // bedding, a taper); a member with warping, whose divided elements are not the member, is
 // factorised as it is.
-#include "calculation/eigendeling.h"
+#include "eigenanalysis/eigendeling.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
+#include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"

@@ -1,4 +1,4 @@
-#include "stability/knikdeling3d.h"
+#include "eigenanalysis/knikdeling3d.h"
 
 #include <algorithm>
 #include <cmath>
