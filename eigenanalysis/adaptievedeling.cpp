@@ -31,6 +31,13 @@ double Som(const std::vector<double>& v) {
   return s;
 }
 
+/// The elements of a division.
+long Elementen(const std::vector<int>& delen) {
+  long n = 0;
+  for (int d : delen) n += d;
+  return n;
+}
+
 /// The judgement of step 3 and what the plan of step 4 takes from it.
 struct Oordeel {
   bool klaar = true;   ///< within the tolerance, every element short enough
@@ -78,29 +85,28 @@ Oordeel Beoordeel(const std::vector<DelingsModus>& modes, const DelingsSchatting
   return o;
 }
 
-/// Step 4: the elements per bar that the estimate asks (`delen` the division asked last).
-/// `metEersteMacht` is set when a bar's part falls with the first power.
-std::vector<int> PlanNieuweDeling(Oordeel& o, const DelingsSchatting& s, const std::vector<int>& delen,
+/// Step 4: the elements per bar that bring the estimate to `doel` (`delen` the division
+/// asked last). `metEersteMacht` is set when a bar's part falls with the first power.
+std::vector<int> PlanNieuweDeling(const Oordeel& o, const DelingsSchatting& s, const std::vector<int>& delen,
                                   const std::vector<int>& heeft, const std::vector<int>& nodig,
-                                  const DelingsDoelen& doelen, bool& metEersteMacht) {
+                                  const DelingsDoelen& doelen, double doel, bool& metEersteMacht) {
   const std::size_t S = heeft.size();
   // A bar with an element that has a mode of its own below the eigenvalue: its elements
   // halved.
   std::vector<int> verdubbeld(S, 0);
+  std::vector<std::vector<double>> perMode = o.perMode;
+  std::vector<double> grootste = o.grootste;
   auto halveer = [&](std::vector<double>& f) {
     for (std::size_t b = 0; b < S; ++b)
       if (!std::isfinite(f[b])) verdubbeld[b] = 2 * heeft[b], f[b] = 0;
   };
-  for (std::vector<double>& f : o.perMode) halveer(f);
-  halveer(o.grootste);
-  // From estimates beyond where errors fall as powers (one element a bar may err by tens of
-  // per cents) the plan takes the faster fall, lest a bar be taken to its limit at once.
+  for (std::vector<double>& f : perMode) halveer(f);
+  halveer(grootste);
   bool nabij = true;
-  for (const double f : s.fout) nabij = nabij && f <= doelen.voorspelBereik;
+  for (const double f : s.fout) nabij = nabij && f <= doelen.planMachtNabijTot;
   const double macht = nabij ? doelen.planMachtNabij : doelen.planMacht;
-  const double doel = doelen.tolerantie * doelen.planFractie;
-  std::vector<int> nieuw = doelen.planPerMode ? PlanDelingPerMode(o.perMode, heeft, doel, macht, doelen.maxDelen)
-                                              : PlanDeling(o.grootste, heeft, doel, macht, doelen.maxDelen);
+  std::vector<int> nieuw = doelen.planPerMode ? PlanDelingPerMode(perMode, heeft, doel, macht, doelen.maxDelen)
+                                              : PlanDeling(grootste, heeft, doel, macht, doelen.maxDelen);
   // A part whose fall with the first power is known: elements short enough that it comes
   // within a quarter of the tolerance (the rest is planned to its aim).
   metEersteMacht = false;
@@ -118,50 +124,86 @@ std::vector<int> PlanNieuweDeling(Oordeel& o, const DelingsSchatting& s, const s
   return nieuw;
 }
 
-/// Whether the division `nieuw` planned from the estimate `s` of the division `heeft`
-/// (asked: `delen`) stands without an estimate of its own (the prediction of step 4).
-bool Voorspeld(DelingsProbleem& p, const std::vector<DelingsModus>& modes, const DelingsSchatting& s,
-               const GroepTop& top, const std::vector<int>& delen, const std::vector<int>& heeft,
-               const std::vector<int>& nodig, const std::vector<int>& nieuw, const DelingsDoelen& doelen) {
-  const std::size_t S = heeft.size();
-  if (!doelen.voorspellen || !p.MargeGezocht()) return false;
-  // The division it was planned from must show every mode of the margin already (step 2
-  // met there): a mode that its elements could not show may come out lower on the new one.
-  for (std::size_t b = 0; b < S; ++b)
-    if (heeft[b] < nodig[b]) return false;
-  std::vector<double> som(modes.size());
-  for (std::size_t i = 0; i < modes.size(); ++i) {
-    som[i] = Som(s.perStaaf[i]);
-    if (!(som[i] <= doelen.voorspelBereik)) return false;
-  }
-  // The highest mode asked of each group raised by its estimate.
-  std::vector<double> hoog(top.waarde.size(), 0.0);
-  for (std::size_t g = 0; g < hoog.size(); ++g)
-    if (top.index[g] != static_cast<std::size_t>(-1)) hoog[g] = top.waarde[g] * (1 + som[top.index[g]]);
-  std::vector<double> traag(S), snel(S);
-  for (std::size_t i = 0; i < modes.size(); ++i) {
-    const DelingsModus& q = modes[i];
-    if (q.gevraagd) {
-      // Each part of the estimate by its slowest fall.
-      for (std::size_t b = 0; b < S; ++b) {
-        traag[b] = i < s.traag.size() ? s.traag[i][b] : 0.0;
-        snel[b] = s.perStaaf[i][b] - traag[b];
+/// The prediction of step 4 from the estimate `s` of the division `heeft` (asked: `delen`):
+/// whether a division planned from it stands without an estimate of its own.
+class Voorspeller {
+ public:
+  /// False where the estimate cannot predict: the margin not searched, an element not
+  /// short enough, an estimate beyond the prediction's reach, or a mode of a margin that
+  /// could come down below the highest mode asked of its group raised by its estimate.
+  bool Maak(DelingsProbleem& p, const std::vector<DelingsModus>& modes, const DelingsSchatting& s, const GroepTop& top,
+            const std::vector<int>& heeft, const std::vector<int>& nodig, const DelingsDoelen& doelen) {
+    const std::size_t S = heeft.size();
+    if (!doelen.voorspellen || doelen.voorspelling.empty() || !p.MargeGezocht()) return false;
+    // The division it was planned from must show every mode of the margin already (step 2
+    // met there): a mode that its elements could not show may come out lower on the new one.
+    for (std::size_t b = 0; b < S; ++b)
+      if (heeft[b] < nodig[b]) return false;
+    std::vector<double> som(modes.size());
+    double grootste = 0;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      som[i] = Som(s.perStaaf[i]);
+      if (!(som[i] <= doelen.voorspelling.back().bereik)) return false;
+      grootste = std::max(grootste, som[i]);
+    }
+    zekerheid_ = doelen.voorspelling.back().zekerheid;
+    for (auto v = doelen.voorspelling.rbegin(); v != doelen.voorspelling.rend(); ++v)
+      if (grootste <= v->bereik) zekerheid_ = v->zekerheid;
+    // The highest mode asked of each group raised by its estimate.
+    std::vector<double> hoog(top.waarde.size(), 0.0);
+    for (std::size_t g = 0; g < hoog.size(); ++g)
+      if (top.index[g] != static_cast<std::size_t>(-1)) hoog[g] = top.waarde[g] * (1 + som[top.index[g]]);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      const DelingsModus& q = modes[i];
+      if (q.gevraagd) {
+        // Each part of the estimate, to fall at its slowest.
+        std::vector<double> traag(S), snel(S);
+        for (std::size_t b = 0; b < S; ++b) {
+          traag[b] = i < s.traag.size() ? s.traag[i][b] : 0.0;
+          snel[b] = s.perStaaf[i][b] - traag[b];
+        }
+        traag_.push_back(std::move(traag));
+        snel_.push_back(std::move(snel));
+      } else if (!(q.waarde * (1 - som[i]) >= hoog[q.groep] * (1 - 2 * doelen.tolerantie))) {
+        return false;
       }
-      if (!(RestNaDeling(traag, heeft, nieuw, doelen.traagsteMacht) +
-                doelen.voorspelZekerheid * RestNaDeling(snel, heeft, nieuw, doelen.voorspelMacht) <=
+    }
+    // Every element short enough up to twice the margin above that raised value (a mode
+    // just above the margin cannot then come down below it).
+    kort_ = p.MinsteDeling(hoog, true);
+    return true;
+  }
+
+  /// The safety factor on the fall of the estimate's fast part.
+  double Zekerheid() const { return zekerheid_; }
+
+  /// `nieuw` with every bar at least as finely divided as a prediction asks of its
+  /// elements' length (`heeft`, `delen`: the division estimated and the one asked).
+  std::vector<int> Kort(std::vector<int> nieuw, const std::vector<int>& delen, const std::vector<int>& heeft) const {
+    for (std::size_t b = 0; b < nieuw.size(); ++b)
+      if (heeft[b] >= delen[b]) nieuw[b] = std::max(nieuw[b], kort_[b]);
+    return nieuw;
+  }
+
+  /// Whether the division `nieuw` stands without an estimate of its own: each mode asked
+  /// within the tolerance on it, and every element short enough.
+  bool Staat(const std::vector<int>& nieuw, const std::vector<int>& delen, const std::vector<int>& heeft,
+             const DelingsDoelen& doelen) const {
+    for (std::size_t q = 0; q < traag_.size(); ++q)
+      if (!(RestNaDeling(traag_[q], heeft, nieuw, doelen.traagsteMacht) +
+                zekerheid_ * RestNaDeling(snel_[q], heeft, nieuw, doelen.voorspelMacht) <=
             doelen.tolerantie))
         return false;
-    } else if (!(q.waarde * (1 - som[i]) >= hoog[q.groep] * (1 - 2 * doelen.tolerantie))) {
-      return false;
-    }
+    for (std::size_t b = 0; b < nieuw.size(); ++b)
+      if (!(heeft[b] < delen[b] || nieuw[b] >= kort_[b])) return false;
+    return true;
   }
-  // Every element short enough up to twice the margin above that raised value (a mode
-  // just above the margin cannot then come down below it).
-  const std::vector<int> kort = p.MinsteDeling(hoog, true);
-  for (std::size_t b = 0; b < S; ++b)
-    if (!(heeft[b] < delen[b] || nieuw[b] >= kort[b])) return false;
-  return true;
-}
+
+ private:
+  double zekerheid_ = 1;
+  std::vector<std::vector<double>> traag_, snel_;  // [mode asked][bar − 1]
+  std::vector<int> kort_;
+};
 
 }  // namespace
 
@@ -202,7 +244,9 @@ DelingsVerloop VerdeelAdaptief(DelingsProbleem& p, const DelingsDoelen& doelen) 
     }
     bool metEersteMacht = false;
     std::vector<int> nieuw;
-    if (!o.klaar) nieuw = PlanNieuweDeling(o, schatting, delen, heeft, nodig, doelen, metEersteMacht);
+    if (!o.klaar)
+      nieuw = PlanNieuweDeling(o, schatting, delen, heeft, nodig, doelen, doelen.tolerantie * doelen.planFractie,
+                               metEersteMacht);
     bool meer = false;
     for (std::size_t b = 0; b < nieuw.size(); ++b) meer = meer || nieuw[b] > delen[b];
     const bool kort = !o.klaar && (!meer || !o.verder || p.Analyses() >= doelen.maxAnalyses);
@@ -216,8 +260,24 @@ DelingsVerloop VerdeelAdaptief(DelingsProbleem& p, const DelingsDoelen& doelen) 
       uit.geconvergeerd = o.klaar;
       break;
     }
-    // 4. The division planned, predicted where it can be.
-    gepland = !metEersteMacht && Voorspeld(p, modes, schatting, top, delen, heeft, nodig, nieuw, doelen);
+    // 4. The division planned, predicted where it can be: where the estimate predicts, the
+    //    plan aims at what the prediction allows (the division planned is then the last),
+    //    else at its part of the tolerance.
+    Voorspeller v;
+    if (!metEersteMacht && v.Maak(p, modes, schatting, top, heeft, nodig, doelen)) {
+      gepland = v.Staat(nieuw, delen, heeft, doelen);
+      double doel = doelen.tolerantie / v.Zekerheid();
+      for (int poging = 0; doelen.planNaarVoorspelling && poging < 8; ++poging, doel *= 0.85) {
+        bool eerste = false;
+        const std::vector<int> plan =
+            v.Kort(PlanNieuweDeling(o, schatting, delen, heeft, nodig, doelen, doel, eerste), delen, heeft);
+        if (!v.Staat(plan, delen, heeft, doelen)) continue;
+        // The coarser of the two plans that stand.
+        if (!gepland || Elementen(plan) < Elementen(nieuw)) nieuw = plan;
+        gepland = true;
+        break;
+      }
+    }
     p.Verschuif(modes, schatting);
     const DelingsStap s = p.Los(nieuw, gepland);
     if (s == DelingsStap::Gestopt) {

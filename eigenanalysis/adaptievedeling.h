@@ -30,11 +30,14 @@
 //    that have the most elements already.
 //    The division planned is taken without an estimate of its own when the estimate it was
 //    planned from predicts it safely (DelingsDoelen::voorspellen): every element short
-//    enough, every estimate within `voorspelBereik`, each mode asked within the tolerance
-//    on it by the slowest fall of each part of its estimate, no mode of a margin that could
-//    come down below the highest mode asked raised by its own estimate, and every element
-//    short enough up to that raised value (with twice the margin); the problem then
-//    confirms it by a count of its own (DelingsProbleem::StaatZonderSchatting).
+//    enough, every estimate within the prediction's reach, each mode asked within the
+//    tolerance on it by the slowest fall of each part of its estimate (the fast part with
+//    its safety factor), no mode of a margin that could come down below the highest mode
+//    asked raised by its own estimate, and every element short enough up to that raised
+//    value (with twice the margin); the problem then confirms it by a count of its own
+//    (DelingsProbleem::StaatZonderSchatting). Where the estimate predicts, the plan aims at
+//    what the prediction allows (DelingsDoelen::planNaarVoorspelling), so that the first
+//    division planned is the last.
 //
 // The problem keeps the model, its divisions, its analyses and its results; the loop only
 // decides. Units: the eigenvalues as the problem gives them (ω in rad/s, α none); errors
@@ -59,9 +62,10 @@ struct DelingsDoelen {
   int maxAnalyses = 6;
   /// The power of the element length with which a bar's error is taken to fall when the
   /// division is planned; `planMachtNabij` where every estimate lies within
-  /// `voorspelBereik`.
+  /// `planMachtNabijTot`.
   double planMacht = 4;
   double planMachtNabij = 4;
+  double planMachtNabijTot = 5e-3;
   /// How the plan holds the modes to its aim: each mode that is not within the tolerance
   /// on its own (PlanDelingPerMode: the frequencies, whose modes live in different bars),
   /// or the largest part of each bar over every mode asked and every mode of a margin that
@@ -69,15 +73,22 @@ struct DelingsDoelen {
   bool planPerMode = true;
   /// Whether a division planned may stand without an estimate of its own.
   bool voorspellen = true;
-  /// The largest estimate of a mode (its bars' parts summed) from which a plan is
-  /// predicted.
-  double voorspelBereik = 5e-3;
+  /// The prediction's safety by the largest estimate of a mode (its bars' parts summed) of
+  /// the division planned from: up to `bereik` the fast part of an estimate is trusted to
+  /// fall as `zekerheid` times `voorspelMacht`'s fall (ascending; beyond the last, no
+  /// prediction).
+  struct Voorspelling {
+    double bereik = 0, zekerheid = 1;
+  };
+  std::vector<Voorspelling> voorspelling = {{5e-3, 1}};
   /// The slowest fall that the prediction trusts for the part of an estimate that falls
-  /// slowly (DelingsSchatting::traag), and for the rest the power and the safety factor
-  /// it is taken with.
+  /// slowly (DelingsSchatting::traag), and the power of the rest's fall.
   double traagsteMacht = 2;
   double voorspelMacht = 4;
-  double voorspelZekerheid = 1;
+  /// Where the estimate predicts, the plan aims at what the prediction allows (the
+  /// tolerance over its safety, less where that plan would not stand), so that the
+  /// division planned is the last; else at `planFractie` of the tolerance.
+  bool planNaarVoorspelling = false;
   /// The error of a division from what halving its elements takes off (the estimate's
   /// factor on that step): at least a fourfold fall leaves a third of the step.
   double restFactor = 4.0 / 3.0;
@@ -152,7 +163,7 @@ class DelingsProbleem {
   virtual void Verschuif(const std::vector<DelingsModus>& /*modes*/, const DelingsSchatting& /*schatting*/) {}
   /// Whether a division solved as `gepland` stands without an estimate of its own (its
   /// count finds what the analysis it was planned from found).
-  virtual bool StaatZonderSchatting() const = 0;
+  virtual bool StaatZonderSchatting() = 0;
   /// The confirmation of the division solved last where its analysis went without its
   /// Sturm check.
   virtual Bevestiging Bevestig() { return Bevestiging::Klopt; }

@@ -155,13 +155,15 @@ class FrequentieDeling : public DelingsProbleem {
   FrequentieDeling(const Model& m, const EigenOpdracht& opdracht, int convergeer, const RekenOpties& opties,
                    Shell& shell, const DelingsDoelen& doelen)
       : m_(m), opdracht_(opdracht), convergeer_(convergeer), opties_(opties), shell_(shell),
-        meld_(RekenMeldingen::Voor(shell, opties)), doelen_(doelen), S_(static_cast<std::size_t>(std::max(m.AantalStaven, 0))),
+        meld_(RekenMeldingen::Voor(shell, opties)), doelen_(doelen),
+        S_(static_cast<std::size_t>(std::max(m.AantalStaven, 0))),
         delen_(S_, 1), buigtKubisch_(S_) {
     // The margin above the highest mode asked, when that is the one that converges; modes
     // asked beyond it (the earthquake road) mostly reach past its margin already.
     metMarge_ = opdracht;
     metMarge_.marge = convergeer >= opdracht.aantal ? doelen.marge : 0.0;
-    for (std::size_t b = 0; b < S_; ++b) buigtKubisch_[b] = BuigtAlsKubisch(m, static_cast<int>(b) + 1, opdracht.geconcentreerd);
+    for (std::size_t b = 0; b < S_; ++b)
+      buigtKubisch_[b] = BuigtAlsKubisch(m, static_cast<int>(b) + 1, opdracht.geconcentreerd);
   }
 
   DelingsStap Begin(std::vector<int>& delen) override {
@@ -187,6 +189,8 @@ class FrequentieDeling : public DelingsProbleem {
     gepland_ = gepland;
     if (gepland) {
       grofAantal_ = r_->sturmAantal;
+      grofControle_ = r_->controleOmega;
+      grofIngevoerd_ = deling_.model.AantalKnopen <= m_.AantalKnopen && !r_->gecontroleerd;
       metMarge_.controleVanaf = r_->controleOmega * r_->controleOmega;
     }
     delen_ = delen;
@@ -234,7 +238,24 @@ class FrequentieDeling : public DelingsProbleem {
     return ::MinsteDeling(m_, omega * (1 + (verhoogd ? 2 : 1) * doelen_.marge), opdracht_.geconcentreerd);
   }
 
-  bool StaatZonderSchatting() const override { return gepland_ && r_->sturmAantal == grofAantal_; }
+  bool StaatZonderSchatting() override {
+    if (!gepland_) return false;
+    if (r_->sturmAantal == grofAantal_) return true;
+    // More modes below the check shift of the analysis the division was planned from than
+    // that one found: modes that came down from above it, or one that it missed. Where that
+    // was the frame as entered, whose analysis went without its count, its count there
+    // tells: it missed none where it counts as many as it found, and the modes that came
+    // down stand above this division's margin (its modes asked and of its margin are then
+    // those that were estimated, one by one).
+    const int k = GevraagdMetMassa();
+    if (!grofIngevoerd_ || !ingevoerd_ || !ingevoerd_->stelsel || k == 0 || r_->sturmAantal < grofAantal_) return false;
+    const double top = r_->Omega(k) * (1 + doelen_.marge);
+    for (std::size_t j = grofAantal_; j < r_->EigenWaarden.size(); ++j)
+      if (r_->EigenWaarden[j] > 0 && r_->Omega(static_cast<int>(j) + 1) < top) return false;
+    const auto telling = AantallenOnder(ingevoerd_->deling.model, *ingevoerd_->stelsel, opdracht_.geconcentreerd,
+                                        {grofControle_}, meld_);
+    return telling && (*telling)[0] == grofAantal_;
+  }
 
   /// The Sturm check of an analysis made without it: the count of K − σ·M at its check
   /// shift against the modes found below it. On a difference (a mode missed) the analysis
@@ -398,7 +419,11 @@ class FrequentieDeling : public DelingsProbleem {
   std::vector<std::vector<double>> startVormen_;  // the search's start on the division
   int analyses_ = 0, schattingen_ = 0;
   bool gepland_ = false;
-  std::size_t grofAantal_ = 0;  // the count of the analysis a planned division came from
+  // The analysis a planned division came from: the modes it found below its check shift
+  // (grofControle_, rad/s), and whether it was the frame as entered without its count.
+  std::size_t grofAantal_ = 0;
+  double grofControle_ = 0;
+  bool grofIngevoerd_ = false;
   std::vector<char> buigtKubisch_;
 };
 
@@ -406,12 +431,19 @@ class FrequentieDeling : public DelingsProbleem {
 
 DelingsDoelen EigenDelingDoelen(bool geconcentreerd) {
   DelingsDoelen d;
-  // Each frequency asked within about 10⁻⁴ of its converged value, with lumped mass as
-  // with consistent: its estimate within half of that.
-  d.tolerantie = 5e-5;
-  // The plan aims at half the tolerance: at 18 k equations the fourth power predicts the
-  // estimates within 2 %, at 2.4 k one of 4·10⁻³ came out a third above its prediction
-  // (with 0.85 of the tolerance that frame needed another round).
+  // Each frequency asked within 10⁻⁴ of its converged value. With consistent mass the
+  // estimate covers the error (a bending element's error falls sixteenfold when it is
+  // halved, and the estimate takes 4/3 of that step: 1.25 times the error; a linear shape's
+  // falls fourfold: the error itself), so the division stops where it says 10⁻⁴: the
+  // regular frames of 2.4 k, 18 k and 55 k equations come within 3.5·10⁻⁵, 4.5·10⁻⁵ and
+  // 5.4·10⁻⁵ of their converged ten (about 2·10⁻⁵ where the estimate stopped at half of it). With
+  // lumped mass the bars err both ways, each at its own rate, and the estimate covers at
+  // least half the error: it stops at half of 10⁻⁴.
+  d.tolerantie = geconcentreerd ? 5e-5 : 1e-4;
+  // A division that is not predicted (below) is planned to half the tolerance: at 18 k
+  // equations the fourth power predicts the estimates within 2 %, at 2.4 k one of 4·10⁻³
+  // came out a third above its prediction (with 0.85 of the tolerance that frame needed
+  // another round).
   d.planFractie = 0.5;
   d.marge = 0.05;
   d.maxDelen = kMaxDelen;
@@ -434,27 +466,30 @@ DelingsDoelen EigenDelingDoelen(bool geconcentreerd) {
   d.planMachtNabij = geconcentreerd ? 2 : 4;
   d.planPerMode = true;
   // A division planned stands without an estimate of its own where the estimate it came
-  // from lies within 5·10⁻³ for every mode, its parts each falling at their own rate: the
-  // linear shapes' with the square of the element length (from a coarser element faster:
-  // the terms beyond (k·h)²/24 are of the same sign), bending's with the fourth (a cubic
-  // element with consistent mass; a bar that bends otherwise with the square too) times
-  // 1.5. Beams of cubic elements (hinged, clamped, cantilevered, with an end mass and
-  // spring; modes 1 to 8; 1 to 10 elements halved, then divided 2 to 6 times more finely)
-  // showed the error of the finer division at most 1.32 times the fourth power's
-  // prediction from an estimate within 5·10⁻³ (the worst a cantilever of one element with
-  // an end mass and spring), 1.48 times it from 5.7·10⁻³ (a plain cantilever of one
-  // element), and up to 2.1 and 2.7 times it from estimates up to 10⁻² and 2·10⁻². A
-  // division with lumped mass is always estimated on its own: what the lumped mass takes
-  // from the consistent falls with the square only once the elements are short (a ramp
-  // whose stringers span 9, 0.6 and 0.6 m, every bar in 8, has a mode 5.4·10⁻⁴ off under an
-  // estimate of 3.0·10⁻⁴, in 16 it is 7.6·10⁻⁴ off and in 32 still 2.2·10⁻⁴, where the
-  // square from 8 would have taken 28 for 2.5·10⁻⁵); with lumped mass 5·10⁻³ is where the
-  // plan takes the square.
+  // from predicts it, its parts each falling at their own rate: the linear shapes' with the
+  // square of the element length (from a coarser element faster: the terms beyond
+  // (k·h)²/24 are of the same sign), bending's with the fourth (a cubic element with
+  // consistent mass; a bar that bends otherwise with the square too) times a safety factor
+  // by the largest estimate of a mode: 1.5 up to 5·10⁻³, 2.5 up to 10⁻². Beams of cubic
+  // elements (hinged, clamped, cantilevered, with an end mass and spring; modes 1 to 8; 1
+  // to 10 elements halved, then divided 2 to 6 times more finely) showed the error of the
+  // finer division at most 1.32 times the fourth power's prediction from an estimate within
+  // 5·10⁻³ (the worst a cantilever of one element with an end mass and spring), 1.48 times
+  // it from 5.7·10⁻³ (a plain cantilever of one element), and up to 2.1 and 2.7 times it
+  // from estimates up to 10⁻² and 2·10⁻². The plan then aims at what the prediction allows,
+  // so that the division planned is the last (the regular frame of 2.4 k equations, one
+  // element a bar estimated up to 8.2·10⁻³, divided once). A division with lumped mass is
+  // always estimated on its own: what the lumped mass takes from the consistent falls with
+  // the square only once the elements are short (a ramp whose stringers span 9, 0.6 and
+  // 0.6 m, every bar in 8, has a mode 5.4·10⁻⁴ off under an estimate of 3.0·10⁻⁴, in 16 it
+  // is 7.6·10⁻⁴ off and in 32 still 2.2·10⁻⁴, where the square from 8 would have taken 28
+  // for 2.5·10⁻⁵); with lumped mass 5·10⁻³ is where the plan takes the square.
   d.voorspellen = !geconcentreerd;
-  d.voorspelBereik = 5e-3;
+  d.planMachtNabijTot = 5e-3;
+  d.voorspelling = {{5e-3, 1.5}, {1e-2, 2.5}};
   d.traagsteMacht = 2;
   d.voorspelMacht = 4;
-  d.voorspelZekerheid = 1.5;
+  d.planNaarVoorspelling = true;
   // At least a fourfold fall (linear axial and twist shapes) leaves a third of the step.
   d.restFactor = 4.0 / 3.0;
   return d;

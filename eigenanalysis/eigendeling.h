@@ -44,16 +44,21 @@
 //    (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves (linear
 //    shapes) at the margin's frequency. A mode that one element cannot show at all would
 //    otherwise stay unseen by the estimate.
-// 3. Done when the estimate of every frequency asked lies within the tolerance and no mode
-//    of the margin could by its own estimate come down below ω less twice it.
+// 3. Done when the estimate of every frequency asked lies within the tolerance (10⁻⁴ with
+//    consistent mass, whose estimate covers the error; half of it with lumped mass, whose
+//    estimate covers half) and no mode of the margin could by its own estimate come down
+//    below ω less twice it.
 // 4. Otherwise each bar gets the elements that bring the estimate of every mode to a part
 //    of the tolerance, mode by mode (a bar in which only one mode lives is divided for that
 //    mode alone, and no bar keeps an element that every mode could spare). With consistent
-//    mass the division planned stands without an estimate of its own where the estimate
-//    predicts it safely (adaptievedeling.h) and the division's own Sturm count, made at the
-//    check shift of the analysis it was planned from, finds as many modes below it as that
-//    analysis found (its eigenvalues lie at or below those one by one); else its own
-//    estimate decides. With lumped mass every division has its own estimate.
+//    mass the division is planned as the prediction allows it and stands without an
+//    estimate of its own where the estimate predicts it safely (adaptievedeling.h) and the
+//    division's own Sturm count, made at the check shift of the analysis it was planned
+//    from, finds as many modes below it as that analysis found (its eigenvalues lie at or
+//    below those one by one); where it finds more, but only above its own margin, and that
+//    analysis was the frame as entered, whose own count there finds what it found (it
+//    missed none: the modes came down from above), it stands too; else its own estimate
+//    decides. With lumped mass every division has its own estimate.
 //
 // A model whose entered nodes carry no mass on their free components (lumped mass on a
 // beam pinned at every node) has no mode to start from: its bars with mass are first
@@ -75,8 +80,8 @@
 class Shell;
 
 /// The goals of the frequency division, with lumped mass (`geconcentreerd`) or consistent:
-/// each frequency asked within about 10⁻⁴ of its converged value, the margin of 5 % above
-/// the highest, 256 elements a bar and six analyses at most.
+/// each frequency asked within 10⁻⁴ of its converged value, the margin of 5 % above the
+/// highest, 256 elements a bar and six analyses at most.
 DelingsDoelen EigenDelingDoelen(bool geconcentreerd);
 
 /// A copy of the model with its bars divided into elements.

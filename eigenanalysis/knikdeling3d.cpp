@@ -478,7 +478,7 @@ class KnikDelingProbleem : public DelingsProbleem {
       if (ruw[q] || !(onder_[q] > 0)) onder_[q] = 0;
   }
 
-  bool StaatZonderSchatting() const override {
+  bool StaatZonderSchatting() override {
     if (!gepland_) return false;
     for (std::size_t q = 0; q < Q_; ++q)
       if ((f_[q].factor > 0) != hadFactor_[q]) return false;
@@ -653,10 +653,9 @@ DelingsDoelen KnikDelingDoelen() {
   // power, as the plan takes it for the divisions on which the fourth power's fall has not
   // settled, brings it within the tolerance.
   d.voorspellen = true;
-  d.voorspelBereik = 20 * d.tolerantie;
+  d.voorspelling = {{1e-3, 1}};
   d.traagsteMacht = 3;
   d.voorspelMacht = 3;
-  d.voorspelZekerheid = 1;
   // At least a fourfold fall leaves a third of the step (the sixteenfold fall of an element
   // with its twist bubble a fifteenth; the third stays as a margin for the coarse
   // divisions on which the fall has not settled).

@@ -80,7 +80,7 @@ class BekendeFout : public DelingsProbleem {
   }
   bool MargeGezocht() const override { return margeGezocht; }
   void ZoekMarge() override { margeGezocht = true, ++zoektochten; }
-  bool StaatZonderSchatting() const override { return staat; }
+  bool StaatZonderSchatting() override { return staat; }
   int Analyses() const override { return analyses; }
 };
 
@@ -88,7 +88,7 @@ DelingsDoelen Doelen(bool voorspellen) {
   DelingsDoelen d;
   d.voorspellen = voorspellen;
   d.voorspelMacht = 4;
-  d.voorspelZekerheid = 1;
+  d.voorspelling = {{5e-3, 1}};
   return d;
 }
 
@@ -131,7 +131,6 @@ TEST(AdaptieveDeling, GeplandeDelingStaatZonderSchattingAlleenAlsDeTellingHetToe
   p.waarde = {10};
   p.gevraagd = {true};
   DelingsDoelen d = Doelen(true);
-  d.voorspelBereik = 5e-3;
   VerdeelAdaptief(p, d);
   ASSERT_FALSE(p.geplandeAnalyses.empty());
   EXPECT_FALSE(p.geplandeAnalyses[0]);
