@@ -43,29 +43,8 @@
 
 namespace {
 
+using bench::Bovendriehoek;
 using bench::ProcesTijd;
-
-/// A symmetric matrix over the free equations as CHOLMOD's upper triangle by columns.
-struct Bovendriehoek {
-  std::vector<SuiteSparse_long> p, i;
-  std::vector<double> x;
-  explicit Bovendriehoek(const IjleSymmetrischeMatrix& A) {
-    // Rows i with (i, j), j ≥ i: column j of the upper triangle holds row i.
-    const std::size_t n = A.n();
-    p.assign(n + 1, 0);
-    A.VoorElkeTerm([&](std::size_t, std::size_t j, double) { ++p[j + 1]; });
-    for (std::size_t j = 0; j < n; ++j) p[j + 1] += p[j];
-    i.resize(static_cast<std::size_t>(p[n]));
-    x.resize(i.size());
-    std::vector<SuiteSparse_long> vul(p.begin(), p.end() - 1);
-    A.VoorElkeTerm([&](std::size_t r, std::size_t j, double v) {
-      const auto k = static_cast<std::size_t>(vul[j]++);
-      i[k] = static_cast<SuiteSparse_long>(r);
-      x[k] = v;
-    });
-  }
-  cholmod_sparse Kop() { return bench::BovenDriehoekKop(p, i, x); }
-};
 
 /// (K − σ·M)⁻¹·x for Spectra by CHOLMOD (σ = 0 here: K's factor).
 class CholmodShiftInvert {
