@@ -1,10 +1,13 @@
 #pragma once
 // The CHOLMOD view of a symmetric matrix that a benchmark holds itself: its upper triangle
-// by columns (sorted, packed, 64-bit indices), without a copy.
+// by columns (sorted, packed, 64-bit indices), without a copy; and the upper triangle of a
+// matrix over the free equations (numerics/eigenstelsel.h) in that form.
 
 #include <cholmod.h>
 
 #include <vector>
+
+#include "numerics/eigenstelsel.h"
 
 namespace bench {
 
@@ -26,5 +29,27 @@ inline cholmod_sparse BovenDriehoekKop(std::vector<SuiteSparse_long>& p, std::ve
   A.packed = 1;
   return A;
 }
+
+/// A symmetric matrix over the free equations as CHOLMOD's upper triangle by columns.
+struct Bovendriehoek {
+  std::vector<SuiteSparse_long> p, i;
+  std::vector<double> x;
+  explicit Bovendriehoek(const IjleSymmetrischeMatrix& A) {
+    // Rows i with (i, j), j ≥ i: column j of the upper triangle holds row i.
+    const std::size_t n = A.n();
+    p.assign(n + 1, 0);
+    A.VoorElkeTerm([&](std::size_t, std::size_t j, double) { ++p[j + 1]; });
+    for (std::size_t j = 0; j < n; ++j) p[j + 1] += p[j];
+    i.resize(static_cast<std::size_t>(p[n]));
+    x.resize(i.size());
+    std::vector<SuiteSparse_long> vul(p.begin(), p.end() - 1);
+    A.VoorElkeTerm([&](std::size_t r, std::size_t j, double v) {
+      const auto k = static_cast<std::size_t>(vul[j]++);
+      i[k] = static_cast<SuiteSparse_long>(r);
+      x[k] = v;
+    });
+  }
+  cholmod_sparse Kop() { return BovenDriehoekKop(p, i, x); }
+};
 
 }  // namespace bench

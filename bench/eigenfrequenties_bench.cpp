@@ -8,7 +8,7 @@
 // steps, the Sturm count, the seconds of the runs, the ratios of the eigen run to either
 // static one and of the forced band to the choice, and the peak memory of either eigen
 // analysis; then the analysis as the frequency road runs it, on the division of the bars
-// in which the ten frequencies converge (calculation/eigendeling.h): its seconds, the
+// in which the ten frequencies converge (eigenanalysis/eigendeling.h): its seconds, the
 // ratio to the single run on the chosen path, the most elements of one bar and the highest
 // frequency against that of one element per bar.
 //
@@ -29,9 +29,9 @@
 #include <string>
 
 #include "bench/raamwerken.h"
-#include "calculation/eigendeling.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/eigendeling.h"
 #include "model/model.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"

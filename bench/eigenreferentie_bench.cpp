@@ -5,9 +5,9 @@
 // its free equations (the program's own element matrices), CHOLMOD's supernodal factor of
 // K in CHOLMOD's own order, and Spectra's shift-invert Lanczos at σ = 0 (ten pairs, 21
 // basis vectors), no Sturm check. `wie` 0: the program's converged analysis
-// (calculation/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
-// the process for the run (every thread), `t` its wall seconds, `omega10` the tenth
-// frequency [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
+// (eigenanalysis/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
+// the process for the run (every thread), `t` its wall seconds, `omega1` … `omega10` the
+// ten frequencies [rad/s], `vergelijkingen` the equations solved (the free ones for the plain
 // program; for the program every equation of its last division, the held ones too), `delen` the most elements of a bar, `analyses` and `schattingen` the
 // analyses and error estimates the program's division took, `overgenomen` 1 when its last
 // analysis took K's factor from the frame as entered (DelingsFactor), `stappen` the Lanczos
@@ -30,41 +30,21 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
-#include "calculation/eigendeling.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/eigendeling.h"
 #include "numerics/eigenstelsel.h"
 #include "solver3d/eigenstelsel3d.h"
 
 namespace {
 
+using bench::Bovendriehoek;
 using bench::ProcesTijd;
-
-/// A symmetric matrix over the free equations as CHOLMOD's upper triangle by columns.
-struct Bovendriehoek {
-  std::vector<SuiteSparse_long> p, i;
-  std::vector<double> x;
-  explicit Bovendriehoek(const IjleSymmetrischeMatrix& A) {
-    // Rows i with (i, j), j ≥ i: column j of the upper triangle holds row i.
-    const std::size_t n = A.n();
-    p.assign(n + 1, 0);
-    A.VoorElkeTerm([&](std::size_t, std::size_t j, double) { ++p[j + 1]; });
-    for (std::size_t j = 0; j < n; ++j) p[j + 1] += p[j];
-    i.resize(static_cast<std::size_t>(p[n]));
-    x.resize(i.size());
-    std::vector<SuiteSparse_long> vul(p.begin(), p.end() - 1);
-    A.VoorElkeTerm([&](std::size_t r, std::size_t j, double v) {
-      const auto k = static_cast<std::size_t>(vul[j]++);
-      i[k] = static_cast<SuiteSparse_long>(r);
-      x[k] = v;
-    });
-  }
-  cholmod_sparse Kop() { return bench::BovenDriehoekKop(p, i, x); }
-};
 
 /// (K − σ·M)⁻¹·x for Spectra by CHOLMOD (σ = 0 here: K's factor).
 class CholmodShiftInvert {
@@ -125,8 +105,8 @@ class MassaProductOp {
   const IjleSymmetrischeMatrix& M_;
 };
 
-/// The plain program: the frame meshed, K and M assembled, factor and Lanczos; ω₁₀.
-double Referentie(const Model& m, int delen, std::size_t& vergelijkingen) {
+/// The plain program: the frame meshed, K and M assembled, factor and Lanczos; ω₁ … ω₁₀.
+std::vector<double> Referentie(const Model& m, int delen, std::size_t& vergelijkingen) {
   const EigenDeling d = DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(m.AantalStaven), delen));
   StilleShell shell;
   const auto s = BouwStijfheidsStelsel3D(d.model, {}, shell);
@@ -149,7 +129,9 @@ double Referentie(const Model& m, int delen, std::size_t& vergelijkingen) {
   eigs.init();
   eigs.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10, Spectra::SortRule::SmallestAlge);
   if (eigs.info() != Spectra::CompInfo::Successful) throw std::runtime_error("Lanczos did not converge");
-  return std::sqrt(eigs.eigenvalues()(9));
+  std::vector<double> omega;
+  for (Eigen::Index j = 0; j < 10; ++j) omega.push_back(std::sqrt(eigs.eigenvalues()(j)));
+  return omega;
 }
 
 void BM_EigenReferentie3D(benchmark::State& state) {
@@ -159,7 +141,8 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   const Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;
-  double cpu = 0, t = 0, omega10 = 0;
+  double cpu = 0, t = 0;
+  std::vector<double> omega(10, 0.0);
   std::size_t vergelijkingen = 0;
   int grootste = 0, analyses = 1, schattingen = 0, overgenomen = 0;
   long stappen = 0;
@@ -167,7 +150,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
     const auto begin = std::chrono::steady_clock::now();
     const double c0 = ProcesTijd();
     if (referentie) {
-      omega10 = Referentie(m, delen, vergelijkingen);
+      omega = Referentie(m, delen, vergelijkingen);
       grootste = delen;
     } else {
       EigenOpdracht opdracht;
@@ -175,7 +158,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
       EigenDeling deling;
       const auto e = BerekenEigenfrequentiesVerdeeld(m, opdracht, 10, opties, shell, &deling);
       if (!e) state.SkipWithError("converged eigen analysis failed");
-      omega10 = e ? e->Omega(10) : 0;
+      for (int j = 1; e && j <= 10; ++j) omega[static_cast<std::size_t>(j - 1)] = e->Omega(j);
       grootste = e ? e->grootsteDeling : 0;
       analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0;
       overgenomen = e && e->factorOvergenomen ? 1 : 0;
@@ -187,7 +170,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   }
   state.counters["cpu"] = cpu;
   state.counters["t"] = t;
-  state.counters["omega10"] = omega10;
+  for (std::size_t j = 0; j < omega.size(); ++j) state.counters["omega" + std::to_string(j + 1)] = omega[j];
   state.counters["vergelijkingen"] = static_cast<double>(vergelijkingen);
   state.counters["delen"] = grootste;
   state.counters["analyses"] = analyses;
@@ -204,7 +187,9 @@ BENCHMARK(BM_EigenReferentie3D)
     ->ArgsProduct({{10}, {3}, {2}, {0, 1}})
     ->ArgsProduct({{10}, {3}, {3, 4, 8}, {1}})
     ->ArgsProduct({{12}, {20}, {2}, {0, 1}})
+    ->ArgsProduct({{12}, {20}, {1, 7}, {1}})
     ->ArgsProduct({{21}, {20}, {2}, {0, 1}})
+    ->ArgsProduct({{21}, {20}, {1, 5}, {1}})
     ->ArgNames({"kolommen", "lagen", "delen", "wie"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -17,8 +17,8 @@
 //
 // VerdeeldTegenStatisch3D: the converged analyses of the same frame against its static
 // run, in CPU seconds of the process (`cpu_per_statisch`; `soort` 0 the ten natural
-// frequencies of calculation/eigendeling.h, 1 the critical factor of the load case of
-// stability/knikdeling3d.h after the static run), one round: the analyses and error
+// frequencies of eigenanalysis/eigendeling.h, 1 the critical factor of the load case of
+// eigenanalysis/knikdeling3d.h after the static run), one round: the analyses and error
 // estimates the division took, the most elements of a bar and the result.
 //
 // Substitutie3D: the passes through the sparse factor of K of the same frame that the
@@ -35,14 +35,14 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
-#include "calculation/eigendeling.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/eigendeling.h"
+#include "eigenanalysis/knikdeling3d.h"
 #include "model/model.h"
 #include "numerics/lineairstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
-#include "stability/knikdeling3d.h"
 #include "stability/knikfactor3d.h"
 
 namespace {

@@ -27,7 +27,7 @@
 //
 // KnikTegenUniform3D: the converged critical factor of one base case (the self weight and
 // the beam loads) of the regular frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen), as
-// the program divides its members (stability/knikdeling3d.h), against a peer that divides
+// the program divides its members (eigenanalysis/knikdeling3d.h), against a peer that divides
 // every member into `delen` equal elements and solves that once (8 was the division said
 // to reach 10⁻⁴; on the two smaller frames 16 do, 12 come within 1.5·10⁻⁴): the static run of the divided copy and one analysis of it on the sparse
 // factor with the program's elements, each twisting with its bubble as the program's
@@ -53,10 +53,11 @@
 
 #include "bench/raamwerken.h"
 #include "core/shell.h"
+#include "eigenanalysis/knikdeling3d.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "model/model.h"
 #include "model/tabellenopmaat.h"
 #include "solver3d/berekening3d.h"
-#include "stability/knikdeling3d.h"
 #include "stability/knikfactor3d.h"
 #include "stability/veldmomenten3d.h"
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "calculation/eigendeling.h"
 #include "calculation/rekenweg.h"
 #include "dynamics/eigenfrequenties.h"
 #include "earthquake/modaal.h"
+#include "eigenanalysis/eigendeling.h"
 #include "model/model.h"
 
 /// The largest number of modes that the road computes for a large frame.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculation/eigendeling.h"
 #include "calculation/modeaantal.h"
 #include "core/instellingen.h"
+#include "eigenanalysis/eigendeling.h"
 #include "model/model.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"

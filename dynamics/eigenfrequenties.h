@@ -89,7 +89,7 @@ struct EigenVormTabel : std::vector<std::vector<std::array<double, 7>>> {
 };
 
 /// The results of one analysis, kept for the report, the mode plots and the earthquake
-/// response. When the analysis divided bars into elements (calculation/eigendeling.h) the
+/// response. When the analysis divided bars into elements (eigenanalysis/eigendeling.h) the
 /// node index runs on past the user's `AantalKnopen` over the inner points of those bars
 /// (`RekenKnopen` in all); reports show the user's nodes.
 struct EigenResultaten {
@@ -133,10 +133,10 @@ struct EigenResultaten {
   int grootsteDeling = 1;  ///< the most elements into which the analysis divided one bar
   /// The factor of K came from the frame as entered (DelingsFactor), not factorised anew.
   bool factorOvergenomen = false;
-  int analyses = 1;     ///< analyses made for the division (calculation/eigendeling.h)
+  int analyses = 1;     ///< analyses made for the division (eigenanalysis/eigendeling.h)
   int schattingen = 0;  ///< error estimates made for the division
   /// False when the division reached its limit before the highest frequency asked
-  /// converged (calculation/eigendeling.h); the report says so.
+  /// converged (eigenanalysis/eigendeling.h); the report says so.
   bool geconvergeerd = true;
   /// The circular frequency of mode `mode` (1-based) [rad/s]; 0 when λ = 0.
   double Omega(int mode) const;
@@ -155,7 +155,7 @@ class EigenFout : public EKalvoFout {
   explicit EigenFout(const std::string& boodschap) : EKalvoFout(boodschap, "EigenFout") {}
 };
 
-/// What the analysis of a division of a frame (calculation/eigendeling.h) takes over from
+/// What the analysis of a division of a frame (eigenanalysis/eigendeling.h) takes over from
 /// the analysis of the frame as entered. A division only adds nodes inside bars; where the
 /// elements of a bar are exact for the static beam equation (prismatic, no bedding), its
 /// divided elements condensed onto its two end nodes are its stiffness as entered, so that

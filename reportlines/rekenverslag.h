@@ -3,7 +3,7 @@
 // engineer reads in the report what the program did where he entered one bar per member:
 // how finely the natural-frequency or the buckling analysis divided the bars into elements,
 // in how many analyses, and whether its results converged on that division or the
-// division stopped at a limit (calculation/eigendeling.h, stability/knikdeling3d.h); and
+// division stopped at a limit (eigenanalysis/eigendeling.h, eigenanalysis/knikdeling3d.h); and
 // how many iterations a non-linear run took and how far its last convergence test came
 // below the relative break-off error (nonlinear/nietlineair2d.h, nietlineair3d.h). The
 // analyses fill the records; the output report and the numeric reports write the lines

@@ -15,6 +15,7 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "earthquake/modaal.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "files/bestandscontrole.h"
 #include "files/textfile.h"
 #include "model/model.h"

@@ -32,9 +32,9 @@
 //
 // KnikAnalyse3D solves the model it is given, one element per member (with
 // KnikOpties::twistBubbels each twisting with an inner bubble of its own as well,
-// stability/twistbubbels3d.h). The factors that the program reports (BepaalKnikfactor3D,
-// BepaalAlfaCrAlleGevallen) come from copies of the model whose members it divides until
-// the factors converge (stability/knikdeling3d.h), with the bubbles.
+// stability/twistbubbels3d.h). The factors that the program reports
+// (eigenanalysis/kritiekefactoren3d.h) come from copies of the model whose members are
+// divided until the factors converge (eigenanalysis/knikdeling3d.h), with the bubbles.
 //
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 
@@ -98,7 +98,7 @@ struct KnikFactor3D {
   std::vector<double> vorm;  ///< the mode as AlgemeneMethode keeps it; empty with −1
   /// The same mode over every node of the analysed model, [6·(node − 1) + component] in
   /// global axes, 0 at a fixed component, scaled as `vorm`; empty with −1. A divided
-  /// analysis (stability/knikdeling3d.h) keeps here only the inner points, from the first
+  /// analysis (eigenanalysis/knikdeling3d.h) keeps here only the inner points, from the first
   /// node after the user's.
   std::vector<double> knopen;
   /// The further factors up to (1 + KnikOpties::marge)·`factor`, ascending (12 at most),
@@ -198,34 +198,6 @@ class KnikAnalyse3D {
   struct Staat;
   std::unique_ptr<Staat> s_;
 };
-
-/// `BepaalKnikfactor3D`: base case `geval` (0-based) when `basis`, else combination
-/// `geval` (0-based), of model `m` with static results `r`, on the division of the bars
-/// into elements that makes the factor converge (stability/knikdeling3d.h; the mode at the
-/// inner points in `uit.knopen`). Failures are shown through the shell (error beep, the
-/// text of KnikFout) and return false with `uit` untouched. A factor whose division
-/// reached its limit before it converged comes with the notice of text 9323 after its
-/// progress line; a case without a factor (−1) with the notice of text 9325 that names it.
-bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
-                        const RekenOpties& opties, Shell& shell, KnikFactor3D& uit);
-
-/// `BepaalAlfaCrAlleGevallen`: when AlfaCrGevraagd, the factor and mode of every base case,
-/// then of every combination, into `a`, on one division of the bars into elements for all
-/// of them that makes every factor converge (stability/knikdeling3d.h); K is formed once
-/// per division. When that division reached its limit before every factor converged,
-/// `a.Deling.geconvergeerd` is cleared and the notice of text 9323 follows its progress line.
-/// The cases without a factor (−1) are named in a notice of text 9325 (one notice with
-/// 9323 on a line of its own when both apply).
-/// `voortgang(positie)` (may be
-/// empty) gets the progress position Round(maximum × counter / total) before each base
-/// case and after each combination (round half to even). Returns true on a failure (shown
-/// through the shell): the analysis stops there, the factors so far stay, the combination
-/// arrays keep their size when the failure lies in a base case, and `AlphaCrBerekend`
-/// stays clear. Returns false (and changes nothing) when the factors are not asked for.
-bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const RekenOpties& opties,
-                              Shell& shell, AlgemeneMethode& a,
-                              const std::function<void(int positie)>& voortgang = {},
-                              int maximum = 100, KnikOpties ko = {});
 
 /// `VulKnikvormPlotData3D`: the buckling modes of all base cases (`basis`) or all
 /// combinations as plot data `EigenVormen` [case][node][component], case and node from 1,

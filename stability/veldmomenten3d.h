@@ -7,7 +7,7 @@
 // (VeldMomenten3D, solver3d/geometrischestijfheid3d.h), so that an element of a beam
 // under its load bends its twist with the parabola of a distributed load and the kink of
 // a point load instead of a straight line; the division of the members into elements
-// takes the largest moment along a member from them (stability/knikdeling3d.h).
+// takes the largest moment along a member from them (eigenanalysis/knikdeling3d.h).
 //
 // With the sign of the member's internal moments (GeometrischeKrachten3D): ΔMz'' = q_y,
 // ΔMy'' = −q_z, zero at both ends; a uniform q_y gives ΔMz = −q_y·x·(L − x)/2.

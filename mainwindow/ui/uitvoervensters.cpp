@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculation/ui/uitvoerpresentatie.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/resultaatweigering.h"

@@ -35,6 +35,7 @@
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/omhullendestaaf3d.h"
 #include "earthquake/modaal.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "files/settingsstore.h"
 #include "files/uitvoermap.h"
 #include "model/model.h"

@@ -37,6 +37,7 @@
 #include "draw3d/omhullendestaaf3d.h"
 #include "draw3d/staafdiagram3d.h"
 #include "draw3d/stavenreeks3d.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "files/settingsstore.h"
 #include "files/uitvoermap.h"
 #include "model/model.h"

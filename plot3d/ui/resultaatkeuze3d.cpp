@@ -16,6 +16,7 @@
 
 #include "calculation/ui/document.h"
 #include "core/shell.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "plot3d/ui/geometrievenster3d.h"

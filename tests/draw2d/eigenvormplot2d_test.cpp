@@ -9,11 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "calculation/eigendeling.h"
 #include "calculation/eigenfrequenties2d.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/eigendeling.h"
 #include "numerics/eigenstelsel.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"

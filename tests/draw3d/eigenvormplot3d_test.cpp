@@ -10,10 +10,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "calculation/eigendeling.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "draw3d/tekening3d.h"
+#include "eigenanalysis/eigendeling.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/opnameshell.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "model/model.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/opnameshell.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "model/model.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/rapport3d_testhulp.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/opnameshell.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"

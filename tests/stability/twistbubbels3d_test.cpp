@@ -12,9 +12,9 @@
 #include <numbers>
 
 #include "core/opnameshell.h"
+#include "eigenanalysis/knikdeling3d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
-#include "stability/knikdeling3d.h"
 #include "stability/knikfactor3d.h"
 #include "stability/veldmomenten3d.h"
 #include "support/modelbouwer3d.h"

@@ -12,12 +12,14 @@
 // their lumped-mass frequencies converged within 1e-4 of their consistent-mass ones, and
 // the estimate with lumped mass sees cross beams of one element bend; a simply supported
 // beam of one bar is offered the modes of its finest division and gives its fourth and
-// fifth bending modes at their closed forms. A division analysed on the factor kept of the
+// fifth bending modes at their closed forms. A division planned whose count finds a mode
+// more than the frame as entered found stands without its estimate where the frame as
+// entered counts as many as it found. A division analysed on the factor kept of the
 // frame as entered has the modes of the same division on its own factor and of the frame
 // divided by hand, in space and in the plane (hinges, springs, a roll at an angle, shear,
 // bedding, a taper); a member with warping, whose divided elements are not the member, is
 // factorised as it is.
-#include "calculation/eigendeling.h"
+#include "eigenanalysis/eigendeling.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +31,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/raamwerken.h"
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
+#include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"
@@ -228,6 +232,29 @@ TEST(EigenDeling, DelingZonderSchattingTeltOfDeEersteAnalyseNietsMiste) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->geconvergeerd);
   for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), omega[static_cast<std::size_t>(j)], 1e-4);
+}
+
+TEST(EigenDeling, DelingZonderSchattingStaatOpDeTellingVanHetIngevoerdeRaam) {
+  // The regular frame of 9 × 9 bays on three storeys (2 400 equations), every member one
+  // bar: the division planned from the frame as entered finds one mode more below the first
+  // analysis's check shift than that analysis found, a mode that came down from above it
+  // (it lies above the division's margin); the frame as entered counts there as many as it
+  // found, so that it missed none and the division stands without an estimate of its own.
+  // The ten lowest against the frame with every bar in eight elements (CHOLMOD and Spectra
+  // on the same element matrices, bench/eigenreferentie_bench; fourteen elements give the
+  // same to six digits).
+  const Model m = bench::Raamwerk3D(9, 9, 3);
+  StilleShell shell;
+  EigenOpdracht op;
+  op.aantal = 10;
+  const auto r = BerekenEigenfrequentiesVerdeeld(m, op, 10, RekenOpties{}, shell);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->geconvergeerd);
+  EXPECT_EQ(r->analyses, 2);
+  EXPECT_EQ(r->schattingen, 1);
+  const double fijn[10] = {26.63761, 27.13453, 27.97981, 29.18092, 30.73606,
+                           32.59109, 34.67232, 35.95501, 36.49152, 36.78632};
+  for (int j = 0; j < 10; ++j) ExpectRel(r->Omega(j + 1), fijn[j], 1e-4);
 }
 
 TEST(EigenDeling, PortaalMetScharnierendeLiggerZwaaitAlsTweeUitkragingen) {

@@ -7,15 +7,19 @@
 // error falling with the square of h).
 // The frequency roads and the earthquake road therefore solve a copy of the model whose
 // bars are divided into equal elements, each bar as finely as the frequencies asked
-// needs, and no finer:
+// needs, and no finer, by the adaptive loop that the buckling factors take too
+// (eigenanalysis/adaptievedeling.h), to the goals of EigenDelingDoelen. The frequencies'
+// part of it:
 //
-// 1. The analysis runs on the model as entered (one element per bar), and asks for every
-//    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of
-//    every analysis is made there, so that no mode below it is missed). The first analysis
-//    goes without its check: its modes plan a division whose own analysis is checked and
-//    estimated; where they are taken further (no division needed, the division at its
-//    limit, a division taken without an estimate of its own) a count at the same shift
-//    checks them first, and on a difference the analysis runs again with its check.
+// 1. The analysis of each division (K, M of the divided copy) asks for every mode up to a
+//    margin of 5 % above the highest frequency ω asked (the Sturm check of every analysis
+//    is made there, so that no mode below it is missed). The first analysis (one element
+//    per bar) goes without its check: its modes plan a division whose own analysis is
+//    checked and estimated; where they are taken further (no division needed, the division
+//    at its limit, a division taken without an estimate of its own) a count at the same
+//    shift checks them first, and on a difference the analysis runs again with its check.
+//    A division's analysis takes over the factor of K of the frame as entered where it is
+//    exact (DelingsFactor) and starts its search from the coarser division's modes.
 // 2. The error estimate of every mode asked and of every mode up to the margin (a lower
 //    mode may live in bars that the highest hardly moves), from its shape on the division:
 //    per element, what splitting it in two would take off ω² (the element's two halves
@@ -32,33 +36,29 @@
 //    same frequencies), measured per bar from the shape (the Rayleigh quotient with the
 //    consistent mass), plus the consistent mass's own error by the splits above: a split
 //    cannot show what a lumped mass leaves out where the nodes of the halves stand still
-//    (the lobes of an element bending in an S between ends that turn alike).
-// 3. Every element short enough that no mode of its own (between held ends) lies near the
-//    margin: (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves
-//    (linear shapes) at the margin's frequency. A mode that one element cannot show at all
-//    would otherwise stay unseen by step 2.
-// 4. Done when the estimate of every frequency asked lies within 5·10⁻⁵ (each within about
-//    10⁻⁴ of its converged value, with lumped mass as with consistent) and no mode of the
-//    margin could by its own estimate come down below ω − 10⁻⁴·ω.
-//    Otherwise each bar gets the elements that bring the estimate of every mode to half of
-//    that (the error of a bar taken to fall with the fourth power of its element length, as
-//    bending does, with lumped mass with the square once every mode's estimate lies within
-//    5·10⁻³; mode by mode, so that a bar in which only one mode lives is divided for that
-//    mode alone, and no bar keeps an element that every mode could spare), at least those
-//    of step 3, and the analysis runs again on that division (six analyses at most).
-//    With consistent mass that division is taken as done without an estimate of its own
-//    when the division it was planned from had every element short enough (step 3) and
-//    its estimate was small (every mode's within 5·10⁻³, where an element's error falls as
-//    a power of its length) and, the part of the linear shapes (the middle nodes moving
-//    along the elements and twisting about them) falling with the square of the element
-//    length and bending's with the fourth (taken 1.5 times; with the square too where a
-//    bar bends otherwise than a cubic element), every frequency asked comes within
-//    5·10⁻⁵ on it, no mode of the margin could by its estimate come down below ω raised by
-//    its own estimate, and every element is short enough (step 3) up to twice the margin
-//    above that ω; the division's own Sturm count, made at the check shift of the analysis
-//    it was planned from, then finds as many modes below it as that analysis found (else
-//    its own estimate decides). With lumped mass every division has its own estimate: the
-//    square holds for what the lumped mass takes only once the elements are short.
+//    (the lobes of an element bending in an S between ends that turn alike). The part of
+//    the linear shapes (the middle nodes moving along the elements and twisting about
+//    them) falls with the square of the element length, bending's with the fourth where
+//    the bar bends as a cubic element (with the square too otherwise). Every element short
+//    enough that no mode of its own (between held ends) lies near the margin:
+//    (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves (linear
+//    shapes) at the margin's frequency. A mode that one element cannot show at all would
+//    otherwise stay unseen by the estimate.
+// 3. Done when the estimate of every frequency asked lies within the tolerance (10⁻⁴ with
+//    consistent mass, whose estimate covers the error; half of it with lumped mass, whose
+//    estimate covers half) and no mode of the margin could by its own estimate come down
+//    below ω less twice it.
+// 4. Otherwise each bar gets the elements that bring the estimate of every mode to a part
+//    of the tolerance, mode by mode (a bar in which only one mode lives is divided for that
+//    mode alone, and no bar keeps an element that every mode could spare). With consistent
+//    mass the division is planned as the prediction allows it and stands without an
+//    estimate of its own where the estimate predicts it safely (adaptievedeling.h) and the
+//    division's own Sturm count, made at the check shift of the analysis it was planned
+//    from, finds as many modes below it as that analysis found (its eigenvalues lie at or
+//    below those one by one); where it finds more, but only above its own margin, and that
+//    analysis was the frame as entered, whose own count there finds what it found (it
+//    missed none: the modes came down from above), it stands too; else its own estimate
+//    decides. With lumped mass every division has its own estimate.
 //
 // A model whose entered nodes carry no mass on their free components (lumped mass on a
 // beam pinned at every node) has no mode to start from: its bars with mass are first
@@ -72,17 +72,17 @@
 #include <memory>
 #include <vector>
 
-#include "calculation/rekenweg.h"
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/adaptievedeling.h"
 #include "model/model.h"
+#include "texts/rekenmeldingen.h"
 
-/// The estimated relative error of each frequency asked that the division allows:
-/// half the accuracy sought (10⁻⁴).
-inline constexpr double kEigenDelingTolerantie = 5e-5;
+class Shell;
 
-/// The margin above the highest frequency asked within which every mode is found and
-/// estimated as well (step 1), and the error an element may have at most there (step 3).
-inline constexpr double kEigenDelingMarge = 0.05;
+/// The goals of the frequency division, with lumped mass (`geconcentreerd`) or consistent:
+/// each frequency asked within 10⁻⁴ of its converged value, the margin of 5 % above the
+/// highest, 256 elements a bar and six analyses at most.
+DelingsDoelen EigenDelingDoelen(bool geconcentreerd);
 
 /// A copy of the model with its bars divided into elements.
 struct EigenDeling {
@@ -100,7 +100,7 @@ struct EigenDeling {
 /// no part in the copy.
 EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
 
-/// The elements per bar that step 3 asks at the frequency `omega` [rad/s] (at least 1, at
+/// The elements per bar that step 2 asks at the frequency `omega` [rad/s] (at least 1, at
 /// most 256): bending of the weaker plane, and the axial and (3D, with a polar moment)
 /// twisting waves (the last not with lumped mass, which has no rotary mass of twist).
 std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd);
@@ -122,7 +122,8 @@ int NEMaxfreqVerdeeld(const Model& m, bool geconcentreerd);
 /// linear shapes, whose error falls with the square of the element length; the rest is
 /// bending's). With lumped mass (`r.geconcentreerd`) each bar's estimate is what its lumped
 /// mass takes from its consistent mass together with the consistent mass's error, and
-/// `perStaafLineair` the linear shapes' part of the latter.
+/// `perStaafLineair` the linear shapes' part of the latter. `restFactor`: the factor on what
+/// the splits take off (DelingsDoelen::restFactor).
 struct EigenFoutSchatting {
   std::vector<double> fout;
   std::vector<std::vector<double>> perStaaf;
@@ -130,7 +131,8 @@ struct EigenFoutSchatting {
 };
 std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
                                                    const EigenResultaten& r, const std::vector<int>& modes,
-                                                   const RekenOpties& opties, Shell& shell);
+                                                   const RekenOpties& opties, Shell& shell,
+                                                   double restFactor = DelingsDoelen{}.restFactor);
 
 /// The natural frequencies of `m` (the stiffness model of the road: timber with its mean
 /// modulus) on the division of steps 1 to 4, whose lowest `convergeer` modes with mass

@@ -6,7 +6,9 @@
 // shows exactly can come out as the lowest. The buckling analysis therefore solves a copy
 // of the model whose members are divided into equal elements, each member as finely as
 // the lowest factor of every case needs, and no finer, as the natural frequencies do
-// (calculation/eigendeling.h):
+// (eigenanalysis/eigendeling.h), by the adaptive loop that both share
+// (eigenanalysis/adaptievedeling.h) to the goals of KnikDelingDoelen. The factors' part of
+// it, a group of modes per case:
 //
 // 1. The analysis on the model as entered, with the static results given (the static
 //    run's factor of K taken over where it can be).
@@ -27,7 +29,7 @@
 //    times. Bending, twisting, releases, springs, offsets, shear deformation and bedding
 //    are all in it, as the elements hold them. The element's bubble takes the amplitude
 //    that its own row of the eigenproblem gives it from the mode at its ends.
-// 3. Every element short enough that it cannot buckle on its own near the factor:
+//    Every element short enough that it cannot buckle on its own near the factor:
 //    k·h ≤ 2.5, k = √(α·(1 + 5 %)·N/(E·I)) of its largest compression and weaker axis (a
 //    cubic element errs by about (k·h)⁴/800), and k·h ≤ 2.5 for k = α·(1 + 5 %)·|M|/
 //    √(E·I⊥·G·It) of its largest bending moment along it (end moments and the moments of
@@ -38,34 +40,35 @@
 //    (a beam without normal force in a case whose factor lies far above its own). A
 //    mode that one element cannot show at all (the bending of a pinned column whose
 //    torsional mode lies lower on one element, the lateral-torsional buckling of a beam
-//    that carries bending and no compression) would otherwise stay unseen by step 2.
-// 4. Done when every case's estimate lies within 5·10⁻⁵ (α within about 10⁻⁴ of what
-//    doubling the division gives), no factor of a margin could by its own estimate come
-//    down below its case's factor less 10⁻⁴, and every element is short enough. Otherwise
-//    each member gets the elements that bring the largest estimate of those to half of that (its
-//    error taken to fall with the fourth power of its element length, as bending and, with
-//    the bubbles, twist fall), at least those of
-//    step 3, and the copy is solved again (six analyses and 64 elements a member at most;
-//    a division so planned is taken as done without an estimate of its own, and without the
-//    static run of its doubled division, when the division it was planned from had its
-//    margin searched and estimated, had every
-//    element short enough (step 3) and its estimate was small (every factor's within 10⁻³,
-//    its members' parts added without their signs) and even the third power of the element
-//    length brings every case's factor within 5·10⁻⁵, no factor of a margin could by its estimate
-//    come down below its case's factor raised by that one's, and every element is short
-//    enough up to twice the margin;
-//    it stops short sooner when every factor that holds it back has more than the
-//    tolerance of its estimate in members that have their 64 elements already, which no
-//    further division can take off; the progress line, and the notice at the end of the
-//    analysis, say when the division stopped short). Each element's geometric stiffness takes the moment of its own span
-//    loads (the parabola of a distributed load, the kink of a point load), so that a
-//    frame whose beams carry their loads converges as its columns do, and each element
-//    twists with a bubble of its own beside its linear twist (stability/twistbubbels3d.h:
-//    a real equation of the eigenproblem, not condensed), so that a mode in which a member
-//    twists (lateral-torsional buckling) converges with the fourth power of the element
-//    length as bending does: a fork-supported beam of one member within 10⁻⁴ on some
-//    twenty elements. A member that needs more than the limit (a bar on stiff bedding
-//    that buckles in dozens of half-waves) stops short, and says so.
+//    that carries bending and no compression) would otherwise stay unseen by the estimate.
+// 3. Done when every case's estimate lies within the tolerance (α within about 10⁻⁴ of
+//    what doubling the division gives), no factor of a margin could by its own estimate
+//    come down below its case's factor less twice it, and every element is short enough;
+//    the margin is searched first on a division that would be final but for it.
+// 4. Otherwise each member gets the elements that bring the largest estimate of those to a
+//    part of the tolerance (its error taken to fall with the fourth power of its element
+//    length, as bending and, with the bubbles, twist fall), at least those of step 2, and
+//    the copy is solved again (six analyses and 64 elements a member at most). A division
+//    so planned is taken as done without an estimate of its own, and without the static
+//    run of its doubled division, when the division it was planned from had its margin
+//    searched and estimated and the estimate predicts it safely (adaptievedeling.h; the
+//    slowest fall trusted the third power), and every case that had a factor there has one
+//    on it. A twist that grows towards one end of an element (St-Venant torsion under a
+//    normal force that grows along the member) falls with the first power of its element
+//    length: its members are planned to a quarter of the tolerance, and no plan is taken
+//    without its estimate beside it. The division stops short sooner when every factor
+//    that holds it back has more than the tolerance of its estimate in members that have
+//    their 64 elements already, which no further division can take off; the progress line,
+//    and the notice at the end of the analysis, say when the division stopped short. Each
+//    element's geometric stiffness takes the moment of its own span loads (the parabola of
+//    a distributed load, the kink of a point load), so that a frame whose beams carry their
+//    loads converges as its columns do, and each element twists with a bubble of its own
+//    beside its linear twist (stability/twistbubbels3d.h: a real equation of the
+//    eigenproblem, not condensed), so that a mode in which a member twists
+//    (lateral-torsional buckling) converges with the fourth power of the element length as
+//    bending does: a fork-supported beam of one member within 10⁻⁴ on some twenty
+//    elements. A member that needs more than the limit (a bar on stiff bedding that
+//    buckles in dozens of half-waves) stops short, and says so.
 //
 // The analysis of each further division starts from the one before (KnikStart): its
 // modes (the factor's and those of its margin) carried over to the new inner points, and
@@ -99,17 +102,15 @@
 #include <vector>
 
 #include "dynamics/eigenfrequenties.h"
+#include "eigenanalysis/adaptievedeling.h"
 #include "model/model.h"
 #include "stability/knikfactor3d.h"
 
 class Resultaten3D;
 
-/// The estimated relative error of a factor that the division allows: half the accuracy
-/// sought (10⁻⁴).
-inline constexpr double kKnikDelingTolerantie = 5e-5;
-
-/// The margin above a factor within which no element may buckle on its own (step 3).
-inline constexpr double kKnikDelingMarge = 0.05;
+/// The goals of the buckling division: each factor within about 10⁻⁴ of its converged
+/// value, the margin of 5 % above it, 64 elements a member and six analyses at most.
+DelingsDoelen KnikDelingDoelen();
 
 /// A copy of the 3D model with its members divided into elements.
 struct KnikDeling3D {
@@ -138,7 +139,7 @@ KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, boo
 bool KrachtenUitEvenwicht3D(const Model& m, const Resultaten3D& r, const KnikDeling3D& d, const std::vector<int>& slots,
                             std::vector<std::vector<Vec12>>& uit);
 
-/// The elements per member that step 3 asks for the factors `alfa` of the slots `slots`
+/// The elements per member that step 2 asks for the factors `alfa` of the slots `slots`
 /// of the static results `r` of `m` (at least 1, at most 64): from each member's
 /// compression and from its bending moments.
 std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,

@@ -10,7 +10,7 @@
 // uniform load, all without a normal force, a portal and a canopy whose beams govern by
 // it, and a bedded bar whose many half-waves need more elements than the limit.
 
-#include "stability/knikdeling3d.h"
+#include "eigenanalysis/knikdeling3d.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/opnameshell.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/veldmomenten3d.h"
 #include "support/modelbouwer3d.h"
