@@ -15,9 +15,9 @@
 
 #include "calculation/rekenweg.h"
 #include "model/model.h"
-#include "numerics/lineairstelsel.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair2d.h"
+#include "numerics/lineairstelsel.h"
 
 class NietLineairStatisch2D : public RekenWeg {
  public:

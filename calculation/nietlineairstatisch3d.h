@@ -13,9 +13,9 @@
 
 #include "calculation/rekenweg.h"
 #include "model/model.h"
-#include "numerics/lineairstelsel.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair3d.h"
+#include "numerics/lineairstelsel.h"
 
 class NietLineairStatisch3D : public RekenWeg {
  public:

@@ -12,9 +12,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
-
 #include <utility>
+#include <vector>
 
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/raster2d.h"

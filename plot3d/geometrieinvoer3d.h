@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "model/staaflastsoort3d.h"
 #include "core/instellingen.h"
-#include "model/modelbelastingen.h"
-#include "model/modelgeometrie.h"
 #include "draw3d/camera3d.h"
 #include "geometry/geometrieinvoer.h"
+#include "model/modelbelastingen.h"
+#include "model/modelgeometrie.h"
+#include "model/staaflastsoort3d.h"
 
 class Model;
 class Shell;

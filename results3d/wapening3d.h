@@ -36,9 +36,9 @@
 #include "bardiagrams/staafketen.h"
 #include "design/beton/dubbelebuiging.h"  // the factor itself, for the callers of the one below
 #include "design/beton/wapening.h"
-#include "texts/foutbox.h"
 #include "model/modeltypes.h"
 #include "results3d/krachtsverdeling3d.h"
+#include "texts/foutbox.h"
 
 class Model;
 class Resultaten3D;

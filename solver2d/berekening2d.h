@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "texts/rekenmeldingen.h"
 #include "geometry/opleggingen2d.h"
 #include "numerics/eigenstelsel.h"
 #include "numerics/hernummering.h"
@@ -20,6 +19,7 @@
 #include "reportlines/rekenverslag.h"
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
+#include "texts/rekenmeldingen.h"
 
 class Model;
 class Shell;

@@ -29,11 +29,11 @@
 #include <vector>
 
 #include "barloads/staaflasten3d.h"
-#include "texts/foutbox.h"
 #include "numerics/matrix3d.h"
+#include "numerics/winkler.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
-#include "numerics/winkler.h"
+#include "texts/foutbox.h"
 
 /// What the load realisation needs of one member.
 struct StaafLastGegevens3D {

@@ -50,8 +50,8 @@
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
 #include "reportlines/rekenverslag.h"
-#include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/berekening3d.h"  // AlfaCrGevraagd
+#include "solver3d/geometrischestijfheid3d.h"
 #include "texts/foutbox.h"
 #include "texts/rekenmeldingen.h"
 

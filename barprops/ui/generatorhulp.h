@@ -8,10 +8,9 @@
 #include <QMetaObject>
 #include <QString>
 
-#include <initializer_list>
-
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>

@@ -12,8 +12,8 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "influencelines/invloedslijninvoer.h"

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "model/momentopname.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "model/momentopname.h"
 #include "windows/ui/staafbelastingtabel.h"
 
 class InvoerDocument;

@@ -24,8 +24,8 @@
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/raster2d.h"
 #include "plot2d/belastingbediening.h"
-#include "plot2d/zoomstand.h"
 #include "plot2d/ui/plotuitvoer2d.h"
+#include "plot2d/zoomstand.h"
 
 class BelastingInvoer2D;
 class Document;

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "draw2d/omhullendestaaf2d.h"
-#include "stability/knikfactor3d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/staafprintbron.h"
+#include "stability/knikfactor3d.h"
 
 class Canvas;
 class Tekenaar2D;

@@ -21,11 +21,11 @@
 #include <optional>
 #include <string>
 
-#include "windows/ui/gevalvolger.h"
 #include "draw2d/staafdiagram2d.h"
-#include "stability/knikfactor3d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/staafprintbron.h"
+#include "stability/knikfactor3d.h"
+#include "windows/ui/gevalvolger.h"
 
 class Canvas;
 class Document;

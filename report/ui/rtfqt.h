@@ -6,8 +6,8 @@
 // document (an object character U+FFFC with an image format whose resource holds it);
 // other embedded objects have no place in the document and are left out.
 
-#include <QTextCharFormat>
 #include <QSize>
+#include <QTextCharFormat>
 #include <QTextImageFormat>
 
 #include "report/dibafbeelding.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "sections/veelhoekdoorsnede.h"
 #include "sections/ui/sectieontvangers.h"
+#include "sections/veelhoekdoorsnede.h"
 
 class InvoerDocument;
 class QLabel;

@@ -4,9 +4,9 @@
 // table; the connections' generator of the table's dimension lives in the folder of that
 // dimension and is made by a hook that whoever opens the table sets.
 
-#include <functional>
-
 #include <QPushButton>
+
+#include <functional>
 
 #include "model/model.h"
 #include "windows/ui/generatorvenster.h"

@@ -3,11 +3,11 @@
 // (block, triangular, arbitrary, bedding, self weight), one linear run, and the force
 // distribution of a slot.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "core/opnameshell.h"

@@ -3,12 +3,12 @@
 // the static run of a test model, the lines of a report, the date line of the head and
 // the fixed-ended beam with an earthquake case.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/opnameshell.h"
 #include "model/model.h"

@@ -4,9 +4,9 @@
 // a document of their own, and the program's settings put back afterwards.
 #include <QApplication>
 #include <QMdiArea>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/document.h"

@@ -18,16 +18,16 @@
 #include <string>
 
 #include "calculation/ui/document.h"
-#include "texts/localizer.h"
-#include "model/model.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
+#include "model/model.h"
+#include "support/modelbouwer2d.h"
+#include "support/ontwerphoogte.h"
+#include "support/testhulp.h"
+#include "texts/localizer.h"
 #include "windows/ui/stringgrid.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
-#include "support/ontwerphoogte.h"
-#include "support/modelbouwer2d.h"
-#include "support/testhulp.h"
 
 namespace kvtest {
 
