@@ -50,40 +50,19 @@ using bench::ProcesTijd;
 class CholmodShiftInvert {
  public:
   using Scalar = double;
-  CholmodShiftInvert(cholmod_sparse* K, Eigen::Index n) : K_(K), n_(n) {
-    cholmod_l_start(&c_);
-    c_.print = 0;
-  }
-  ~CholmodShiftInvert() {
-    if (L_) cholmod_l_free_factor(&L_, &c_);
-    cholmod_l_finish(&c_);
-  }
+  CholmodShiftInvert(cholmod_sparse* K, Eigen::Index n) : K_(K), n_(n) {}
   Eigen::Index rows() const { return n_; }
   Eigen::Index cols() const { return n_; }
   void set_shift(double sigma) {
     if (sigma != 0.0) throw std::logic_error("only σ = 0");
-    L_ = cholmod_l_analyze(K_, &c_);
-    if (!L_ || !cholmod_l_factorize(K_, L_, &c_) || c_.status != CHOLMOD_OK)
-      throw std::runtime_error("CHOLMOD factorisation failed");
+    factor_.Factoriseer(K_, "K");
   }
-  void perform_op(const double* x, double* y) const {
-    cholmod_dense B{};
-    B.nrow = B.nzmax = B.d = static_cast<std::size_t>(n_);
-    B.ncol = 1;
-    B.x = const_cast<double*>(x);
-    B.xtype = CHOLMOD_REAL;
-    B.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, L_, &B, &c_);
-    const auto* v = static_cast<const double*>(X->x);
-    std::copy(v, v + n_, y);
-    cholmod_l_free_dense(&X, &c_);
-  }
+  void perform_op(const double* x, double* y) const { factor_.Los(x, y); }
 
  private:
   cholmod_sparse* K_;
   Eigen::Index n_;
-  mutable cholmod_common c_{};
-  cholmod_factor* L_ = nullptr;
+  bench::CholmodFactor factor_;
 };
 
 /// y = M·x.

@@ -73,39 +73,17 @@ class CholmodK {
  public:
   using Scalar = double;
   CholmodK(const IjleSymmetrischeMatrix& K, cholmod_sparse* A) : K_(K), n_(static_cast<Eigen::Index>(K.n())) {
-    cholmod_l_start(&c_);
-    c_.print = 0;
-    L_ = cholmod_l_analyze(A, &c_);
-    if (!L_ || !cholmod_l_factorize(A, L_, &c_) || c_.status != CHOLMOD_OK)
-      throw std::runtime_error("CHOLMOD factorisation failed");
+    factor_.Factoriseer(A, "K");
   }
-  ~CholmodK() {
-    if (L_) cholmod_l_free_factor(&L_, &c_);
-    cholmod_l_finish(&c_);
-  }
-  CholmodK(const CholmodK&) = delete;
-  CholmodK& operator=(const CholmodK&) = delete;
   Eigen::Index rows() const { return n_; }
   Eigen::Index cols() const { return n_; }
   void perform_op(const double* x, double* y) const { K_.Vermenigvuldig(x, y); }
-  void solve(const double* x, double* y) const {
-    cholmod_dense B{};
-    B.nrow = B.nzmax = B.d = static_cast<std::size_t>(n_);
-    B.ncol = 1;
-    B.x = const_cast<double*>(x);
-    B.xtype = CHOLMOD_REAL;
-    B.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, L_, &B, &c_);
-    const auto* v = static_cast<const double*>(X->x);
-    std::copy(v, v + n_, y);
-    cholmod_l_free_dense(&X, &c_);
-  }
+  void solve(const double* x, double* y) const { factor_.Los(x, y); }
 
  private:
   const IjleSymmetrischeMatrix& K_;
   Eigen::Index n_;
-  mutable cholmod_common c_{};
-  cholmod_factor* L_ = nullptr;
+  bench::CholmodFactor factor_;
 };
 
 /// (K + σ·Kg)⁻¹·x for Spectra's buckling mode, factorised by CHOLMOD: K and Kg in the same
@@ -115,15 +93,7 @@ class CholmodVerschoven {
   using Scalar = double;
   CholmodVerschoven(Bovendriehoek& k, const Bovendriehoek& g) : k_(k), g_(g), n_(static_cast<Eigen::Index>(k.p.size() - 1)) {
     if (k.p != g.p || k.i != g.i) throw std::runtime_error("K and Kg in different patterns");
-    cholmod_l_start(&c_);
-    c_.print = 0;
   }
-  ~CholmodVerschoven() {
-    if (L_) cholmod_l_free_factor(&L_, &c_);
-    cholmod_l_finish(&c_);
-  }
-  CholmodVerschoven(const CholmodVerschoven&) = delete;
-  CholmodVerschoven& operator=(const CholmodVerschoven&) = delete;
   Eigen::Index rows() const { return n_; }
   Eigen::Index cols() const { return n_; }
   void set_shift(double sigma) {
@@ -132,29 +102,15 @@ class CholmodVerschoven {
     for (std::size_t t = 0; t < x.size(); ++t) x[t] += sigma * g_.x[t];
     std::vector<SuiteSparse_long> p = k_.p, i = k_.i;
     cholmod_sparse A = bench::BovenDriehoekKop(p, i, x);
-    L_ = cholmod_l_analyze(&A, &c_);
-    if (!L_ || !cholmod_l_factorize(&A, L_, &c_) || c_.status != CHOLMOD_OK)
-      throw std::runtime_error("CHOLMOD factorisation of K + σ·Kg failed");
+    factor_.Factoriseer(&A, "K + σ·Kg");
   }
-  void perform_op(const double* x, double* y) const {
-    cholmod_dense B{};
-    B.nrow = B.nzmax = B.d = static_cast<std::size_t>(n_);
-    B.ncol = 1;
-    B.x = const_cast<double*>(x);
-    B.xtype = CHOLMOD_REAL;
-    B.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, L_, &B, &c_);
-    const auto* v = static_cast<const double*>(X->x);
-    std::copy(v, v + n_, y);
-    cholmod_l_free_dense(&X, &c_);
-  }
+  void perform_op(const double* x, double* y) const { factor_.Los(x, y); }
 
  private:
   Bovendriehoek& k_;
   const Bovendriehoek& g_;
   Eigen::Index n_;
-  mutable cholmod_common c_{};
-  cholmod_factor* L_ = nullptr;
+  bench::CholmodFactor factor_;
 };
 
 /// y = K·x for Spectra.

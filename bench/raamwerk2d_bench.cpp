@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/padvergelijking.h"
 #include "bench/raamwerken.h"
 #include "core/shell.h"
 #include "model/model.h"
@@ -96,82 +97,23 @@ void Opwarmen(StilleShell& shell) {
   }
 }
 
-/// The program's choice, band and sparse on the same frame, each run three times in
-/// turn, the order rotating between rounds (after both paths on a small frame, so that
-/// the libraries and their threads are up): the fastest seconds of each path, the seconds
-/// of each path's factorisation and the cost model's estimates (band, sparse), the choice
-/// (0 band, 1 sparse), its seconds against the faster of the two forced paths, and the
-/// largest difference of the two paths' displacements relative to the largest one.
-/// `st_band` and `st_ijl` are the fewest seconds of the steps an estimate covers
-/// (assembly, factorisation, substitution) of each forced path, `a_*`, `f_*` and `sub_*`
-/// those three steps of that run, `s_band_1` and `s_ijl_1` the estimates of the forced
-/// runs on the threads each counted (`draden_band`, `draden_ijl`), `schatting_per_band`
-/// and `schatting_per_ijl` their ratios estimate ÷ run, and `cpu_*` the fewest CPU
-/// seconds of each path's runs (every thread).
+/// The program's choice, band and sparse on the same frame, each run three times in turn
+/// after both paths on a small frame (so that the libraries and their threads are up); the
+/// counters of bench::VergelijkPaden.
 void BM_Vergelijk2D(benchmark::State& state) {
   const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   StilleShell shell;
-  double t[3] = {0, 0, 0}, cpu[3] = {0, 0, 0}, stappen[3] = {0, 0, 0}, verschil = 0;
-  double factor[2] = {0, 0}, schatting[2] = {0, 0}, eigen[2] = {0, 0};
-  unsigned draden[2] = {1, 1};
-  StapTijden beste[3];
-  int keuze = 0;
   Opwarmen(shell);
-  for (auto _ : state) {
-    Resultaten2D r[3];
-    for (int pad = 0; pad < 3; ++pad) t[pad] = cpu[pad] = stappen[pad] = 1e300;
-    for (int ronde = 0; ronde < kRondes; ++ronde)
-      for (int k = 0; k < 3; ++k) {
-        const int pad = (ronde + k) % 3;
+  bench::VergelijkPaden<Resultaten2D>(
+      state, kRondes,
+      [&](int pad, Resultaten2D& r) {
         StelselOpties stelsel;
         if (pad == 1) stelsel.opslag = StelselOpslag::Band;
         if (pad == 2) stelsel.opslag = StelselOpslag::Ijl;
-        r[pad] = Resultaten2D{};
-        const auto begin = std::chrono::steady_clock::now();
-        const double c0 = bench::ProcesTijd();
-        if (!BerekenConstructie2D(m, RekenOpties{}, shell, r[pad], stelsel))
-          state.SkipWithError("calculation failed");
-        cpu[pad] = std::min(cpu[pad], bench::ProcesTijd() - c0);
-        t[pad] = std::min(t[pad], std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-        const StapTijden& s = r[pad].Tijden;
-        if (s.assembleren + s.factoriseren + s.substitueren < stappen[pad]) {
-          stappen[pad] = s.assembleren + s.factoriseren + s.substitueren;
-          beste[pad] = s;
-        }
-      }
-    keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
-    verschil = bench::RelatiefVerschil(r[1].KnoopVerplaatsingen, r[2].KnoopVerplaatsingen);
-    for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = beste[pad].factoriseren;
-    schatting[0] = r[0].Tijden.schattingBand, schatting[1] = r[0].Tijden.schattingIjl;
-    eigen[0] = r[1].Tijden.schattingBand, eigen[1] = r[2].Tijden.schattingIjl;
-    draden[0] = r[1].Tijden.dradenBand, draden[1] = r[2].Tijden.dradenIjl;
-  }
+        return BerekenConstructie2D(m, RekenOpties{}, shell, r, stelsel);
+      },
+      [](const Resultaten2D& r) -> const auto& { return r.KnoopVerplaatsingen; });
   state.counters["vergelijkingen"] = 3.0 * m.AantalKnopen;
-  state.counters["t_keuze"] = t[0];
-  state.counters["t_band"] = t[1];
-  state.counters["t_ijl"] = t[2];
-  state.counters["keuze"] = keuze;
-  state.counters["keuze_per_beste"] = t[0] / std::min(t[1], t[2]);
-  state.counters["verschil"] = verschil;
-  state.counters["f_band"] = factor[0];
-  state.counters["f_ijl"] = factor[1];
-  state.counters["s_band"] = schatting[0];
-  state.counters["s_ijl"] = schatting[1];
-  state.counters["a_band"] = beste[1].assembleren;
-  state.counters["a_ijl"] = beste[2].assembleren;
-  state.counters["sub_band"] = beste[1].substitueren;
-  state.counters["sub_ijl"] = beste[2].substitueren;
-  state.counters["st_band"] = stappen[1];
-  state.counters["st_ijl"] = stappen[2];
-  state.counters["s_band_1"] = eigen[0];
-  state.counters["s_ijl_1"] = eigen[1];
-  state.counters["draden_band"] = draden[0];
-  state.counters["draden_ijl"] = draden[1];
-  state.counters["schatting_per_band"] = eigen[0] / stappen[1];
-  state.counters["schatting_per_ijl"] = eigen[1] / stappen[2];
-  state.counters["cpu_keuze"] = cpu[0];
-  state.counters["cpu_band"] = cpu[1];
-  state.counters["cpu_ijl"] = cpu[2];
 }
 
 }  // namespace

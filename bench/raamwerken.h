@@ -175,7 +175,6 @@ double KortsteTijd(int rondes, F run) {
   return kortste;
 }
 
-/// Starts a new peak of the resident memory of the process.
 /// CPU seconds of the process so far (every thread).
 inline double ProcesTijd() {
   timespec t{};
@@ -183,6 +182,7 @@ inline double ProcesTijd() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+/// Starts a new peak of the resident memory of the process.
 inline void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// A memory field of /proc/self/status ("VmHWM:", "VmRSS:", …) [MB]; 0 when missing.
