@@ -16,7 +16,7 @@
 // One thread, paired runs one after the other on a busy machine (uptime before each):
 //
 //   for i in 1 2; do for w in 0 1; do uptime; OMP_NUM_THREADS=1 taskset -c 3 bench/eigenreferentie_bench
-//     --benchmark_filter="kolommen:12/lagen:20/delen:2/wie:$w$"; done; done
+//     --benchmark_filter="kolommen:12/lagen:20/delen:2/wie:$w/"; done; done
 //
 // (the command on one line).
 

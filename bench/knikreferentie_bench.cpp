@@ -18,8 +18,8 @@
 //
 // One thread, paired runs one after the other, one process each:
 //
-//   for i in 1 2; do for w in 0 1; do OMP_NUM_THREADS=1 taskset -c 3 bench/knikreferentie_bench
-//     --benchmark_filter="kolommen:10/lagen:3/delen:14/wie:$w/"; done; done
+//   for i in 1 2; do for w in delen:1/wie:0 delen:14/wie:1 delen:14/wie:2; do OMP_NUM_THREADS=1 taskset -c 3
+//     bench/knikreferentie_bench --benchmark_filter="kolommen:10/lagen:3/$w/"; done; done
 //
 // (the command on one line).
 
@@ -236,7 +236,10 @@ void BM_KnikReferentie3D(benchmark::State& state) {
 }  // namespace
 
 // 600, 2 400 and 18 144 equations as entered; the plain program on the fewest elements a
-// member that reach 10⁻⁴ and on a fine division.
+// member that reach 10⁻⁴ (14, 14, 7), on their neighbours and on a fine division. The
+// factor of the 18 k frame falls with the first power of the element length (as a twist
+// under a normal force that grows along the member does), so that 16 elements are still
+// 3.8·10⁻⁵ off and its converged value comes from 16 and 32 by that power.
 BENCHMARK(BM_KnikReferentie3D)
     ->Name("KnikReferentie3D")
     ->ArgsProduct({{5}, {4}, {1}, {0}})
@@ -244,7 +247,7 @@ BENCHMARK(BM_KnikReferentie3D)
     ->ArgsProduct({{10}, {3}, {1}, {0}})
     ->ArgsProduct({{10}, {3}, {8, 12, 14, 16, 64}, {1, 2}})
     ->ArgsProduct({{12}, {20}, {1}, {0}})
-    ->ArgsProduct({{12}, {20}, {4, 6, 8, 16}, {1, 2}})
+    ->ArgsProduct({{12}, {20}, {4, 6, 7, 8, 16, 32}, {1, 2}})
     ->ArgNames({"kolommen", "lagen", "delen", "wie"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
