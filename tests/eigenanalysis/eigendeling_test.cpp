@@ -116,6 +116,20 @@ TEST(EigenDeling, LiggersVanEenStaafPerVeldNaarDeGeslotenVorm) {
       }
 }
 
+TEST(EigenDeling, BinnenpuntenDragenGeenMassasVanRijenVoorbijHetAantal) {
+  // A space frame's division numbers its inner points after the user's nodes: the rows of
+  // the node masses beyond the node count (kept for a count raised again) are no masses of
+  // theirs. A mass on a held component of a support only; the beam keeps its closed form.
+  Model m = Balk(Ligger::Opgelegd, true, 6);
+  m.KnoopMassas.assign(static_cast<std::size_t>(m.AantalKnopen) + 40, {500, 50, 50, 50});
+  m.KnoopMassas[0] = {500, 0, 0, 0};
+  m.KnoopMassas[1] = {0, 0, 0, 0};
+  const auto r = Analyse(m, 3, false);
+  ASSERT_TRUE(r);
+  EXPECT_GT(r->RekenKnopen, m.AantalKnopen + 2);
+  for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, 6), 1e-4);
+}
+
 TEST(EigenDeling, FijnIngevoerdeLiggerStaatNaDeGecontroleerdeEersteAnalyse) {
   // A simply supported beam of 6 m entered as 160 bars: converged as it is. Its first
   // analysis runs without the Sturm check (it mostly only plans a division); when no
