@@ -13,8 +13,10 @@
 #include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafsplitsen2d.h"
+#include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/staafsplitsen3d.h"
+#include "solver3d/staafstijfheid3d.h"
 
 namespace {
 
@@ -82,6 +84,26 @@ std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const Model& m, const RekenO
   return IsDrieD(m) ? BouwStijfheidsStelsel3D(m, opties, shell) : BouwStijfheidsStelsel2D(m, opties, shell);
 }
 
+namespace {
+
+/// Member b of the copy `k` (length L between its ends) about to be divided: where its
+/// warping raises its St-Venant stiffness (WelvingsFactor3D over L), its torsion constant
+/// takes the factor and it warps no more, so that its elements keep the member's
+/// torsional stiffness (as the analysis model divides it, WelvingBijDeling::VanStaaf).
+void HoudWelvingVanStaaf(Model& k, int b, double L) {
+  StaafGegevens3D g;
+  if (!LeesStaafGegevens3D(k, b, false, g)) return;
+  const StaafDoorsnede3D& d = g.doorsnede;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  if (const double w = WelvingsFactor3D(d.E, d.G, d.It, d.Iw, L, g.opties.welvingZijde);
+      w > 1 && i < k.StEig.SE.size() && i < k.StEig.WelvingZijde.size()) {
+    k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
+    k.StEig.WelvingZijde[i] = 'F';
+  }
+}
+
+}  // namespace
+
 EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
   EigenDeling d;
   d.AantalKnopen = m.AantalKnopen;
@@ -101,6 +123,7 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
     if (n < 2) continue;
     const double L = DeelLengte(m, b);
     if (!(L > 0)) continue;
+    if (drieD) HoudWelvingVanStaaf(k, b, L);
     // Every split takes one element's length off the front of the rest of the bar (the
     // last bar of the copy, from the new node to node J).
     int rest = b;
@@ -126,7 +149,9 @@ EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int
   for (int b = 1; b <= S; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
     const int n = i < delen.size() ? delen[i] : 1;
-    if (n > 1) a->DeelStaaf(b, n);
+    // A member whose warping raises its St-Venant stiffness keeps it in its elements (the
+    // factor of the member's length; the elements' shorter lengths would raise it again).
+    if (n > 1) a->DeelStaaf(b, n, WelvingBijDeling::VanStaaf);
     d.elementen[i] = a->ElementenVan(b);
     a->Punten(b, d.punten[i].plaats, d.punten[i].knopen);
   }

@@ -65,8 +65,15 @@
 // beam pinned at every node) has no mode to start from: its bars with mass are first
 // divided in two.
 //
-// The user's model is never changed: the division splits bars on a copy (the user's nodes
-// and bars keep their numbers; the inner nodes and the other elements follow them), and
+// A member of a space frame whose warping raises its St-Venant stiffness (WelvingsFactor3D,
+// a factor of the member's length) gives its elements its torsion constant times its
+// factor and no warping of their own, so that the division keeps the member's torsional
+// stiffness (elements that each took the factor of their own length would twist the
+// stiffer the finer they are, some twenty times on eight elements of an IPE 300 of 6 m).
+//
+// The user's model is never changed: the division splits bars on a copy or on the analysis
+// model (the user's nodes and bars keep their numbers; the inner nodes and the other
+// elements follow them), and
 // the results keep the user's nodes first with the inner points after them
 // (dynamics/eigenfrequenties.h: `RekenKnopen`, `EigenVormen.Delingen`).
 

@@ -325,7 +325,7 @@ EigenDeling VerdubbelDeling(const RekenModel3D& a) {
   for (int e = 1; e <= E; ++e) {
     const std::size_t i = static_cast<std::size_t>(e - 1);
     d.elementen[i] = {e};
-    if (!fijn->Deel(e, 2)) continue;
+    if (!fijn->Deel(e, 2, WelvingBijDeling::VanStaaf)) continue;
     d.elementen[i].push_back(fijn->AantalElementen());
     d.punten[i].plaats.push_back(0.5);
     d.punten[i].knopen.push_back(fijn->AantalKnopen());

@@ -55,13 +55,14 @@ struct RekenElement3D {
 
 /// How a division treats a member whose warping raises its St-Venant stiffness.
 enum class WelvingBijDeling {
-  /// Every element keeps the member's warping data and takes the factor of its own
-  /// length (the natural frequencies).
-  PerElement,
   /// The elements take the member's factor (WelvingsFactor3D over the member's length) in
   /// their torsion constant and no warping of their own, so that the division keeps the
-  /// member's torsional stiffness (the buckling factors).
+  /// member's torsional stiffness (the divisions of the eigen analyses).
   VanStaaf,
+  /// Every element keeps the member's warping data and takes the factor of its own
+  /// length, as members of their own (as a split of the tables makes them,
+  /// solver3d/staafsplitsen3d.h).
+  PerElement,
 };
 
 /// The nodes and elements of an analysis of a space frame, with the map back to the model.
@@ -94,10 +95,10 @@ class RekenModel3D {
   /// the further elements are appended, the last taking node J with its hinge code and
   /// offset. Every element keeps the section, bedding and mass data. False, nothing
   /// changed, for n < 2 or an element that takes no part.
-  bool Deel(int e, int n, WelvingBijDeling welving = WelvingBijDeling::PerElement);
+  bool Deel(int e, int n, WelvingBijDeling welving = WelvingBijDeling::VanStaaf);
   /// Divides user member b into n equal elements (as Deel on its one element); false when
   /// it has more than one already or cannot be divided.
-  bool DeelStaaf(int b, int n, WelvingBijDeling welving = WelvingBijDeling::PerElement);
+  bool DeelStaaf(int b, int n, WelvingBijDeling welving = WelvingBijDeling::VanStaaf);
 
  private:
   std::vector<RekenKnoop3D> knopen_;
