@@ -142,7 +142,7 @@ void BM_EigenReferentie3D(benchmark::State& state) {
       analyses = e ? e->analyses : 0, schattingen = e ? e->schattingen : 0;
       overgenomen = e && e->factorOvergenomen ? 1 : 0;
       stappen = e ? e->iteraties : 0;
-      vergelijkingen = static_cast<std::size_t>(6 * deling.model.AantalKnopen);
+      vergelijkingen = static_cast<std::size_t>(6 * deling.RekenKnopen());
     }
     cpu = ProcesTijd() - c0;
     t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

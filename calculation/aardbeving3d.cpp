@@ -14,6 +14,7 @@
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "texts/localizer.h"
@@ -38,37 +39,30 @@ bool AlleRichtingenBereikt(const AardbevingResultaten& r) {
 
 namespace {
 
-/// The local end forces of every member of `m` (the copy the modes were computed on) for
-/// each mode shape ([mode][12(member − 1) + c]) and for the combined displacement field
-/// ([member − 1]): the member stiffness, eccentric ends included, times the displacements
-/// of its nodes. A member that takes no part keeps 0 and node pair (0, 0).
+/// The local end forces of every element of `a` (the analysis model the modes were computed
+/// on) for each mode shape ([mode][12(element − 1) + c]) and for the combined displacement
+/// field ([element − 1]): the element stiffness, eccentric ends included, times the
+/// displacements of its nodes. An element that takes no part keeps 0 and node pair (0, 0).
 struct LedenKrachten {
   std::vector<std::vector<double>> modes;
   std::vector<std::array<double, 12>> plot;
   std::vector<std::array<int, 2>> knopen;
 };
 
-LedenKrachten KrachtenVanLeden(const Model& m, const AardbevingResultaten& r) {
-  const int S = m.AantalStaven;
-  const bool exc = Excentriciteiten3DAanwezig(m);
+LedenKrachten KrachtenVanLeden(const RekenModel3D& a, const AardbevingResultaten& r) {
+  const int S = a.AantalElementen();
   LedenKrachten f;
   f.modes.assign(static_cast<std::size_t>(r.AantalModes), std::vector<double>(12 * static_cast<std::size_t>(S), 0.0));
   f.plot.assign(static_cast<std::size_t>(S), {});
   f.knopen.assign(static_cast<std::size_t>(S), {0, 0});
   for (int b = 1; b <= S; ++b) {
-    StaafGegevens3D g;
-    if (!LeesStaafGegevens3D(m, b, exc, g)) continue;
-    StaafStijfheid3D k;
-    StaafGeometrie3D geo;
-    try {
-      k = BouwStaafStijfheid3D(g);
-      geo = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, b);
-    } catch (const StaafZonderLengte3D&) {
-      continue;  // a member without length takes no part
-    }
+    const RekenElement3D& el = a.Elementen()[static_cast<std::size_t>(b - 1)];
+    if (!el.geldig) continue;  // a member without length takes no part
+    const StaafStijfheid3D k = BouwStaafStijfheid3D(el.s);
+    const StaafGeometrie3D& geo = el.g;
     const std::size_t i = static_cast<std::size_t>(b - 1);
     const Mat12 naarLokaal = Mul(RotatieMatrix12(geo.assen), k.Ke);
-    f.knopen[i] = StaafKnopenVan(m, b);
+    f.knopen[i] = el.knopen;
     auto eindVerplaatsing = [&](auto waarde) {
       Vec12 u{};
       for (std::size_t c = 0; c < 6; ++c) {
@@ -101,7 +95,9 @@ void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, con
   // The forces of the elements; a divided member takes its end I from its first element
   // and its end J from its last (one line, so one set of local axes): the inertia of the
   // member between its ends acts in them.
-  const LedenKrachten f = KrachtenVanLeden(deling ? deling->model : m, r);
+  std::unique_ptr<const RekenModel3D> eigen;
+  if (!deling || !deling->reken) eigen = std::make_unique<RekenModel3D>(deling ? deling->model : m);
+  const LedenKrachten f = KrachtenVanLeden(eigen ? *eigen : *deling->reken, r);
   r.AantalStaven = S;
   r.ModeKrachten.assign(static_cast<std::size_t>(r.AantalModes), std::vector<double>(12 * static_cast<std::size_t>(S), 0.0));
   r.PlotPB.assign(static_cast<std::size_t>(S), {});

@@ -30,7 +30,8 @@ inline constexpr int kModeGrens = 120;
 /// forces and the plot forces of the combined displacements (`PlotPB`), and the
 /// earthquake case as a load case in global axes with its support forces (`r.Factor`,
 /// `r.Vormen` and `r.UTotAardbeving` filled by BerekenModaleRespons). With `deling` the
-/// modes are those of its divided copy of `m`: a member's end forces are those of its
+/// modes are those of its division of `m` (its analysis model, or a divided copy of the
+/// tables): a member's end forces are those of its
 /// first and last element, and the node results are cut back to the nodes of `m`.
 void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling = nullptr);
 

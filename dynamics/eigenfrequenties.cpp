@@ -180,7 +180,9 @@ void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vr
     TelOp(M, ElementIndices(s, v, e), mg.data(), 1.0);
   }
   if (!MassasAanwezig(m)) return;
-  for (int n = 1; n <= s.aantalKnopen; ++n) {
+  // The nodes of the model that hold masses: the system's beyond them (the inner points of
+  // a division of its analysis model) carry none of their own.
+  for (int n = 1; n <= std::min(s.aantalKnopen, m.AantalKnopen); ++n) {
     if (static_cast<std::size_t>(n - 1) >= m.KnoopMassas.size()) break;
     const std::vector<double>& rij = m.KnoopMassas[static_cast<std::size_t>(n - 1)];
     auto waarde = [&](std::size_t k) { return k < rij.size() && rij[k] > 0 ? rij[k] / eh.massaDeler : 0.0; };

@@ -258,7 +258,9 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
 /// angle).
 void VormNaarKnoopAssen(std::vector<double>& x, const StijfheidsStelsel& s);
 
-/// The analysis on the stiffness system `s` of model `m`. Progress lines go to `meld`
+/// The analysis on the stiffness system `s` of model `m` (the node masses of m's nodes; a
+/// node of `s` beyond them, an inner point of a division, has none of its own). Progress
+/// lines go to `meld`
 /// (545, 4346, the solver's three step lines and "Iteration no." every 50 steps, 4344,
 /// 4345). Returns empty (null) when the stop request was seen. Throws EigenFout with the
 /// user's message: text 4343 when the stiffness is not positive definite (a mechanism or

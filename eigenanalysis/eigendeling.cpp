@@ -13,8 +13,10 @@
 #include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafsplitsen2d.h"
+#include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/staafsplitsen3d.h"
+#include "solver3d/staafstijfheid3d.h"
 
 namespace {
 
@@ -82,6 +84,26 @@ std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const Model& m, const RekenO
   return IsDrieD(m) ? BouwStijfheidsStelsel3D(m, opties, shell) : BouwStijfheidsStelsel2D(m, opties, shell);
 }
 
+namespace {
+
+/// Member b of the copy `k` (length L between its ends) about to be divided: where its
+/// warping raises its St-Venant stiffness (WelvingsFactor3D over L), its torsion constant
+/// takes the factor and it warps no more, so that its elements keep the member's
+/// torsional stiffness (as the analysis model divides it, WelvingBijDeling::VanStaaf).
+void HoudWelvingVanStaaf(Model& k, int b, double L) {
+  StaafGegevens3D g;
+  if (!LeesStaafGegevens3D(k, b, false, g)) return;
+  const StaafDoorsnede3D& d = g.doorsnede;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  if (const double w = WelvingsFactor3D(d.E, d.G, d.It, d.Iw, L, g.opties.welvingZijde);
+      w > 1 && i < k.StEig.SE.size() && i < k.StEig.WelvingZijde.size()) {
+    k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
+    k.StEig.WelvingZijde[i] = 'F';
+  }
+}
+
+}  // namespace
+
 EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
   EigenDeling d;
   d.AantalKnopen = m.AantalKnopen;
@@ -101,6 +123,7 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
     if (n < 2) continue;
     const double L = DeelLengte(m, b);
     if (!(L > 0)) continue;
+    if (drieD) HoudWelvingVanStaaf(k, b, L);
     // Every split takes one element's length off the front of the rest of the bar (the
     // last bar of the copy, from the new node to node J).
     int rest = b;
@@ -113,6 +136,32 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
     }
   }
   return d;
+}
+
+EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
+  EigenDeling d;
+  const int S = ingevoerd.GebruikersStaven();
+  d.AantalKnopen = ingevoerd.GebruikersKnopen();
+  d.AantalStaven = S;
+  auto a = std::make_shared<RekenModel3D>(ingevoerd);
+  d.elementen.resize(static_cast<std::size_t>(S));
+  d.punten.resize(static_cast<std::size_t>(S));
+  for (int b = 1; b <= S; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    const int n = i < delen.size() ? delen[i] : 1;
+    // A member whose warping raises its St-Venant stiffness keeps it in its elements (the
+    // factor of the member's length; the elements' shorter lengths would raise it again).
+    if (n > 1) a->DeelStaaf(b, n, WelvingBijDeling::VanStaaf);
+    d.elementen[i] = a->ElementenVan(b);
+    a->Punten(b, d.punten[i].plaats, d.punten[i].knopen);
+  }
+  d.reken = std::move(a);
+  return d;
+}
+
+std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const EigenDeling& d, const Model& m, const RekenOpties& opties,
+                                                    Shell& shell) {
+  return d.reken ? BouwStijfheidsStelsel3D(*d.reken, m, opties, shell) : StelselVanDeling(d.model, opties, shell);
 }
 
 std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd) {
@@ -164,6 +213,9 @@ class FrequentieDeling : public DelingsProbleem {
     metMarge_.marge = convergeer >= opdracht.aantal ? doelen.marge : 0.0;
     for (std::size_t b = 0; b < S_; ++b)
       buigtKubisch_[b] = BuigtAlsKubisch(m, static_cast<int>(b) + 1, opdracht.geconcentreerd);
+    // A space frame's bars are read once, into the analysis model that every division
+    // divides.
+    if (IsDrieD(m)) ingevoerd3D_ = std::make_unique<RekenModel3D>(m);
   }
 
   DelingsStap Begin(std::vector<int>& delen) override {
@@ -190,7 +242,7 @@ class FrequentieDeling : public DelingsProbleem {
     if (gepland) {
       grofAantal_ = r_->sturmAantal;
       grofControle_ = r_->controleOmega;
-      grofIngevoerd_ = deling_.model.AantalKnopen <= m_.AantalKnopen && !r_->gecontroleerd;
+      grofIngevoerd_ = deling_.RekenKnopen() <= m_.AantalKnopen && !r_->gecontroleerd;
       metMarge_.controleVanaf = r_->controleOmega * r_->controleOmega;
     }
     delen_ = delen;
@@ -252,7 +304,7 @@ class FrequentieDeling : public DelingsProbleem {
     const double top = r_->Omega(k) * (1 + doelen_.marge);
     for (std::size_t j = grofAantal_; j < r_->EigenWaarden.size(); ++j)
       if (r_->EigenWaarden[j] > 0 && r_->Omega(static_cast<int>(j) + 1) < top) return false;
-    const auto telling = AantallenOnder(ingevoerd_->deling.model, *ingevoerd_->stelsel, opdracht_.geconcentreerd,
+    const auto telling = AantallenOnder(MassaModel(ingevoerd_->deling, m_), *ingevoerd_->stelsel, opdracht_.geconcentreerd,
                                         {grofControle_}, meld_);
     return telling && (*telling)[0] == grofAantal_;
   }
@@ -262,7 +314,8 @@ class FrequentieDeling : public DelingsProbleem {
   /// runs again with its check.
   Bevestiging Bevestig() override {
     if (!r_ || r_->gecontroleerd || r_->controleOmega <= 0) return Bevestiging::Klopt;
-    const auto telling = AantallenOnder(deling_.model, *stelsel_, opdracht_.geconcentreerd, {r_->controleOmega}, meld_);
+    const auto telling =
+        AantallenOnder(MassaModel(deling_, m_), *stelsel_, opdracht_.geconcentreerd, {r_->controleOmega}, meld_);
     if (!telling) return Bevestiging::Gestopt;
     if ((*telling)[0] == r_->sturmAantal) {
       r_->gecontroleerd = true;
@@ -271,7 +324,7 @@ class FrequentieDeling : public DelingsProbleem {
     const std::size_t verwacht = std::max((*telling)[0], r_->sturmAantal);
     r_.reset();
     stelsel_.reset();
-    deling_ = DeelStavenEigen(m_, delen_);
+    deling_ = Deel();
     metMarge_.sturmControle = true;
     metMarge_.verwacht = verwacht;
     Reken();
@@ -297,7 +350,7 @@ class FrequentieDeling : public DelingsProbleem {
     r_->analyses = analyses_;
     r_->schattingen = schattingen_;
     r_->AantalKnopen = m_.AantalKnopen;
-    r_->RekenKnopen = deling_.model.AantalKnopen;
+    r_->RekenKnopen = deling_.RekenKnopen();
     r_->SchaalVormen();
     r_->EigenVormen.Delingen = deling_.punten;
     if (uitDeling) *uitDeling = std::move(deling_);
@@ -315,6 +368,12 @@ class FrequentieDeling : public DelingsProbleem {
   };
 
   int Grootste() const { return delen_.empty() ? 1 : *std::max_element(delen_.begin(), delen_.end()); }
+
+  /// The division `delen_`: of the analysis model of a space frame, of a copy of a plane
+  /// frame's tables.
+  EigenDeling Deel() const {
+    return ingevoerd3D_ ? DeelStavenEigen(*ingevoerd3D_, delen_) : DeelStavenEigen(m_, delen_);
+  }
 
   /// The modes to estimate (1-based): every mode asked (a lower mode may live in bars that
   /// the highest hardly moves), then those of the margin above the highest of them.
@@ -343,23 +402,23 @@ class FrequentieDeling : public DelingsProbleem {
   void Reken() {
     EigenOpdracht o = metMarge_;
     DelingsFactor overname;
-    if (deling_.model.AantalKnopen <= m_.AantalKnopen) {
+    if (deling_.RekenKnopen() <= m_.AantalKnopen) {
       if (!ingevoerd_) {
         ingevoerd_ = std::make_unique<Ingevoerd>();
         ingevoerd_->deling = deling_;
-        ingevoerd_->stelsel = StelselVanDeling(ingevoerd_->deling.model, opties_, shell_);
+        ingevoerd_->stelsel = StelselVanDeling(ingevoerd_->deling, m_, opties_, shell_);
       }
       ingevoerd_->factor.reset();
       stelsel_ = ingevoerd_->stelsel;
       o.bewaarFactor = &ingevoerd_->factor;
     } else {
-      stelsel_ = StelselVanDeling(deling_.model, opties_, shell_);
+      stelsel_ = StelselVanDeling(deling_, m_, opties_, shell_);
       if (ingevoerd_ && ingevoerd_->factor) {
         overname = {ingevoerd_->stelsel.get(), &ingevoerd_->factor, &deling_.elementen, &deling_.punten};
         o.deling = &overname;
       }
     }
-    r_ = stelsel_ ? BerekenEigenfrequenties(deling_.model, *stelsel_, o, meld_) : nullptr;
+    r_ = stelsel_ ? BerekenEigenfrequenties(MassaModel(deling_, m_), *stelsel_, o, meld_) : nullptr;
   }
 
   /// The analysis of the division `delen_`, its search started from the modes of the one
@@ -377,10 +436,10 @@ class FrequentieDeling : public DelingsProbleem {
     const std::vector<StaafDeling> oudePunten = std::move(deling_.punten);
     r_.reset();
     stelsel_.reset();
-    deling_ = DeelStavenEigen(m_, delen_);
+    deling_ = Deel();
     startVormen_.clear();
     for (const std::vector<double>& v : oudeVormen)
-      startVormen_.push_back(VormOpDeling(m_, oudePunten, v, deling_.punten, deling_.model.AantalKnopen, vrijheden));
+      startVormen_.push_back(VormOpDeling(m_, oudePunten, v, deling_.punten, deling_.RekenKnopen(), vrijheden));
     metMarge_.begin = startVormen_.empty() ? nullptr : &startVormen_;
     const int grootste = Grootste();
     if (grootste > 1) meld_.Regel(meld_.T(9040) + std::to_string(grootste));
@@ -411,6 +470,7 @@ class FrequentieDeling : public DelingsProbleem {
   const DelingsDoelen doelen_;
   const std::size_t S_;
   EigenOpdracht metMarge_;
+  std::unique_ptr<const RekenModel3D> ingevoerd3D_;  // a space frame as entered
   std::unique_ptr<Ingevoerd> ingevoerd_;
   EigenDeling deling_;
   std::shared_ptr<StijfheidsStelsel> stelsel_;  // after `ingevoerd_`, whose system it may share

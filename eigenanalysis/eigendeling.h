@@ -5,9 +5,10 @@
 // with consistent mass (the frequency error of an element of length h is about
 // (k·h)⁴/1440, k the bending wave number (ω²·ρA/EI)^¼; lumped mass errs either way, its
 // error falling with the square of h).
-// The frequency roads and the earthquake road therefore solve a copy of the model whose
-// bars are divided into equal elements, each bar as finely as the frequencies asked
-// needs, and no finer, by the adaptive loop that the buckling factors take too
+// The frequency roads and the earthquake road therefore solve the frame with its bars
+// divided into equal elements (a space frame's analysis model divided in place,
+// solver3d/rekenmodel3d.h, its bars read once; a copy of a plane frame's tables), each bar
+// as finely as the frequencies asked needs, and no finer, by the adaptive loop that the buckling factors take too
 // (eigenanalysis/adaptievedeling.h), to the goals of EigenDelingDoelen. The frequencies'
 // part of it:
 //
@@ -64,8 +65,15 @@
 // beam pinned at every node) has no mode to start from: its bars with mass are first
 // divided in two.
 //
-// The user's model is never changed: the division splits bars on a copy (the user's nodes
-// and bars keep their numbers; the inner nodes and the other elements follow them), and
+// A member of a space frame whose warping raises its St-Venant stiffness (WelvingsFactor3D,
+// a factor of the member's length) gives its elements its torsion constant times its
+// factor and no warping of their own, so that the division keeps the member's torsional
+// stiffness (elements that each took the factor of their own length would twist the
+// stiffer the finer they are, some twenty times on eight elements of an IPE 300 of 6 m).
+//
+// The user's model is never changed: the division splits bars on a copy or on the analysis
+// model (the user's nodes and bars keep their numbers; the inner nodes and the other
+// elements follow them), and
 // the results keep the user's nodes first with the inner points after them
 // (dynamics/eigenfrequenties.h: `RekenKnopen`, `EigenVormen.Delingen`).
 
@@ -75,6 +83,7 @@
 #include "dynamics/eigenfrequenties.h"
 #include "eigenanalysis/adaptievedeling.h"
 #include "model/model.h"
+#include "solver3d/rekenmodel3d.h"
 #include "texts/rekenmeldingen.h"
 
 class Shell;
@@ -84,21 +93,30 @@ class Shell;
 /// highest, 256 elements a bar and six analyses at most.
 DelingsDoelen EigenDelingDoelen(bool geconcentreerd);
 
-/// A copy of the model with its bars divided into elements.
+/// The bars of a model divided into elements: in space the divided analysis model
+/// (solver3d/rekenmodel3d.h), in the plane a divided copy of the model.
 struct EigenDeling {
-  Model model;  ///< the divided copy; loads left out
+  Model model;  ///< the divided copy (plane, or a division of the tables); loads left out
+  /// The divided analysis model of a space frame, whose masses at the user's nodes are
+  /// the user's model's; null: the division is `model`.
+  std::shared_ptr<const RekenModel3D> reken;
   /// [user bar − 1]: the elements of the bar from its node I to its node J (bar numbers
   /// of the copy; the first is the bar's own number).
   std::vector<std::vector<int>> elementen;
   /// [user bar − 1]: its inner points (their places and nodes).
   std::vector<StaafDeling> punten;
   int AantalKnopen = 0, AantalStaven = 0;  ///< of the user's model
+  /// The nodes of the division: the user's, then the inner points.
+  int RekenKnopen() const { return reken ? reken->AantalKnopen() : model.AantalKnopen; }
 };
 
 /// `m` with bar b divided into `delen[b − 1]` equal elements (1: as it is), measured
 /// between the bar's end points as a split measures them (offsets included). Loads take
 /// no part in the copy.
 EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
+/// The same division of a space frame as an operation on its analysis model `ingevoerd`
+/// (the frame as entered): the model copied and its elements divided, `model` left empty.
+EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 
 /// The elements per bar that step 2 asks at the frequency `omega` [rad/s] (at least 1, at
 /// most 256): bending of the weaker plane, and the axial and (3D, with a polar moment)

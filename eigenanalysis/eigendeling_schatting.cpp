@@ -247,11 +247,18 @@ class ElementSplitsing {
   void Richtingen(const EigenDeling& d) {
     const std::size_t nv = vrij_.size();
     r_ = 0;
-    const std::vector<double>& a = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC_[0] - 1)];
-    const std::vector<double>& c = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC_[1] - 1)];
     const std::size_t dims = dv_ == 6 ? 3 : 2;
     double e[3] = {}, lengte = 0;
-    for (std::size_t i = 0; i < dims && i < a.size() && i < c.size(); ++i) e[i] = c[i] - a[i], lengte += e[i] * e[i];
+    if (d.reken) {
+      const Vec3 a = d.reken->Knopen()[static_cast<std::size_t>(kC_[0] - 1)].plaats;
+      const Vec3 c = d.reken->Knopen()[static_cast<std::size_t>(kC_[1] - 1)].plaats;
+      e[0] = c.x - a.x, e[1] = c.y - a.y, e[2] = c.z - a.z;
+      for (std::size_t i = 0; i < dims; ++i) lengte += e[i] * e[i];
+    } else {
+      const std::vector<double>& a = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC_[0] - 1)];
+      const std::vector<double>& c = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC_[1] - 1)];
+      for (std::size_t i = 0; i < dims && i < a.size() && i < c.size(); ++i) e[i] = c[i] - a[i], lengte += e[i] * e[i];
+    }
     lengte = std::sqrt(lengte);
     T_.assign(nv * 2, 0.0);
     for (std::size_t soort = 0; soort < (dv_ == 6 ? 2u : 1u) && lengte > 0; ++soort) {
@@ -306,6 +313,34 @@ class ElementSplitsing {
   std::vector<double> T_, Sr_, gr_;
 };
 
+/// The doubled division of the analysis model `a` of a division: every element split in
+/// its middle (its own number for the first half), `elementen` and `punten` per element of
+/// `a` as DeelStavenEigen gives them per bar of a copy.
+EigenDeling VerdubbelDeling(const RekenModel3D& a) {
+  EigenDeling d;
+  auto fijn = std::make_shared<RekenModel3D>(a);
+  const int E = a.AantalElementen();
+  d.elementen.resize(static_cast<std::size_t>(E));
+  d.punten.resize(static_cast<std::size_t>(E));
+  for (int e = 1; e <= E; ++e) {
+    const std::size_t i = static_cast<std::size_t>(e - 1);
+    d.elementen[i] = {e};
+    if (!fijn->Deel(e, 2, WelvingBijDeling::VanStaaf)) continue;
+    d.elementen[i].push_back(fijn->AantalElementen());
+    d.punten[i].plaats.push_back(0.5);
+    d.punten[i].knopen.push_back(fijn->AantalKnopen());
+  }
+  d.AantalKnopen = a.AantalKnopen();
+  d.AantalStaven = E;
+  d.reken = std::move(fijn);
+  return d;
+}
+
+/// The same of a divided copy of the tables.
+EigenDeling VerdubbelDeling(const Model& m) {
+  return DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(std::max(m.AantalStaven, 0)), 2));
+}
+
 }  // namespace
 
 std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
@@ -315,11 +350,10 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   // 1. The doubled division: every element of `d` split in its middle, a split of the
   //    division itself (whose nodes keep their numbers), one split per element. Its own
   //    node order plays no part (only its element matrices are used).
-  const EigenDeling fijn =
-      DeelStavenEigen(d.model, std::vector<int>(static_cast<std::size_t>(std::max(d.model.AantalStaven, 0)), 2));
+  const EigenDeling fijn = d.reken ? VerdubbelDeling(*d.reken) : VerdubbelDeling(d.model);
   RekenOpties zonderHernummering = opties;
   zonderHernummering.KnoopHernummeringGewenst = false;
-  const std::unique_ptr<StijfheidsStelsel> s2 = StelselVanDeling(fijn.model, zonderHernummering, shell);
+  const std::unique_ptr<StijfheidsStelsel> s2 = StelselVanDeling(fijn, m, zonderHernummering, shell);
   if (!s2) return nullptr;
   // 2. The modes side by side, with lumped mass first what it takes from the consistent.
   const DynamicaEenheden eh = DynamicaEenhedenVan(m);

@@ -3,7 +3,8 @@
 // BouwStijfheidsStelsel2D in solver2d/berekening2d.h), formed as the 3D static solver
 // forms it (solver3d/staafstijfheid3d.h: axial, bending with shear deformation when asked,
 // torsion with the warping factor, bedding, releases, rigid offsets; node springs),
-// without loads, and how the ends of every member move with its nodes for its mass.
+// without loads, and how the ends of every member move with its nodes for its mass: the
+// system of the analysis model of the frame as entered (solver3d/rekenmodel3d.h).
 
 #include <memory>
 
@@ -18,6 +19,6 @@ class Model;
 /// entry of a node counts). The mass data of a member map the node displacements through
 /// its offsets and local axes to its ends, a released end rotation following the member's
 /// own stiffness (static condensation). Null when the renumbering refused the model or the
-/// stop request was seen. `m` must outlive the result.
+/// stop request was seen.
 std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel3D(const Model& m, const RekenOpties& opties,
                                                           Shell& shell);

@@ -17,8 +17,9 @@
 // entered counts as many as it found. A division analysed on the factor kept of the
 // frame as entered has the modes of the same division on its own factor and of the frame
 // divided by hand, in space and in the plane (hinges, springs, a roll at an angle, shear,
-// bedding, a taper); a member with warping, whose divided elements are not the member, is
-// factorised as it is.
+// bedding, a taper, a member with warping, whose divided elements keep its torsional
+// stiffness); a member with restrained warping twists at the frequencies of a shaft of its
+// stiffness as entered; the inner points carry no node masses of rows beyond the count.
 #include "eigenanalysis/eigendeling.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,39 @@ TEST(EigenDeling, LiggersVanEenStaafPerVeldNaarDeGeslotenVorm) {
         EXPECT_EQ(r->AantalKnopen, m.AantalKnopen);
         EXPECT_GT(r->RekenKnopen, m.AantalKnopen);
       }
+}
+
+TEST(EigenDeling, BinnenpuntenDragenGeenMassasVanRijenVoorbijHetAantal) {
+  // A space frame's division numbers its inner points after the user's nodes: the rows of
+  // the node masses beyond the node count (kept for a count raised again) are no masses of
+  // theirs. A mass on a held component of a support only; the beam keeps its closed form.
+  Model m = Balk(Ligger::Opgelegd, true, 6);
+  m.KnoopMassas.assign(static_cast<std::size_t>(m.AantalKnopen) + 40, {500, 50, 50, 50});
+  m.KnoopMassas[0] = {500, 0, 0, 0};
+  m.KnoopMassas[1] = {0, 0, 0, 0};
+  const auto r = Analyse(m, 3, false);
+  ASSERT_TRUE(r);
+  EXPECT_GT(r->RekenKnopen, m.AantalKnopen + 2);
+  for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, 6), 1e-4);
+}
+
+TEST(EigenDeling, StaafMetWelvingTordeertMetDeWringstijfheidVanDeStaaf) {
+  // A member twisting between ends held in twist, its warping restrained at both ends
+  // (λL = 4: w = 1/(1 − tanh(2)/2) = 1.930553), its bending and stretching far stiffer:
+  // the twist modes of a shaft of stiffness w·G·It and rotary mass ρ·Ip,
+  // ω_n = (nπ/L)·√(w·G·It/(ρ·Ip)). Elements that each took the factor of their own length
+  // would twist the stiffer the finer the division (25 times on eight elements).
+  const double L = 6, G = 8e7, It = 1e-6, Ip = 2e-4, Iw = G * It * L * L / (16 * E);
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(L, 0, 0);
+  std::vector<double>& se = b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(1, 2, E, G, A, It, 100 * I, 100 * I) - 1)];
+  se[7] = rho, se[10] = Iw, se[13] = Ip;
+  b.Inklemming(1), b.Inklemming(2);
+  const auto r = Analyse(b.m, 3, false);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->geconvergeerd);
+  const double w = 1 / (1 - std::tanh(2.0) / 2);
+  for (int j = 1; j <= 3; ++j) ExpectRel(r->Omega(j), j * pi / L * std::sqrt(w * 1000 * G * It / (rho * Ip)), 1e-4);
 }
 
 TEST(EigenDeling, FijnIngevoerdeLiggerStaatNaDeGecontroleerdeEersteAnalyse) {
@@ -837,8 +871,8 @@ std::vector<double> OpDeIngevoerdeFactor(const Model& m, bool overgenomen) {
 TEST(EigenDeling, RuimtelijkeDelingOpDeFactorVanHetIngevoerdeRaam) {
   // A division analysed on the factor kept of the frame as entered (its bars' inner nodes
   // condensed onto it) has the modes of the same division on K's own factor, and of the
-  // frame divided by hand; where a bar's divided elements do not condense onto its
-  // stiffness as entered (warping) K is factorised as it is and the factor kept is let go.
+  // frame divided by hand; a column with warping too, whose elements keep its torsional
+  // stiffness.
   struct Geval {
     const char* naam;
     // On the frame of two storeys: per storey six columns, four beams along X and three
@@ -861,9 +895,9 @@ TEST(EigenDeling, RuimtelijkeDelingOpDeFactorVanHetIngevoerdeRaam) {
       // The bedded member is exact for its static equation (a beam on a Winkler
       // foundation solved exactly), so its divided elements condense onto it.
       {"a beam on bedding", [](kvtest3d::ModelBouwer3D& b) { b.Bedding(8, 5e3, 5e3); }, true},
-      // Warping stiffens the twist of a member by a factor of its length: a divided one
-      // is not the member as entered.
-      {"a column with warping", [](kvtest3d::ModelBouwer3D& b) { b.m.StEig.SE[2][10] = 108e-9; }, false},
+      // Warping stiffens the twist of a member by a factor of its length, which its
+      // elements keep.
+      {"a column with warping", [](kvtest3d::ModelBouwer3D& b) { b.m.StEig.SE[2][10] = 108e-9; }, true},
   };
   const std::vector<double> handVerdeeld = [] {
     OpnameShell shell;
