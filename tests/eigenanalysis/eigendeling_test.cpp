@@ -622,6 +622,27 @@ std::vector<double> VerdiepingenFijn(int verdiepingen, int aantal, bool lumped) 
   return w;
 }
 
+namespace {
+
+/// The error estimate of the division `d` of `m` (stiffness system `s`, its analysis `r`)
+/// covers at least half the error of each of the modes against the converged `fijn`
+/// (ω₁ … ωₙ, n = fijn.size()): the division stops at half the tolerance.
+void VerwachtSchattingDektDeHelftVanDeFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
+                                           const EigenResultaten& r, const std::vector<double>& fijn,
+                                           OpnameShell& shell) {
+  std::vector<int> modes;
+  for (std::size_t j = 1; j <= fijn.size(); ++j) modes.push_back(static_cast<int>(j));
+  const auto e = SchatEigenFout(m, d, s, r, modes, RekenOpties{}, shell);
+  ASSERT_TRUE(e);
+  for (std::size_t j = 0; j < fijn.size(); ++j) {
+    SCOPED_TRACE("mode " + std::to_string(j + 1));
+    const double fout = std::fabs(r.Omega(static_cast<int>(j) + 1) / fijn[j] - 1);
+    EXPECT_LE(fout, 2 * e->fout[j]);
+  }
+}
+
+}  // namespace
+
 TEST(EigenDeling, SchattingDektDeFoutVanElkeModeVanEenVerdiepingenraamLumped) {
   // With lumped mass the bars of a frame err both ways, some too high and others too low,
   // each falling at its own rate. On the two-storey frame with every bar in two, a signed
@@ -643,15 +664,7 @@ TEST(EigenDeling, SchattingDektDeFoutVanElkeModeVanEenVerdiepingenraamLumped) {
     ASSERT_TRUE(s);
     const auto r = BerekenEigenfrequenties(d.model, *s, op, RekenMeldingen::Voor(shell, RekenOpties{}));
     ASSERT_TRUE(r);
-    std::vector<int> modes;
-    for (int j = 1; j <= aantal; ++j) modes.push_back(j);
-    const auto e = SchatEigenFout(m, d, *s, *r, modes, RekenOpties{}, shell);
-    ASSERT_TRUE(e);
-    for (int j = 0; j < aantal; ++j) {
-      SCOPED_TRACE("mode " + std::to_string(j + 1));
-      const double fout = std::fabs(r->Omega(j + 1) / fijn[static_cast<std::size_t>(j)] - 1);
-      EXPECT_LE(fout, 2 * e->fout[static_cast<std::size_t>(j)]);
-    }
+    VerwachtSchattingDektDeHelftVanDeFout(m, d, *s, *r, fijn, shell);
   }
   EXPECT_TRUE(shell.Berichten().empty());
 }
@@ -769,15 +782,7 @@ TEST(EigenDeling, SchattingLumpedZietDeDwarsliggersVanEenElement) {
   op.aantal = aantal;
   const auto r = BerekenEigenfrequenties(d.model, *s, op, meld);
   ASSERT_TRUE(r);
-  std::vector<int> modes;
-  for (int j = 1; j <= aantal; ++j) modes.push_back(j);
-  const auto e = SchatEigenFout(m, d, *s, *r, modes, RekenOpties{}, shell);
-  ASSERT_TRUE(e);
-  for (int j = 0; j < aantal; ++j) {
-    SCOPED_TRACE("mode " + std::to_string(j + 1));
-    const double fout = std::fabs(r->Omega(j + 1) / fijn[static_cast<std::size_t>(j)] - 1);
-    EXPECT_LE(fout, 2 * e->fout[static_cast<std::size_t>(j)]);
-  }
+  VerwachtSchattingDektDeHelftVanDeFout(m, d, *s, *r, fijn, shell);
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
