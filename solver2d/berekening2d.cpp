@@ -402,20 +402,24 @@ struct ElementBerekening2d {
 ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   ElementBerekening2d el;
   const auto& g = run.r.Geometrie[b - 1];
-  const auto d = DoorsnedeBerekening2d(run.m, b);
-  const auto a = EindAansluiting(run.m, b);
   Mat6 K;
-  if (run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b)) {
-    el.bed = true;
-    el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
-    const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
-    K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
-  } else if (const auto& t = TweedeOrdeTermen(run, b)) {
+  // A bar with second-order terms (bedded or not) has its element from them, formed when
+  // the run started: its section and ends are not read again.
+  if (const auto& t = TweedeOrdeTermen(run, b)) {
     K = t->element ? *t->element : TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
   } else {
-    const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
-                                 : TapseBasisStijfheid(d, g.L, a);
-    K = NaarKnoopAssen(k, g.L, g.r);
+    const auto d = DoorsnedeBerekening2d(run.m, b);
+    const auto a = EindAansluiting(run.m, b);
+    if (run.bedding[b - 1] >= 0) {
+      el.bed = true;
+      el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
+      const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
+      K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
+    } else {
+      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
+                                   : TapseBasisStijfheid(d, g.L, a);
+      K = NaarKnoopAssen(k, g.L, g.r);
+    }
   }
   el.K0 = K;
   const auto& e = run.exc[b - 1];
