@@ -376,6 +376,7 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
   if (xe - xa > tol) grens.push_back(xe);
   Overdracht o = Eenheid();
   auto sprong = [&](double plek) {
+    if (l.punten.empty() && l.koppels.empty()) return;
     Overdracht j = Eenheid();
     bool iets = false;
     for (const auto& q : l.punten)

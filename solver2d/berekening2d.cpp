@@ -132,8 +132,8 @@ std::optional<double> TweedeOrdeN(const Run& run, int b) {
   return N;
 }
 
-/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen).
-std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b);
+/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen), formed in `t`.
+void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaaf2D>& t);
 
 /// The second-order terms of bar b in this pass, formed once per bar when the run starts.
 const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) {
@@ -142,14 +142,17 @@ const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) 
   return i < run.tweedeOrde.size() ? run.tweedeOrde[i] : geen;
 }
 
-std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) {
+void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaaf2D>& uit) {
   const std::optional<double> N = TweedeOrdeN(run, b);
-  if (!N) return std::nullopt;
+  if (!N) {
+    uit.reset();
+    return;
+  }
   const auto& g = run.r.Geometrie[b - 1];
   const auto d = DoorsnedeBerekening2d(run.m, b);
   const auto a = EindAansluiting(run.m, b);
   const double kb = run.bedding[b - 1];
-  TweedeOrdeStaaf2D t;
+  TweedeOrdeStaaf2D& t = uit.emplace();
   t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
   EindAansluiting2D star = a;
   star.kI = star.kJ = VrijeWaarde;
@@ -167,7 +170,7 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
     else if (veer && a.kI < StijfGrens) t.veren.I = a.kI;
     if (losJ) t.veren.J = 0.0;
     else if (veer && a.kJ < StijfGrens) t.veren.J = a.kJ;
-    return t;
+    return;
   }
   // The geometric terms act on the bar's own end rotations: behind a hinge or an end
   // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
@@ -191,7 +194,6 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
     for (int j = 0; j < 4; ++j) buiging[i][j] -= basis[i][j];
   t.KG = GeometrischeStijfheidExactLokaal2D(*N, g.L, buiging);
   t.veren = RotatieVeren(d, g.L, a, run.lineair);
-  return t;
 }
 
 /// A bedded bar that takes second-order terms in this pass: its element and its loads are
@@ -863,11 +865,12 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       try {
         for (int b = 1; b <= run.S; ++b)
           if (GeldigeStaafBerekening2d(run, b)) {
-            auto& t = run.tweedeOrde[b - 1] = BerekenTweedeOrdeTermen(run, b);
+            auto& t = run.tweedeOrde[b - 1];
+            BerekenTweedeOrdeTermen(run, b, t);
             const auto& g = uit.Geometrie[b - 1];
             if (t) {
               try {
-                t->element = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
+                t->element.emplace(TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r));
               } catch (const InstabielStelsel&) {
                 // Refused again by the element itself, where the run meets it.
               }
