@@ -62,6 +62,8 @@ bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 /// element in node axes that these make (TweedeOrdeMetEindVeren2D), formed once; empty
 /// when that refuses the bar, so that the assembly meets the refusal where it would.
 struct TweedeOrdeStaaf2D {
+  /// Not zeroed first: every way of BerekenTweedeOrdeTermen forms KG.
+  TweedeOrdeStaaf2D() {}
   BasisStijfheid2D k;
   Mat6 KG;
   RotatieVeren2D veren;
@@ -132,8 +134,9 @@ std::optional<double> TweedeOrdeN(const Run& run, int b) {
   return N;
 }
 
-/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen), formed in `t`.
-void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaaf2D>& t);
+/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen), formed in `uit`
+/// (left empty for a bar that takes none).
+void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaaf2D>& uit);
 
 /// The second-order terms of bar b in this pass, formed once per bar when the run starts.
 const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) {
