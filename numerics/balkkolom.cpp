@@ -151,7 +151,9 @@ template <class V, int B>
   using R = Rij<V, B>;
   for (int i = 0; i < kStaten; ++i) {
     R r{};
-    for (int k = 0; k < kStaten; ++k) {
+    // Below the bar's states the rows are zero left of the load states (the form of the
+    // system): those products are zeros.
+    for (int k = i < kBalk ? 0 : kBalk; k < kStaten; ++k) {
       V fik;
       R::Alle(fik, F[i][k]);
       R f;

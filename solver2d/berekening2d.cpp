@@ -90,6 +90,10 @@ struct Run {
   std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
   const NietLineairePass2D* pass = nullptr;  // a pass of the non-linear iteration
   std::vector<std::optional<TweedeOrdeStaaf2D>> tweedeOrde;  // [bar − 1] its terms in the pass
+  /// [bar − 1] once the loads are realised and the terms let go (LaatTermenGaan): whether
+  /// the bar has second-order terms, and their element.
+  std::vector<char> metTweedeOrde;
+  std::vector<Mat6> tweedeOrdeElement;
   StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
 
   /// The bar is left out of this pass.
@@ -409,9 +413,13 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   const auto& g = run.r.Geometrie[b - 1];
   Mat6 K;
   // A bar with second-order terms (bedded or not) has its element from them, formed when
-  // the run started: its section and ends are not read again.
+  // the run started and kept alone once the loads are realised (LaatTermenGaan): its
+  // section and ends are not read again.
+  const std::size_t i = static_cast<std::size_t>(b - 1);
   if (const auto& t = TweedeOrdeTermen(run, b)) {
     K = t->element ? *t->element : TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
+  } else if (i < run.metTweedeOrde.size() && run.metTweedeOrde[i]) {
+    K = run.tweedeOrdeElement[i];
   } else {
     const auto d = DoorsnedeBerekening2d(run.m, b);
     const auto a = EindAansluiting(run.m, b);
@@ -435,6 +443,21 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     el.K = el.KE = K;
   }
   return el;
+}
+
+/// Once the loads are realised the second-order terms of the bars serve only their elements
+/// (the assembly, the end forces, the check of the solve): those are kept, the rest is let
+/// go before the system takes its memory. Where an element refused its bar the terms stay,
+/// so that the assembly meets the refusal where it would.
+void LaatTermenGaan(Run& run) {
+  if (run.tweedeOrde.empty()) return;
+  for (const auto& t : run.tweedeOrde)
+    if (t && !t->element) return;
+  run.metTweedeOrde.assign(run.tweedeOrde.size(), 0);
+  run.tweedeOrdeElement.assign(run.tweedeOrde.size(), Mat6{});
+  for (std::size_t i = 0; i < run.tweedeOrde.size(); ++i)
+    if (const auto& t = run.tweedeOrde[i]) run.metTweedeOrde[i] = 1, run.tweedeOrdeElement[i] = *t->element;
+  std::vector<std::optional<TweedeOrdeStaaf2D>>().swap(run.tweedeOrde);
 }
 
 /// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] in the direction of
@@ -935,6 +958,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       return zonderResultaat();
     }
     run.lasten = {};  // read; the factorisation gets its memory back
+    LaatTermenGaan(run);
     if (schijven)
       for (int d = 1; d <= m.AantalSchijven; ++d) meld.Regel(meld.T(2415) + std::to_string(d));
     if (!stelsel.Assembleer().Klaar()) return zonderResultaat();
