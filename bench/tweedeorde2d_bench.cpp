@@ -4,8 +4,9 @@
 // element, span loads and end forces those of the beam-column). Then the force
 // distributions and deflection lines along every bar at the 200 divisions of the report,
 // to first order and with the pass's line inside the bars (`Lijnen:0`, `Lijnen:1`). The
-// 50 × 40 frame (4 040 bars) is one where every bar's normal force stays well below its own
-// buckling load, as in most frames: each bar is one piece of the beam-column.
+// frames of 20 × 20 (820 bars), 50 × 40 (4 040), 100 × 100 (20 100) and 150 × 200 (60 200)
+// are ones where every bar's normal force stays well below its own buckling load, as in
+// most frames: each bar is one piece of the beam-column.
 //
 //   bench/tweedeorde2d_bench --benchmark_filter='TweedeOrde2D'
 
@@ -79,6 +80,10 @@ BENCHMARK(BM_Solve)
     ->Args({20, 20, 1})
     ->Args({50, 40, 0})
     ->Args({50, 40, 1})
+    ->Args({100, 100, 0})
+    ->Args({100, 100, 1})
+    ->Args({150, 200, 0})
+    ->Args({150, 200, 1})
     ->ArgNames({"vakken", "lagen", "pass"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

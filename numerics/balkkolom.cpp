@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 // The file's own pieces, in a namespace of their own (the engine is compiled in batches).
 namespace balkkolom_intern {
@@ -45,32 +47,149 @@ Mat6b Maal(const Mat6b& a, const Mat6b& b) {
   return c;
 }
 
-/// The places (k, j) where the system A is not zero, row by row in ascending order.
-struct IjlStelsel {
-  std::array<std::array<int, kStaten>, kStaten> kolom{};
-  std::array<int, kStaten> aantal{};
+/// The rows k of `a` that are not all zero, ascending, and how many.
+struct VolleRijen {
+  std::array<int, kStaten> k{};
+  int aantal = 0;
 };
 
-IjlStelsel IjlVan(const Mat6b& A) {
-  IjlStelsel s;
+VolleRijen VolleRijenVan(const Mat6b& a) {
+  VolleRijen r;
   for (int k = 0; k < kStaten; ++k)
     for (int j = 0; j < kStaten; ++j)
-      if (A[k][j] != 0) s.kolom[k][s.aantal[k]++] = j;
-  return s;
+      if (a[k][j] != 0) {
+        r.k[r.aantal++] = k;
+        break;
+      }
+  return r;
 }
 
-/// t·A with A's non-zero places `ijl`: the same sums as Maal(t, A), the products of A's
-/// zeros left out, and of t's rows from `rijen` on, which are zero.
-Mat6b MaalIjl(const Mat6b& t, const Mat6b& A, const IjlStelsel& ijl, int rijen) {
-  Mat6b c{};
-  for (int i = 0; i < rijen; ++i)
-    for (int k = i < kBalk ? 0 : kBalk; k < kStaten; ++k) {
-      const double tik = t[i][k];
-      if (tik == 0) continue;
-      const auto& kolom = ijl.kolom[k];
-      for (int q = 0; q < ijl.aantal[k]; ++q) c[i][kolom[q]] += tik * A[k][kolom[q]];
+// The steps of the exponential, written once and compiled for the plain instruction set
+// and for AVX2 (the processor's choice), a row of eight at a time: every term is summed
+// over k in ascending order with one product and one addition per term, as a plain loop
+// forms it, so both give the same numbers to the last bit, and the same as the products
+// that leave out the zeros of the matrices: the products of zeros that a sum takes along
+// add nothing to it (a sum that starts at +0 stays +0 or takes its first non-zero product
+// exactly).
+
+/// Doubles side by side, two (the plain instruction set's registers) or four (AVX2): each
+/// operation on them is the operation on each of them.
+typedef double Twee __attribute__((vector_size(16)));
+typedef double Vier __attribute__((vector_size(32)));
+
+/// A row of 8 in vectors of B doubles.
+template <class V, int B>
+struct Rij {
+  static constexpr int kDelen = kStaten / B;
+  V v[kDelen];
+  [[gnu::always_inline]] void Laad(const double* p) {
+    #pragma GCC unroll 4
+    for (int d = 0; d < kDelen; ++d) std::memcpy(&v[d], p + B * d, sizeof(V));
+  }
+  [[gnu::always_inline]] void Zet(double* p) const {
+    #pragma GCC unroll 4
+    for (int d = 0; d < kDelen; ++d) std::memcpy(p + B * d, &v[d], sizeof(V));
+  }
+  /// x in every place of `w`.
+  [[gnu::always_inline]] static void Alle(V& w, double x) {
+    for (int j = 0; j < B; ++j) w[j] = x;
+  }
+};
+
+/// The series of exp(A) (A already scaled), from E = term = I: term := term·A/n and
+/// E := E + term for n = 1, 2, … until a term is below 1e-18 everywhere (at most 30).
+/// Row i of the next term takes only row i of the term before, so it is formed in place.
+/// The rows of the load states become zero after a few terms and are then left alone.
+template <class V, int B>
+[[gnu::always_inline]] inline void ReeksLus(const Mat6b& A, const VolleRijen& vol, Mat6b& __restrict E,
+                                            Mat6b& __restrict term) {
+  using R = Rij<V, B>;
+  int rijen = kStaten;  // the rows of the term that are not all zero
+  for (int n = 1; n <= 30; ++n) {
+    V deler;
+    R::Alle(deler, n);
+    R groot{};
+    for (int i = 0; i < rijen; ++i) {
+      R r{};
+      for (int q = 0; q < vol.aantal; ++q) {
+        V tik;
+        R::Alle(tik, term[i][vol.k[q]]);
+        R a;
+        a.Laad(A[vol.k[q]].data());
+        #pragma GCC unroll 4
+        for (int d = 0; d < R::kDelen; ++d) r.v[d] += tik * a.v[d];
+      }
+      R e;
+      e.Laad(E[i].data());
+      #pragma GCC unroll 4
+      for (int d = 0; d < R::kDelen; ++d) {
+        r.v[d] /= deler;
+        e.v[d] += r.v[d];
+        const V a = r.v[d] < 0 ? -r.v[d] : r.v[d];
+        groot.v[d] = groot.v[d] < a ? a : groot.v[d];
+      }
+      r.Zet(term[i].data());
+      e.Zet(E[i].data());
     }
-  return c;
+    if (rijen > kBalk) {
+      bool nul = true;
+      for (int i = kBalk; i < kStaten; ++i)
+        for (int j = kBalk; j < kStaten; ++j) nul = nul && term[i][j] == 0;
+      if (nul) rijen = kBalk;
+    }
+    double g = 0;
+    #pragma GCC unroll 4
+    for (int d = 0; d < R::kDelen; ++d)
+      for (int j = 0; j < B; ++j) g = std::max(g, groot.v[d][j]);
+    if (g < 1e-18) break;
+  }
+}
+
+/// uit := F·F.
+template <class V, int B>
+[[gnu::always_inline]] inline void KwadraatLus(const Mat6b& __restrict F, Mat6b& __restrict uit) {
+  using R = Rij<V, B>;
+  for (int i = 0; i < kStaten; ++i) {
+    R r{};
+    // Below the bar's states the rows are zero left of the load states (the form of the
+    // system): those products are zeros.
+    for (int k = i < kBalk ? 0 : kBalk; k < kStaten; ++k) {
+      V fik;
+      R::Alle(fik, F[i][k]);
+      R f;
+      f.Laad(F[k].data());
+      #pragma GCC unroll 4
+      for (int d = 0; d < R::kDelen; ++d) r.v[d] += fik * f.v[d];
+    }
+    r.Zet(uit[i].data());
+  }
+}
+
+void ReeksStandaard(const Mat6b& A, const VolleRijen& vol, Mat6b& E, Mat6b& term) {
+  ReeksLus<Twee, 2>(A, vol, E, term);
+}
+void KwadraatStandaard(const Mat6b& F, Mat6b& uit) { KwadraatLus<Twee, 2>(F, uit); }
+
+struct ExponentKern {
+  void (*reeks)(const Mat6b&, const VolleRijen&, Mat6b&, Mat6b&);
+  void (*kwadraat)(const Mat6b&, Mat6b&);
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] void ReeksAvx2(const Mat6b& A, const VolleRijen& vol, Mat6b& E, Mat6b& term) {
+  ReeksLus<Vier, 4>(A, vol, E, term);
+}
+[[gnu::target("avx2")]] void KwadraatAvx2(const Mat6b& F, Mat6b& uit) { KwadraatLus<Vier, 4>(F, uit); }
+#endif
+
+const ExponentKern& KiesExponentKern() {
+  static const ExponentKern standaard{ReeksStandaard, KwadraatStandaard};
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const ExponentKern avx2{ReeksAvx2, KwadraatAvx2};
+  static const bool heeftAvx2 = __builtin_cpu_supports("avx2");
+  if (heeftAvx2) return avx2;
+#endif
+  return standaard;
 }
 
 /// exp(A) by a Taylor series of A/2^s, ‖A/2^s‖ ≤ 1/2, squared s times. The norm is taken
@@ -89,31 +208,18 @@ Mat6b Exponent(Mat6b A) {
   const double schaal = std::ldexp(1.0, -s);
   for (auto& rij : A)
     for (double& v : rij) v *= schaal;
-  const IjlStelsel ijl = IjlVan(A);
   Mat6b E{}, term{};
   for (int i = 0; i < kStaten; ++i) E[i][i] = term[i][i] = 1;
-  int rijen = kStaten;  // the rows of the term that are not all zero
-  for (int n = 1; n <= 30; ++n) {
-    term = MaalIjl(term, A, ijl, rijen);
-    double groot = 0;
-    // The lower-left block stays zero, and the rows of the load states once they are:
-    // 0/n and E + 0 change nothing there.
-    for (int i = 0; i < rijen; ++i)
-      for (int j = i < kBalk ? 0 : kBalk; j < kStaten; ++j) {
-        term[i][j] /= n;
-        E[i][j] += term[i][j];
-        groot = std::max(groot, std::fabs(term[i][j]));
-      }
-    if (rijen > kBalk) {
-      bool nul = true;
-      for (int i = kBalk; i < kStaten; ++i)
-        for (int j = kBalk; j < kStaten; ++j) nul = nul && term[i][j] == 0;
-      if (nul) rijen = kBalk;
-    }
-    if (groot < 1e-18) break;
+  const ExponentKern& kern = KiesExponentKern();
+  kern.reeks(A, VolleRijenVan(A), E, term);
+  // Squared s times, from one matrix into the other (the term is no longer needed).
+  Mat6b* van = &E;
+  Mat6b* naar = &term;
+  for (int i = 0; i < s; ++i) {
+    kern.kwadraat(*van, *naar);
+    std::swap(van, naar);
   }
-  for (int i = 0; i < s; ++i) E = Maal(E, E);
-  return E;
+  return *van;
 }
 
 Mat2 Inverse(const Mat2& a) {
@@ -272,6 +378,7 @@ Overdracht Over(const BalkKolom& b, double c, const BalkKolomLasten& l, double x
   if (xe - xa > tol) grens.push_back(xe);
   Overdracht o = Eenheid();
   auto sprong = [&](double plek) {
+    if (l.punten.empty() && l.koppels.empty()) return;
     Overdracht j = Eenheid();
     bool iets = false;
     for (const auto& q : l.punten)

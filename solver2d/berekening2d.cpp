@@ -62,6 +62,8 @@ bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 /// element in node axes that these make (TweedeOrdeMetEindVeren2D), formed once; empty
 /// when that refuses the bar, so that the assembly meets the refusal where it would.
 struct TweedeOrdeStaaf2D {
+  /// Not zeroed first: every way of BerekenTweedeOrdeTermen forms KG.
+  TweedeOrdeStaaf2D() {}
   BasisStijfheid2D k;
   Mat6 KG;
   RotatieVeren2D veren;
@@ -88,6 +90,10 @@ struct Run {
   std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
   const NietLineairePass2D* pass = nullptr;  // a pass of the non-linear iteration
   std::vector<std::optional<TweedeOrdeStaaf2D>> tweedeOrde;  // [bar − 1] its terms in the pass
+  /// [bar − 1] once the loads are realised and the terms let go (LaatTermenGaan): whether
+  /// the bar has second-order terms, and their element.
+  std::vector<char> metTweedeOrde;
+  std::vector<Mat6> tweedeOrdeElement;
   StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
 
   /// The bar is left out of this pass.
@@ -132,8 +138,9 @@ std::optional<double> TweedeOrdeN(const Run& run, int b) {
   return N;
 }
 
-/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen).
-std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b);
+/// The second-order terms of bar b in a pass (BerekenTweedeOrdeTermen), formed in `uit`
+/// (left empty for a bar that takes none).
+void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaaf2D>& uit);
 
 /// The second-order terms of bar b in this pass, formed once per bar when the run starts.
 const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) {
@@ -142,14 +149,17 @@ const std::optional<TweedeOrdeStaaf2D>& TweedeOrdeTermen(const Run& run, int b) 
   return i < run.tweedeOrde.size() ? run.tweedeOrde[i] : geen;
 }
 
-std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) {
+void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaaf2D>& uit) {
   const std::optional<double> N = TweedeOrdeN(run, b);
-  if (!N) return std::nullopt;
+  if (!N) {
+    uit.reset();
+    return;
+  }
   const auto& g = run.r.Geometrie[b - 1];
   const auto d = DoorsnedeBerekening2d(run.m, b);
   const auto a = EindAansluiting(run.m, b);
   const double kb = run.bedding[b - 1];
-  TweedeOrdeStaaf2D t;
+  TweedeOrdeStaaf2D& t = uit.emplace();
   t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
   EindAansluiting2D star = a;
   star.kI = star.kJ = VrijeWaarde;
@@ -167,7 +177,7 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
     else if (veer && a.kI < StijfGrens) t.veren.I = a.kI;
     if (losJ) t.veren.J = 0.0;
     else if (veer && a.kJ < StijfGrens) t.veren.J = a.kJ;
-    return t;
+    return;
   }
   // The geometric terms act on the bar's own end rotations: behind a hinge or an end
   // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
@@ -191,7 +201,6 @@ std::optional<TweedeOrdeStaaf2D> BerekenTweedeOrdeTermen(const Run& run, int b) 
     for (int j = 0; j < 4; ++j) buiging[i][j] -= basis[i][j];
   t.KG = GeometrischeStijfheidExactLokaal2D(*N, g.L, buiging);
   t.veren = RotatieVeren(d, g.L, a, run.lineair);
-  return t;
 }
 
 /// A bedded bar that takes second-order terms in this pass: its element and its loads are
@@ -402,20 +411,28 @@ struct ElementBerekening2d {
 ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   ElementBerekening2d el;
   const auto& g = run.r.Geometrie[b - 1];
-  const auto d = DoorsnedeBerekening2d(run.m, b);
-  const auto a = EindAansluiting(run.m, b);
   Mat6 K;
-  if (run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b)) {
-    el.bed = true;
-    el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
-    const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
-    K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
-  } else if (const auto& t = TweedeOrdeTermen(run, b)) {
+  // A bar with second-order terms (bedded or not) has its element from them, formed when
+  // the run started and kept alone once the loads are realised (LaatTermenGaan): its
+  // section and ends are not read again.
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  if (const auto& t = TweedeOrdeTermen(run, b)) {
     K = t->element ? *t->element : TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
+  } else if (i < run.metTweedeOrde.size() && run.metTweedeOrde[i]) {
+    K = run.tweedeOrdeElement[i];
   } else {
-    const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
-                                 : TapseBasisStijfheid(d, g.L, a);
-    K = NaarKnoopAssen(k, g.L, g.r);
+    const auto d = DoorsnedeBerekening2d(run.m, b);
+    const auto a = EindAansluiting(run.m, b);
+    if (run.bedding[b - 1] >= 0) {
+      el.bed = true;
+      el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
+      const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
+      K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
+    } else {
+      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
+                                   : TapseBasisStijfheid(d, g.L, a);
+      K = NaarKnoopAssen(k, g.L, g.r);
+    }
   }
   el.K0 = K;
   const auto& e = run.exc[b - 1];
@@ -426,6 +443,21 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     el.K = el.KE = K;
   }
   return el;
+}
+
+/// Once the loads are realised the second-order terms of the bars serve only their elements
+/// (the assembly, the end forces, the check of the solve): those are kept, the rest is let
+/// go before the system takes its memory. Where an element refused its bar the terms stay,
+/// so that the assembly meets the refusal where it would.
+void LaatTermenGaan(Run& run) {
+  if (run.tweedeOrde.empty()) return;
+  for (const auto& t : run.tweedeOrde)
+    if (t && !t->element) return;
+  run.metTweedeOrde.assign(run.tweedeOrde.size(), 0);
+  run.tweedeOrdeElement.assign(run.tweedeOrde.size(), Mat6{});
+  for (std::size_t i = 0; i < run.tweedeOrde.size(); ++i)
+    if (const auto& t = run.tweedeOrde[i]) run.metTweedeOrde[i] = 1, run.tweedeOrdeElement[i] = *t->element;
+  std::vector<std::optional<TweedeOrdeStaaf2D>>().swap(run.tweedeOrde);
 }
 
 /// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] in the direction of
@@ -859,11 +891,12 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       try {
         for (int b = 1; b <= run.S; ++b)
           if (GeldigeStaafBerekening2d(run, b)) {
-            auto& t = run.tweedeOrde[b - 1] = BerekenTweedeOrdeTermen(run, b);
+            auto& t = run.tweedeOrde[b - 1];
+            BerekenTweedeOrdeTermen(run, b, t);
             const auto& g = uit.Geometrie[b - 1];
             if (t) {
               try {
-                t->element = TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r);
+                t->element.emplace(TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r));
               } catch (const InstabielStelsel&) {
                 // Refused again by the element itself, where the run meets it.
               }
@@ -925,6 +958,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       return zonderResultaat();
     }
     run.lasten = {};  // read; the factorisation gets its memory back
+    LaatTermenGaan(run);
     if (schijven)
       for (int d = 1; d <= m.AantalSchijven; ++d) meld.Regel(meld.T(2415) + std::to_string(d));
     if (!stelsel.Assembleer().Klaar()) return zonderResultaat();

@@ -45,34 +45,38 @@ Mat6 GeometrischeStijfheidExactLokaal2D(double N, double L, const Mat4& buiging)
 }
 
 Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r) {
-  // T per end: [[c, s, 0], [−s, c, 0], [0, 0, 1]].
-  Mat6 T{};
+  // T per end: [[c, s, 0], [−s, c, 0], [0, 0, 1]]. The rows where each column of T is not
+  // zero, in ascending order, with their terms: the products of its zeros add nothing to a
+  // sum, so the sums are those of the full product.
+  struct Kolom {
+    int rij[2];
+    double t[2];
+    int aantal = 0;
+    void Voeg(int b, double w) {
+      if (w != 0) rij[aantal] = b, t[aantal++] = w;
+    }
+  };
+  Kolom kolom[6];
   const double c[2] = {r.cI, r.cJ}, s[2] = {r.sI, r.sJ};
   for (int e = 0; e < 2; ++e) {
     const int o = 3 * e;
-    T[o][o] = c[e], T[o][o + 1] = s[e];
-    T[o + 1][o] = -s[e], T[o + 1][o + 1] = c[e];
-    T[o + 2][o + 2] = 1;
+    kolom[o].Voeg(o, c[e]), kolom[o].Voeg(o + 1, -s[e]);
+    kolom[o + 1].Voeg(o, s[e]), kolom[o + 1].Voeg(o + 1, c[e]);
+    kolom[o + 2].Voeg(o + 2, 1);
   }
-  // The rows where each column of T is not zero, in ascending order: the products of its
-  // zeros add nothing to a sum, so the sums are those of the full product.
-  int rij[6][2], aantal[6] = {};
-  for (int j = 0; j < 6; ++j)
-    for (int b = 0; b < 6; ++b)
-      if (T[b][j] != 0) rij[j][aantal[j]++] = b;
-  Mat6 K{};
-  for (int i = 0; i < 6; ++i)
+  Mat6 K;
+  for (int i = 0; i < 6; ++i) {
+    const Kolom& ki = kolom[i];
     for (int j = 0; j < 6; ++j) {
+      const Kolom& kj = kolom[j];
       double som = 0;
-      for (int p = 0; p < aantal[i]; ++p) {
-        const int a = rij[i][p];
-        for (int q = 0; q < aantal[j]; ++q) {
-          const int b = rij[j][q];
-          som += T[a][i] * G[a][b] * T[b][j];
-        }
+      for (int p = 0; p < ki.aantal; ++p) {
+        const auto& Ga = G[ki.rij[p]];
+        for (int q = 0; q < kj.aantal; ++q) som += ki.t[p] * Ga[kj.rij[q]] * kj.t[q];
       }
       K[i][j] = som;
     }
+  }
   return K;
 }
 
