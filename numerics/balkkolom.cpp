@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "numerics/machine.h"
+
 // The file's own pieces, in a namespace of their own (the engine is compiled in batches).
 namespace balkkolom_intern {
 
@@ -186,8 +188,7 @@ const ExponentKern& KiesExponentKern() {
   static const ExponentKern standaard{ReeksStandaard, KwadraatStandaard};
 #if defined(__x86_64__) && defined(__GNUC__)
   static const ExponentKern avx2{ReeksAvx2, KwadraatAvx2};
-  static const bool heeftAvx2 = __builtin_cpu_supports("avx2");
-  if (heeftAvx2) return avx2;
+  if (GebruikAvx2()) return avx2;
 #endif
   return standaard;
 }

@@ -277,8 +277,7 @@ const Rekenkern& KiesKern() {
   static const Rekenkern standaard{BijwerkenStandaard, BlokStandaard};
 #if defined(__x86_64__) && defined(__GNUC__)
   static const Rekenkern avx2{BijwerkenAvx2, BlokAvx2};
-  static const bool heeftAvx2 = __builtin_cpu_supports("avx2");
-  if (heeftAvx2) return avx2;
+  if (GebruikAvx2()) return avx2;
 #endif
   return standaard;
 }

@@ -567,8 +567,7 @@ template <int B>
 template <int B>
 SubstitutieLus<B> KiesSubstitutieLus(bool voorwaarts) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  static const bool heeftAvx2 = __builtin_cpu_supports("avx2");
-  if (heeftAvx2) return voorwaarts ? VoorwaartsAvx2<B> : TerugAvx2<B>;
+  if (GebruikAvx2()) return voorwaarts ? VoorwaartsAvx2<B> : TerugAvx2<B>;
 #endif
   return voorwaarts ? VoorwaartsStandaard<B> : TerugStandaard<B>;
 }

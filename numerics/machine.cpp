@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <mutex>
@@ -133,6 +134,15 @@ unsigned BeschikbareProcessors() {
 unsigned AanwezigeProcessors() {
   const long n = sysconf(_SC_NPROCESSORS_ONLN);
   return n > 0 ? static_cast<unsigned>(std::min<long>(n, 1 << 20)) : 1u;
+}
+
+bool GebruikAvx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool ja = __builtin_cpu_supports("avx2") && std::getenv("KV_ZONDER_AVX2") == nullptr;
+  return ja;
+#else
+  return false;
+#endif
 }
 
 unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld,

@@ -34,6 +34,12 @@ unsigned BeschikbareProcessors();
 /// Processors the machine has online, at least 1.
 unsigned AanwezigeProcessors();
 
+/// Whether the kernels that have an AVX2 variant (the band elimination, the sparse
+/// substitution, the beam-column exponential; the same numbers either way) take it: the
+/// processor has AVX2 and the environment does not set KV_ZONDER_AVX2, with which the tests
+/// run the plain variants on a machine that has it. Read once.
+bool GebruikAvx2();
+
 /// One reading of what the processors did, for VrijeProcessors: per processor number the
 /// ticks of /proc/stat it was busy (user, nice, system, irq, softirq and steal: what another
 /// guest of the host took is lost to this process too) and all its ticks (0 for a number
