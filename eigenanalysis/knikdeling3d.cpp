@@ -74,14 +74,21 @@ class KopieShell : public StilleShell {
 
 double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
 
-std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<int>& slots,
-                                                          int basisGevallen) {
-  const std::vector<std::vector<VeldMomentStaaf3D>> v = VeldMomentenVanStaven3D(m, slots, basisGevallen);
-  std::vector<std::vector<VeldMomenten3D>> uit(v.size());
-  for (std::size_t q = 0; q < v.size(); ++q) {
-    uit[q].reserve(v[q].size());
-    for (const VeldMomentStaaf3D& e : v[q]) uit[q].push_back(e.momenten);
+std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<std::vector<int>>& elementen,
+                                                          const std::vector<StaafDeling>& punten,
+                                                          const std::vector<int>& slots, int basisGevallen) {
+  std::vector<std::vector<double>> plaats(elementen.size());
+  std::size_t aantal = 0;
+  for (std::size_t b = 0; b < elementen.size(); ++b) {
+    if (b < punten.size()) plaats[b] = punten[b].plaats;
+    for (int e : elementen[b]) aantal = std::max(aantal, static_cast<std::size_t>(std::max(e, 0)));
   }
+  const std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> v = VeldMomentenVanDelen3D(m, plaats, slots, basisGevallen);
+  std::vector<std::vector<VeldMomenten3D>> uit(v.size(), std::vector<VeldMomenten3D>(aantal));
+  for (std::size_t q = 0; q < v.size(); ++q)
+    for (std::size_t b = 0; b < v[q].size() && b < elementen.size(); ++b)
+      for (std::size_t j = 0; j < v[q][b].size() && j < elementen[b].size(); ++j)
+        if (elementen[b][j] >= 1) uit[q][static_cast<std::size_t>(elementen[b][j] - 1)] = v[q][b][j].momenten;
   return uit;
 }
 
@@ -561,7 +568,7 @@ class KnikDelingProbleem : public DelingsProbleem {
       for (std::size_t b = 0; b < S_; ++b) huidig_.elementen[b] = {static_cast<int>(b) + 1};
       huidig_.punten.resize(S_);
       levend_ = std::make_unique<KnikAnalyse3D>(m_, opties_, shell_, ko_, &r_);
-      huidig_.veld = KnikVeldMomenten(m_, slots_, r_.AantalBasisBelastingen);
+      huidig_.veld = KnikVeldMomenten(m_, huidig_.elementen, huidig_.punten, slots_, r_.AantalBasisBelastingen);
       for (std::size_t q = 0; q < Q_; ++q) {
         huidig_.krachten.push_back(std::vector<Vec12>(S_));
         for (int b = 1; b <= m_.AantalStaven; ++b)
@@ -571,13 +578,15 @@ class KnikDelingProbleem : public DelingsProbleem {
       return f;
     }
     meld_.Regel(meld_.T(9322) + std::to_string(grootste));
-    deling_ = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m_, delen_));
     // The forces along the members by equilibrium from the static results given, or where
-    // those cannot give them (bedding, a second-order run) from the copy's static run, quiet.
+    // those cannot give them (bedding, a second-order run) from the copy's static run, quiet:
+    // only that run needs the loads on the copy (the span moments come from the members').
+    deling_ = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m_, delen_, false));
     levendStatisch_ = std::make_unique<Resultaten3D>();
     Resultaten3D& rd = *levendStatisch_;
     const bool evenwicht = KrachtenUitEvenwicht3D(m_, r_, *deling_, slots_, huidig_.krachten);
     if (!evenwicht) {
+      deling_ = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m_, delen_));
       RekenOpties stil = opties_;
       stil.Form42Tonen = false;
       stil.GeluidBoodschap = false;
@@ -594,7 +603,7 @@ class KnikDelingProbleem : public DelingsProbleem {
     huidig_.punten = deling_->punten;
     levendShell_ = std::make_unique<KopieShell>(shell_);
     levend_ = std::make_unique<KnikAnalyse3D>(deling_->model, opties_, *levendShell_, ko_, evenwicht ? nullptr : &rd);
-    huidig_.veld = KnikVeldMomenten(deling_->model, slots_, r_.AantalBasisBelastingen);
+    huidig_.veld = KnikVeldMomenten(m_, huidig_.elementen, huidig_.punten, slots_, r_.AantalBasisBelastingen);
     for (std::size_t q = 0; q < Q_; ++q)
       f[q] = FactorVan(*levend_, q, oud, oudF && q < oudF->size() ? &(*oudF)[q] : nullptr, deling_.get());
     return f;

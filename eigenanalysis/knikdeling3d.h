@@ -79,7 +79,8 @@
 //
 // The copy splits the members as the 3D plot window splits them
 // (solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
-// nodes and the other elements follow, and every member load goes with its part. A
+// nodes and the other elements follow; its loads, each going with its part, only where a
+// static run of the copy must give its forces (below). A
 // member whose warping raises its St-Venant stiffness (WelvingsFactor3D, a factor of the
 // member's length) gives its elements its torsion constant times its factor and no
 // warping of their own, so that the division keeps the member's torsional stiffness. The
@@ -93,7 +94,9 @@
 // does; they are set to those of the static results given at the member's two ends (the
 // difference at each end spread linearly along the member), and the copy's kept system
 // gives its buckling analysis the factor of K where the storage allows it. The static run
-// of the copy is quiet: whatever it would say, the run of the model has said.
+// of the copy is quiet: whatever it would say, the run of the model has said. The moments
+// of each element's span loads are those of its member's loads on its part
+// (VeldMomentenVanDelen3D), the element a simple beam under them.
 //
 // The user's model is never changed. Results: the factors, the modes at the user's nodes
 // (scaled there) and at the inner points.

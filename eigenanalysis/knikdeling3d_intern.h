@@ -28,10 +28,13 @@ struct KnikVerdeling {
   std::vector<std::vector<VeldMomenten3D>> veld;
 };
 
-/// The moments of the span loads of every member of `m` per slot asked, as the geometric
-/// stiffness takes them [slot index][member − 1].
-std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<int>& slots,
-                                                          int basisGevallen);
+/// The moments of the span loads of every element of a division of the members of `m`
+/// (`elementen`, `punten` as KnikDeling3D holds them) per slot asked, as the geometric
+/// stiffness takes them [slot index][element − 1]: each element under its member's loads on
+/// its part (VeldMomentenVanDelen3D), so that the division needs no loads of its own.
+std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<std::vector<int>>& elementen,
+                                                          const std::vector<StaafDeling>& punten,
+                                                          const std::vector<int>& slots, int basisGevallen);
 
 /// The geometric forces of element `e` (from 0) of slot index q: its end forces and its
 /// span loads' moments.

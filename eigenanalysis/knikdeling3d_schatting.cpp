@@ -100,10 +100,11 @@ bool MaakDubbeleDeling(const Model& m, const Resultaten3D& r, const std::vector<
   u.s = BouwStijfheidsStelsel3D(*d.model, zonderHernummering, stil);
   std::vector<int> dubbel(S);
   for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
-  u.fijn = DeelStavenKnik3D(m, dubbel);
-  u.s2 = BouwStijfheidsStelsel3D(u.fijn.model, zonderHernummering, stil);
-  if (!u.s || !u.s2) return false;
+  if (!u.s) return false;
+  // Its loads only for a static run of it, where equilibrium alone cannot give the forces.
+  u.fijn = DeelStavenKnik3D(m, dubbel, false);
   if (!KrachtenUitEvenwicht3D(m, r, u.fijn, slots, u.krachten)) {
+    u.fijn = DeelStavenKnik3D(m, dubbel);
     Resultaten3D rFijn;
     if (!BerekenConstructie3D(u.fijn.model, zonderHernummering, stil, rFijn)) {
       if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
@@ -113,7 +114,9 @@ bool MaakDubbeleDeling(const Model& m, const Resultaten3D& r, const std::vector<
     for (const KnikModus& k : f)
       if (u.krachten[k.slot].empty()) u.krachten[k.slot] = KrachtenLangsStaven(m, r, u.fijn, rFijn, slots[k.slot]);
   }
-  u.veld = KnikVeldMomenten(u.fijn.model, slots, r.AantalBasisBelastingen);
+  u.s2 = BouwStijfheidsStelsel3D(u.fijn.model, zonderHernummering, stil);
+  if (!u.s2) return false;
+  u.veld = KnikVeldMomenten(m, u.fijn.elementen, u.fijn.punten, slots, r.AantalBasisBelastingen);
   u.naarD.assign(static_cast<std::size_t>(u.fijn.model.AantalKnopen) + 1, 0);
   for (int k = 1; k <= m.AantalKnopen; ++k) u.naarD[static_cast<std::size_t>(k)] = k;
   for (std::size_t b = 0; b < S; ++b) {
