@@ -109,26 +109,37 @@
 #include "model/model.h"
 #include "stability/knikfactor3d.h"
 
+class RekenModel3D;
 class Resultaten3D;
 
 /// The goals of the buckling division: each factor within about 10⁻⁴ of its converged
 /// value, the margin of 5 % above it, 64 elements a member and six analyses at most.
 DelingsDoelen KnikDelingDoelen();
 
-/// A copy of the 3D model with its members divided into elements.
+/// A division of the members of the 3D model into elements: a divided copy of the tables,
+/// or the divided analysis model.
 struct KnikDeling3D {
-  Model model;  ///< the divided copy, with its loads unless left out
+  Model model;  ///< the divided copy, with its loads unless left out; empty with `reken`
+  /// The divided analysis model (solver3d/rekenmodel3d.h); null: the division is `model`.
+  std::shared_ptr<const RekenModel3D> reken;
   /// [user member − 1]: the elements of the member from its node I to its node J (member
   /// numbers of the copy; the first is the member's own number).
   std::vector<std::vector<int>> elementen;
   /// [user member − 1]: its inner points (their places and nodes).
   std::vector<StaafDeling> punten;
+  /// The nodes and the elements of the division.
+  int RekenKnopen() const;
+  int RekenElementen() const;
 };
 
 /// `m` with member b divided into `delen[b − 1]` equal elements (1: as it is), measured
 /// between the member's end points as a split measures them (offsets included); the loads
 /// divided with the members, or left out when `metLasten` is false.
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
+/// The same division as an operation on the analysis model `ingevoerd` of the frame as
+/// entered: the model copied and its members divided (each element keeping its member's
+/// warping factor), numbered as the copy numbers them; `model` left empty.
+KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 
 /// The end forces of every element of the division `d` of `m` for each slot of `slots`
 /// ([slot index][element − 1], local axes as Resultaten3D::EindKrachtenLokaal gives them),

@@ -56,6 +56,7 @@
 #include "texts/rekenmeldingen.h"
 
 class Model;
+class RekenModel3D;
 class Resultaten3D;
 struct StijfheidsStelsel;
 class BandMatrix;
@@ -170,6 +171,11 @@ class KnikAnalyse3D {
   /// `statisch`: the static results of `m`, whose kept system (Resultaten3D::Stelsel) the
   /// sparse path takes over while the analysis lives (null: none).
   KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {},
+                const Resultaten3D* statisch = nullptr);
+  /// The same of the analysis model `a` of `m` (solver3d/rekenmodel3d.h: its elements in
+  /// the place of the members, `eindKrachten` and `veld` of Bepaal by element, the modes
+  /// over its nodes); neither need outlive the analysis.
+  KnikAnalyse3D(const RekenModel3D& a, const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {},
                 const Resultaten3D* statisch = nullptr);
   ~KnikAnalyse3D();
   KnikAnalyse3D(const KnikAnalyse3D&) = delete;
