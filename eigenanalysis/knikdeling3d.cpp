@@ -84,7 +84,8 @@ std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const 
     if (b < punten.size()) plaats[b] = punten[b].plaats;
     for (int e : elementen[b]) aantal = std::max(aantal, static_cast<std::size_t>(std::max(e, 0)));
   }
-  const std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> v = VeldMomentenVanDelen3D(m, plaats, slots, basisGevallen);
+  const std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> v =
+      VeldMomentenVanDelen3D(m, plaats, slots, basisGevallen);
   std::vector<std::vector<VeldMomenten3D>> uit(v.size(), std::vector<VeldMomenten3D>(aantal));
   for (std::size_t q = 0; q < v.size(); ++q)
     for (std::size_t b = 0; b < v[q].size() && b < elementen.size(); ++b)
@@ -296,9 +297,10 @@ std::vector<Vec12> KrachtenNaarDeling(const KnikDeling3D& van, const std::vector
   for (std::size_t b = 0; b < van.elementen.size() && b < naar.elementen.size(); ++b) {
     const std::vector<int>&v = van.elementen[b], &n = naar.elementen[b];
     if (v.size() != n.size()) continue;
-    for (std::size_t j = 0; j < v.size(); ++j)
-      if (v[j] >= 1 && static_cast<std::size_t>(v[j]) <= k.size() && n[j] >= 1 && static_cast<std::size_t>(n[j]) <= uit.size())
-        uit[static_cast<std::size_t>(n[j] - 1)] = k[static_cast<std::size_t>(v[j] - 1)];
+    for (std::size_t j = 0; j < v.size(); ++j) {
+      const std::size_t vj = static_cast<std::size_t>(std::max(v[j], 0)), nj = static_cast<std::size_t>(std::max(n[j], 0));
+      if (vj >= 1 && vj <= k.size() && nj >= 1 && nj <= uit.size()) uit[nj - 1] = k[vj - 1];
+    }
   }
   return uit;
 }
