@@ -22,6 +22,7 @@
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/lastkanalen3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafsplitsen3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -74,14 +75,22 @@ class KopieShell : public StilleShell {
 
 double KnikDeelLengte(const Model& m, int b) { return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte; }
 
-std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<int>& slots,
-                                                          int basisGevallen) {
-  const std::vector<std::vector<VeldMomentStaaf3D>> v = VeldMomentenVanStaven3D(m, slots, basisGevallen);
-  std::vector<std::vector<VeldMomenten3D>> uit(v.size());
-  for (std::size_t q = 0; q < v.size(); ++q) {
-    uit[q].reserve(v[q].size());
-    for (const VeldMomentStaaf3D& e : v[q]) uit[q].push_back(e.momenten);
+std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<std::vector<int>>& elementen,
+                                                          const std::vector<StaafDeling>& punten,
+                                                          const std::vector<int>& slots, int basisGevallen) {
+  std::vector<std::vector<double>> plaats(elementen.size());
+  std::size_t aantal = 0;
+  for (std::size_t b = 0; b < elementen.size(); ++b) {
+    if (b < punten.size()) plaats[b] = punten[b].plaats;
+    for (int e : elementen[b]) aantal = std::max(aantal, static_cast<std::size_t>(std::max(e, 0)));
   }
+  const std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> v =
+      VeldMomentenVanDelen3D(m, plaats, slots, basisGevallen);
+  std::vector<std::vector<VeldMomenten3D>> uit(v.size(), std::vector<VeldMomenten3D>(aantal));
+  for (std::size_t q = 0; q < v.size(); ++q)
+    for (std::size_t b = 0; b < v[q].size() && b < elementen.size(); ++b)
+      for (std::size_t j = 0; j < v[q][b].size() && j < elementen[b].size(); ++j)
+        if (elementen[b][j] >= 1) uit[q][static_cast<std::size_t>(elementen[b][j] - 1)] = v[q][b][j].momenten;
   return uit;
 }
 
@@ -95,7 +104,7 @@ GeometrischeKrachten3D KnikElementKrachten(const std::vector<std::vector<Vec12>>
 
 std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
                                        const Resultaten3D& rd, int slot) {
-  std::vector<Vec12> uit(static_cast<std::size_t>(std::max(d.model.AantalStaven, 0)), Vec12{});
+  std::vector<Vec12> uit(static_cast<std::size_t>(std::max(d.RekenElementen(), 0)), Vec12{});
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const std::vector<int>& el = d.elementen[static_cast<std::size_t>(b - 1)];
     const std::vector<double>& plaats = d.punten[static_cast<std::size_t>(b - 1)].plaats;
@@ -176,7 +185,7 @@ bool KrachtenUitEvenwicht3D(const Model& m, const Resultaten3D& r, const KnikDel
       m, [&r](int b) { return StaafLigging(r.Geometrie[static_cast<std::size_t>(b - 1)]); }, BelastingFactor(m));
   const std::vector<std::vector<std::pair<int, double>>> combinaties = LastCombinaties(m);
   std::vector<std::vector<Vec12>> krachten(slots.size(),
-                                           std::vector<Vec12>(static_cast<std::size_t>(std::max(d.model.AantalStaven, 0))));
+                                           std::vector<Vec12>(static_cast<std::size_t>(std::max(d.RekenElementen(), 0))));
   for (std::size_t q = 0; q < slots.size(); ++q) {
     const int s = slots[q];
     // The slot's loads: a base case of the model or a combination of them (the earthquake
@@ -260,6 +269,40 @@ bool KrachtenUitEvenwicht3D(const Model& m, const Resultaten3D& r, const KnikDel
   }
   uit = std::move(krachten);
   return true;
+}
+
+int KnikDeling3D::RekenKnopen() const { return reken ? reken->AantalKnopen() : model.AantalKnopen; }
+
+int KnikDeling3D::RekenElementen() const { return reken ? reken->AantalElementen() : model.AantalStaven; }
+
+KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
+  KnikDeling3D d;
+  const int S = ingevoerd.GebruikersStaven();
+  auto a = std::make_shared<RekenModel3D>(ingevoerd);
+  d.elementen.resize(static_cast<std::size_t>(S));
+  d.punten.resize(static_cast<std::size_t>(S));
+  for (int b = 1; b <= S; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    const int n = i < delen.size() ? delen[i] : 1;
+    if (n > 1) a->DeelStaaf(b, n, WelvingBijDeling::VanStaaf);
+    d.elementen[i] = a->ElementenVan(b);
+    a->Punten(b, d.punten[i].plaats, d.punten[i].knopen);
+  }
+  d.reken = std::move(a);
+  return d;
+}
+
+std::vector<Vec12> KrachtenNaarDeling(const KnikDeling3D& van, const std::vector<Vec12>& k, const KnikDeling3D& naar) {
+  std::vector<Vec12> uit(static_cast<std::size_t>(std::max(naar.RekenElementen(), 0)), Vec12{});
+  for (std::size_t b = 0; b < van.elementen.size() && b < naar.elementen.size(); ++b) {
+    const std::vector<int>&v = van.elementen[b], &n = naar.elementen[b];
+    if (v.size() != n.size()) continue;
+    for (std::size_t j = 0; j < v.size(); ++j) {
+      const std::size_t vj = static_cast<std::size_t>(std::max(v[j], 0)), nj = static_cast<std::size_t>(std::max(n[j], 0));
+      if (vj >= 1 && vj <= k.size() && nj >= 1 && nj <= uit.size()) uit[nj - 1] = k[vj - 1];
+    }
+  }
+  return uit;
 }
 
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten) {
@@ -364,6 +407,7 @@ class KnikDelingProbleem : public DelingsProbleem {
     ko_.vormKnopen = m.AantalKnopen;
     ko_.marge = doelen.marge;
     ko_.twistBubbels = true;
+    ingevoerd_ = std::make_unique<RekenModel3D>(m);
   }
 
   DelingsStap Begin(std::vector<int>& delen) override {
@@ -532,9 +576,9 @@ class KnikDelingProbleem : public DelingsProbleem {
     KnikStart begin;
     begin.marge = false;
     if (oud && oudF && nieuw && oudF->factor > 0) {
-      begin.vormen.push_back(VormOpDeling(m_, oud->punten, oudF->knopen, nieuw->punten, nieuw->model.AantalKnopen, 6));
+      begin.vormen.push_back(VormOpDeling(m_, oud->punten, oudF->knopen, nieuw->punten, nieuw->RekenKnopen(), 6));
       for (const auto& [alfa, x] : oudF->marge)
-        begin.vormen.push_back(VormOpDeling(m_, oud->punten, x, nieuw->punten, nieuw->model.AantalKnopen, 6));
+        begin.vormen.push_back(VormOpDeling(m_, oud->punten, x, nieuw->punten, nieuw->RekenKnopen(), 6));
       begin.onder = onder_[q];
       begin.boven = oudF->factor;
     }
@@ -554,14 +598,15 @@ class KnikDelingProbleem : public DelingsProbleem {
     uit_.grootsteDeling = grootste;
     ++uit_.analyses;
     std::vector<KnikFactor3D> f(Q_);
+    huidig_.ingevoerd = ingevoerd_.get();
     if (grootste <= 1) {
       deling_.reset();
-      huidig_.model = &m_;
+      huidig_.reken = ingevoerd_.get();
       huidig_.elementen.resize(S_);
       for (std::size_t b = 0; b < S_; ++b) huidig_.elementen[b] = {static_cast<int>(b) + 1};
       huidig_.punten.resize(S_);
-      levend_ = std::make_unique<KnikAnalyse3D>(m_, opties_, shell_, ko_, &r_);
-      huidig_.veld = KnikVeldMomenten(m_, slots_, r_.AantalBasisBelastingen);
+      levend_ = std::make_unique<KnikAnalyse3D>(*ingevoerd_, m_, opties_, shell_, ko_, &r_);
+      huidig_.veld = KnikVeldMomenten(m_, huidig_.elementen, huidig_.punten, slots_, r_.AantalBasisBelastingen);
       for (std::size_t q = 0; q < Q_; ++q) {
         huidig_.krachten.push_back(std::vector<Vec12>(S_));
         for (int b = 1; b <= m_.AantalStaven; ++b)
@@ -571,30 +616,34 @@ class KnikDelingProbleem : public DelingsProbleem {
       return f;
     }
     meld_.Regel(meld_.T(9322) + std::to_string(grootste));
-    deling_ = std::make_unique<KnikDeling3D>(DeelStavenKnik3D(m_, delen_));
-    // The forces along the members by equilibrium from the static results given, or where
-    // those cannot give them (bedding, a second-order run) from the copy's static run, quiet.
+    // The division is one of the analysis model. The forces along the members by
+    // equilibrium from the static results given, or where those cannot give them (bedding,
+    // a second-order run) from a quiet static run of the same division of a copy of the
+    // tables with their loads.
+    deling_ = std::make_unique<KnikDeling3D>(DeelRekenModelKnik3D(*ingevoerd_, delen_));
     levendStatisch_ = std::make_unique<Resultaten3D>();
     Resultaten3D& rd = *levendStatisch_;
     const bool evenwicht = KrachtenUitEvenwicht3D(m_, r_, *deling_, slots_, huidig_.krachten);
     if (!evenwicht) {
+      const KnikDeling3D kopie = DeelStavenKnik3D(m_, delen_);
       RekenOpties stil = opties_;
       stil.Form42Tonen = false;
       stil.GeluidBoodschap = false;
       StilleShell stilleShell;
-      if (!BerekenConstructie3D(deling_->model, stil, stilleShell, rd)) {
+      if (!BerekenConstructie3D(kopie.model, stil, stilleShell, rd)) {
         // The model's own run went through: the copy's fails for its size.
         if (meld_.Afgebroken()) throw EigenAfgebroken();
         throw KnikFout(meld_.T(563));
       }
-      for (std::size_t q = 0; q < Q_; ++q) huidig_.krachten.push_back(KrachtenLangsStaven(m_, r_, *deling_, rd, slots_[q]));
+      for (std::size_t q = 0; q < Q_; ++q)
+        huidig_.krachten.push_back(KrachtenNaarDeling(kopie, KrachtenLangsStaven(m_, r_, kopie, rd, slots_[q]), *deling_));
     }
-    huidig_.model = &deling_->model;
+    huidig_.reken = deling_->reken.get();
     huidig_.elementen = deling_->elementen;
     huidig_.punten = deling_->punten;
     levendShell_ = std::make_unique<KopieShell>(shell_);
-    levend_ = std::make_unique<KnikAnalyse3D>(deling_->model, opties_, *levendShell_, ko_, evenwicht ? nullptr : &rd);
-    huidig_.veld = KnikVeldMomenten(deling_->model, slots_, r_.AantalBasisBelastingen);
+    levend_ = std::make_unique<KnikAnalyse3D>(*deling_->reken, m_, opties_, *levendShell_, ko_, evenwicht ? nullptr : &rd);
+    huidig_.veld = KnikVeldMomenten(m_, huidig_.elementen, huidig_.punten, slots_, r_.AantalBasisBelastingen);
     for (std::size_t q = 0; q < Q_; ++q)
       f[q] = FactorVan(*levend_, q, oud, oudF && q < oudF->size() ? &(*oudF)[q] : nullptr, deling_.get());
     return f;
@@ -611,8 +660,9 @@ class KnikDelingProbleem : public DelingsProbleem {
   const std::size_t S_, Q_;
   VerdeeldeKnik3D uit_;
   std::vector<int> delen_;
-  // The division solved last: its copy (none: the model as entered), the copy's static
-  // results, the forces along it, its analysis and the factors.
+  std::unique_ptr<const RekenModel3D> ingevoerd_;  // the analysis model of the frame as entered
+  // The division solved last (none: the model as entered), the static results of its copy
+  // where it needed them, the forces along it, its analysis and the factors.
   std::unique_ptr<KnikDeling3D> deling_;
   KnikVerdeling huidig_;
   std::vector<double> onder_;  // [slot index] the shift of the next division's Lanczos

@@ -3,9 +3,9 @@
 // member taken as one cubic element buckles too stiffly once it is no longer short beside
 // the wavelength of its buckling mode: a pinned column as one element bends at
 // 12·E·I/L² for π²·E·I/L², 21.6 % too high, so that a torsional mode which the element
-// shows exactly can come out as the lowest. The buckling analysis therefore solves a copy
-// of the model whose members are divided into equal elements, each member as finely as
-// the lowest factor of every case needs, and no finer, as the natural frequencies do
+// shows exactly can come out as the lowest. The buckling analysis therefore solves the
+// frame's analysis model with its members divided into equal elements, each member as
+// finely as the lowest factor of every case needs, and no finer, as the natural frequencies do
 // (eigenanalysis/eigendeling.h), by the adaptive loop that both share
 // (eigenanalysis/adaptievedeling.h) to the goals of KnikDelingDoelen. The factors' part of
 // it, a group of modes per case:
@@ -48,7 +48,7 @@
 // 4. Otherwise each member gets the elements that bring the largest estimate of those to a
 //    part of the tolerance (its error taken to fall with the fourth power of its element
 //    length, as bending and, with the bubbles, twist fall), at least those of step 2, and
-//    the copy is solved again (six analyses and 64 elements a member at most). A division
+//    the division is solved again (six analyses and 64 elements a member at most). A division
 //    so planned is taken as done without an estimate of its own, and without the static
 //    run of its doubled division, when the division it was planned from had its margin
 //    searched and estimated and the estimate predicts it safely (adaptievedeling.h; the
@@ -77,23 +77,26 @@
 // where the pairs of K's factor lie close together (the beams of a regular frame buckle
 // alike); a σ above the lowest factor only costs the factorisation of K + σ·Kg.
 //
-// The copy splits the members as the 3D plot window splits them
-// (solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
-// nodes and the other elements follow, and every member load goes with its part. A
-// member whose warping raises its St-Venant stiffness (WelvingsFactor3D, a factor of the
-// member's length) gives its elements its torsion constant times its factor and no
-// warping of their own, so that the division keeps the member's torsional stiffness. The
-// forces along each member follow by equilibrium from the end forces of the static results
-// given at its node I and its loads (KrachtenUitEvenwicht3D): with no load on an inner
-// node, every element of a linear copy is in equilibrium with its own loads, so that a
-// static run of the copy, its forces set to the results' at the member's ends, gives the
-// same forces (to rounding) at the cost of a factorisation of the copy. Where equilibrium
-// alone cannot give them (a member on bedding, a second-order result, the earthquake case,
-// end forces at J that do not follow from those at I), a linear static run of the copy
-// does; they are set to those of the static results given at the member's two ends (the
-// difference at each end spread linearly along the member), and the copy's kept system
-// gives its buckling analysis the factor of K where the storage allows it. The static run
-// of the copy is quiet: whatever it would say, the run of the model has said.
+// A division is one of the frame's analysis model (solver3d/rekenmodel3d.h: element e into
+// n, numbered as the 3D plot window's splits of the tables number them,
+// solver3d/staafsplitsen3d.h): the user's nodes and members keep their numbers, the inner
+// nodes and the other elements follow. A member whose warping raises its St-Venant
+// stiffness (WelvingsFactor3D, a factor of the member's length) gives its elements its
+// torsion constant times its factor and no warping of their own, so that the division
+// keeps the member's torsional stiffness. The forces along each member follow by
+// equilibrium from the end forces of the static results given at its node I and its loads
+// (KrachtenUitEvenwicht3D): with no load on an inner node, every element of a linear
+// division is in equilibrium with its member's loads on its part, so that they are what a
+// static run of a divided copy, its forces set to the results' at the member's ends, gives
+// (to rounding), without that run. The moments of each element's span loads are those of
+// its member's loads on its part (VeldMomentenVanDelen3D), the element a simple beam under
+// them. Where equilibrium alone cannot give the forces (a member on bedding, a
+// second-order result, the earthquake case, end forces at J that do not follow from those
+// at I), a copy of the tables divided the same way, with every member load going with its
+// part, is solved by a linear static run, quiet (whatever it would say, the run of the
+// model has said); its forces are set to those of the static results given at the member's
+// two ends (the difference at each end spread linearly along the member) and taken over
+// member by member onto the elements of the division.
 //
 // The user's model is never changed. Results: the factors, the modes at the user's nodes
 // (scaled there) and at the inner points.
@@ -106,26 +109,37 @@
 #include "model/model.h"
 #include "stability/knikfactor3d.h"
 
+class RekenModel3D;
 class Resultaten3D;
 
 /// The goals of the buckling division: each factor within about 10⁻⁴ of its converged
 /// value, the margin of 5 % above it, 64 elements a member and six analyses at most.
 DelingsDoelen KnikDelingDoelen();
 
-/// A copy of the 3D model with its members divided into elements.
+/// A division of the members of the 3D model into elements: a divided copy of the tables,
+/// or the divided analysis model.
 struct KnikDeling3D {
-  Model model;  ///< the divided copy, with its loads unless left out
+  Model model;  ///< the divided copy, with its loads unless left out; empty with `reken`
+  /// The divided analysis model (solver3d/rekenmodel3d.h); null: the division is `model`.
+  std::shared_ptr<const RekenModel3D> reken;
   /// [user member − 1]: the elements of the member from its node I to its node J (member
   /// numbers of the copy; the first is the member's own number).
   std::vector<std::vector<int>> elementen;
   /// [user member − 1]: its inner points (their places and nodes).
   std::vector<StaafDeling> punten;
+  /// The nodes and the elements of the division.
+  int RekenKnopen() const;
+  int RekenElementen() const;
 };
 
 /// `m` with member b divided into `delen[b − 1]` equal elements (1: as it is), measured
 /// between the member's end points as a split measures them (offsets included); the loads
 /// divided with the members, or left out when `metLasten` is false.
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
+/// The same division as an operation on the analysis model `ingevoerd` of the frame as
+/// entered: the model copied and its members divided (each element keeping its member's
+/// warping factor), numbered as the copy numbers them; `model` left empty.
+KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 
 /// The end forces of every element of the division `d` of `m` for each slot of `slots`
 /// ([slot index][element − 1], local axes as Resultaten3D::EindKrachtenLokaal gives them),

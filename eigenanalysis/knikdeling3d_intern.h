@@ -12,15 +12,18 @@
 #include "solver3d/geometrischestijfheid3d.h"
 
 class Model;
+class RekenModel3D;
 class Resultaten3D;
 struct KnikDeling3D;
 struct RekenOpties;
 
-/// One division and the member forces along it: the model (the user's or the divided
-/// copy), its elements per user member and its inner points, and per slot asked the end
-/// forces of every element [slot index][element − 1] (local axes).
+/// One division and the member forces along it: its analysis model (the frame as entered
+/// or divided) and that of the frame as entered, its elements per user member and its
+/// inner points, and per slot asked the end forces of every element [slot index][element −
+/// 1] (local axes).
 struct KnikVerdeling {
-  const Model* model = nullptr;
+  const RekenModel3D* reken = nullptr;
+  const RekenModel3D* ingevoerd = nullptr;
   std::vector<std::vector<int>> elementen;
   std::vector<StaafDeling> punten;
   std::vector<std::vector<Vec12>> krachten;
@@ -28,10 +31,13 @@ struct KnikVerdeling {
   std::vector<std::vector<VeldMomenten3D>> veld;
 };
 
-/// The moments of the span loads of every member of `m` per slot asked, as the geometric
-/// stiffness takes them [slot index][member − 1].
-std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<int>& slots,
-                                                          int basisGevallen);
+/// The moments of the span loads of every element of a division of the members of `m`
+/// (`elementen`, `punten` as KnikDeling3D holds them) per slot asked, as the geometric
+/// stiffness takes them [slot index][element − 1]: each element under its member's loads on
+/// its part (VeldMomentenVanDelen3D), so that the division needs no loads of its own.
+std::vector<std::vector<VeldMomenten3D>> KnikVeldMomenten(const Model& m, const std::vector<std::vector<int>>& elementen,
+                                                          const std::vector<StaafDeling>& punten,
+                                                          const std::vector<int>& slots, int basisGevallen);
 
 /// The geometric forces of element `e` (from 0) of slot index q: its end forces and its
 /// span loads' moments.
@@ -44,6 +50,11 @@ GeometrischeKrachten3D KnikElementKrachten(const std::vector<std::vector<Vec12>>
 /// end of a user member spread linearly along it (a member of one element takes `r`'s).
 std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
                                        const Resultaten3D& rd, int slot);
+
+/// The end forces `k` of the elements of the division `van` on the elements of the same
+/// division `naar` numbered otherwise, member by member (a member divided in one and not in
+/// the other, one that takes no part, gets none).
+std::vector<Vec12> KrachtenNaarDeling(const KnikDeling3D& van, const std::vector<Vec12>& k, const KnikDeling3D& naar);
 
 /// The length of member b between its end points as a split measures it.
 double KnikDeelLengte(const Model& m, int b);

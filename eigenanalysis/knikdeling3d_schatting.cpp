@@ -17,6 +17,7 @@
 #include "numerics/kleinstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "stability/twistbubbels3d.h"
 
@@ -68,11 +69,14 @@ double BubbelVan(const TwistBubbel3D& t, const std::vector<double>& x, double al
   return -alfa * gx / s;
 }
 
-/// A member's data for the geometric stiffness of element e of `model`; false where it
-/// takes no part.
-bool KnikGegevens(const Model& model, int e, bool exc, StaafGegevens3D& g, double& Ip) {
-  if (!LeesStaafGegevens3D(model, e, exc, g)) return false;
-  Ip = PolairMoment3D(SE(model, e, SE3D::Ipolar), g.doorsnede.Iy, g.doorsnede.Iz);
+/// The data for the geometric stiffness of element e (from 1) of the analysis model `a`;
+/// false where it takes no part.
+bool KnikGegevens(const RekenModel3D& a, int e, StaafGegevens3D& g, double& Ip) {
+  if (e < 1 || e > a.AantalElementen()) return false;
+  const RekenElement3D& el = a.Elementen()[static_cast<std::size_t>(e - 1)];
+  if (!el.geldig) return false;
+  g = el.s;
+  Ip = PolairMoment3D(el.Ip, g.doorsnede.Iy, g.doorsnede.Iz);
   return true;
 }
 
@@ -97,24 +101,30 @@ bool MaakDubbeleDeling(const Model& m, const Resultaten3D& r, const std::vector<
   zonderHernummering.KnoopHernummeringGewenst = false;
   zonderHernummering.Form42Tonen = false;
   zonderHernummering.GeluidBoodschap = false;
-  u.s = BouwStijfheidsStelsel3D(*d.model, zonderHernummering, stil);
+  if (!d.reken || !d.ingevoerd) return false;
+  u.s = BouwStijfheidsStelsel3D(*d.reken, m, zonderHernummering, stil);
+  if (!u.s) return false;
   std::vector<int> dubbel(S);
   for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
-  u.fijn = DeelStavenKnik3D(m, dubbel);
-  u.s2 = BouwStijfheidsStelsel3D(u.fijn.model, zonderHernummering, stil);
-  if (!u.s || !u.s2) return false;
+  // A division of the analysis model; a copy of the tables with its loads only for a
+  // static run of it, where equilibrium alone cannot give the forces.
+  u.fijn = DeelRekenModelKnik3D(*d.ingevoerd, dubbel);
   if (!KrachtenUitEvenwicht3D(m, r, u.fijn, slots, u.krachten)) {
+    const KnikDeling3D kopie = DeelStavenKnik3D(m, dubbel);
     Resultaten3D rFijn;
-    if (!BerekenConstructie3D(u.fijn.model, zonderHernummering, stil, rFijn)) {
+    if (!BerekenConstructie3D(kopie.model, zonderHernummering, stil, rFijn)) {
       if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
       return false;
     }
     u.krachten.assign(slots.size(), {});
     for (const KnikModus& k : f)
-      if (u.krachten[k.slot].empty()) u.krachten[k.slot] = KrachtenLangsStaven(m, r, u.fijn, rFijn, slots[k.slot]);
+      if (u.krachten[k.slot].empty())
+        u.krachten[k.slot] = KrachtenNaarDeling(kopie, KrachtenLangsStaven(m, r, kopie, rFijn, slots[k.slot]), u.fijn);
   }
-  u.veld = KnikVeldMomenten(u.fijn.model, slots, r.AantalBasisBelastingen);
-  u.naarD.assign(static_cast<std::size_t>(u.fijn.model.AantalKnopen) + 1, 0);
+  u.s2 = BouwStijfheidsStelsel3D(*u.fijn.reken, m, zonderHernummering, stil);
+  if (!u.s2) return false;
+  u.veld = KnikVeldMomenten(m, u.fijn.elementen, u.fijn.punten, slots, r.AantalBasisBelastingen);
+  u.naarD.assign(static_cast<std::size_t>(u.fijn.RekenKnopen()) + 1, 0);
   for (int k = 1; k <= m.AantalKnopen; ++k) u.naarD[static_cast<std::size_t>(k)] = k;
   for (std::size_t b = 0; b < S; ++b) {
     const std::vector<int>& grof = d.punten.size() > b ? d.punten[b].knopen : std::vector<int>{};
@@ -127,17 +137,16 @@ bool MaakDubbeleDeling(const Model& m, const Resultaten3D& r, const std::vector<
 
 /// Step 2: B = xᵀ·(−Kg)·x of every mode (= xᵀ·K·x / α) on the division, each element's
 /// twist bubble with the amplitude the mode gives it (BubbelVan).
-std::vector<double> KnikNoemers(const Model& m, const KnikVerdeling& d, const StijfheidsStelsel& s,
+std::vector<double> KnikNoemers(const KnikVerdeling& d, const StijfheidsStelsel& s,
                                 const std::vector<KnikModus>& f) {
   const std::size_t Q = f.size();
-  const bool exc = Excentriciteiten3DAanwezig(m);
   std::vector<double> B(Q, 0.0);
   const EigenElementen& grof = s.Elementen();
-  for (int e = 1; e <= d.model->AantalStaven; ++e) {
+  for (int e = 1; e <= d.reken->AantalElementen(); ++e) {
     const std::size_t ei = static_cast<std::size_t>(e - 1);
     StaafGegevens3D g;
     double Ip = 0;
-    if (!grof.DoetMee(ei) || !KnikGegevens(*d.model, e, exc, g, Ip)) continue;
+    if (!grof.DoetMee(ei) || !KnikGegevens(*d.reken, e, g, Ip)) continue;
     const std::array<int, 2> kn = grof.Knopen(ei);
     for (std::size_t q = 0; q < Q; ++q) {
       const GeometrischeKrachten3D kr = KnikElementKrachten(d.krachten, d.veld, f[q].slot, ei);
@@ -177,8 +186,8 @@ class KnikElementSplitsing {
  public:
   static constexpr std::size_t dv = 6, d2 = 12, d3 = 18, c2 = d2 + 1, c3 = d3 + 2;
 
-  KnikElementSplitsing(const KnikVerdeling& d, const DubbeleDeling& u, bool exc)
-      : d_(d), u_(u), exc_(exc), Kh_(d2 * d2), Kc_(d2 * d2), KC_(c2 * c2), MC_(c2 * c2), K2_(c3 * c3), M2_(c3 * c3) {}
+  KnikElementSplitsing(const KnikVerdeling& d, const DubbeleDeling& u)
+      : d_(d), u_(u), Kh_(d2 * d2), Kc_(d2 * d2), KC_(c2 * c2), MC_(c2 * c2), K2_(c3 * c3), M2_(c3 * c3) {}
 
   /// Element j of user member b: false where it or a half takes no part or they do not
   /// fit together.
@@ -187,8 +196,8 @@ class KnikElementSplitsing {
     const int eCn = d_.elementen[b][j], e1n = u_.fijn.elementen[b][2 * j], e2n = u_.fijn.elementen[b][2 * j + 1];
     eC_ = static_cast<std::size_t>(eCn - 1), e1_ = static_cast<std::size_t>(e1n - 1), e2_ = static_cast<std::size_t>(e2n - 1);
     if (!grof.DoetMee(eC_) || !fijner.DoetMee(e1_) || !fijner.DoetMee(e2_)) return false;
-    if (!KnikGegevens(*d_.model, eCn, exc_, gC_, IpC_) || !KnikGegevens(u_.fijn.model, e1n, exc_, g_[0], Ip_[0]) ||
-        !KnikGegevens(u_.fijn.model, e2n, exc_, g_[1], Ip_[1]))
+    if (!KnikGegevens(*d_.reken, eCn, gC_, IpC_) || !KnikGegevens(*u_.fijn.reken, e1n, g_[0], Ip_[0]) ||
+        !KnikGegevens(*u_.fijn.reken, e2n, g_[1], Ip_[1]))
       return false;
     kC_ = grof.Knopen(eC_);
     midden_ = u_.fijn.punten[b].knopen[2 * j];
@@ -390,7 +399,6 @@ class KnikElementSplitsing {
 
   const KnikVerdeling& d_;
   const DubbeleDeling& u_;
-  const bool exc_;
   std::size_t eC_ = 0, e1_ = 0, e2_ = 0;
   int midden_ = 0;
   std::array<int, 2> kC_{};
@@ -418,10 +426,10 @@ std::unique_ptr<KnikSchatting> SchatKnikFout(const Model& m, const Resultaten3D&
   uit->twist.assign(Q, std::vector<double>(S, 0.0));
   std::vector<double> twistVal(Q, 0.0);  // [mode] the largest fall through one element's twist
   // 2. B of every mode.
-  const std::vector<double> B = KnikNoemers(m, d, *u.s, f);
+  const std::vector<double> B = KnikNoemers(d, *u.s, f);
   // 3. Per element and mode the Rayleigh quotient with the element's middle node and the
   //    twist bubbles of its halves added.
-  KnikElementSplitsing split(d, u, Excentriciteiten3DAanwezig(m));
+  KnikElementSplitsing split(d, u);
   for (std::size_t b = 0; b < S; ++b) {
     if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
     if (u.fijn.elementen[b].size() != 2 * d.elementen[b].size()) continue;  // a half that did not split

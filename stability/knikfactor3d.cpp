@@ -22,6 +22,7 @@
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "stability/twistbubbels3d.h"
 
 /// A member as the geometric stiffness needs it (outside the anonymous namespace, as
@@ -154,8 +155,8 @@ std::mutex bewaardSlot;
 }  // namespace
 
 struct KnikAnalyse3D::Staat {
-  Staat(const Model& model, RekenMeldingen md, KnikOpties ko) : m(&model), meld(std::move(md)), opties(ko) {}
-  const Model* m = nullptr;
+  Staat(int knopen, RekenMeldingen md, KnikOpties ko) : aantalKnopen(knopen), meld(std::move(md)), opties(ko) {}
+  int aantalKnopen = 0;  // of the analysed model
   RekenMeldingen meld;
   KnikOpties opties;
   std::unique_ptr<StijfheidsStelsel> stelsel;
@@ -275,18 +276,22 @@ bool KnikAnalyse3D::Staat::NietPositief(const std::vector<double>& x, double sig
 
 KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko,
                              const Resultaten3D* statisch)
-    : s_(std::make_unique<Staat>(m, RekenMeldingen::Voor(shell, opties), ko)) {
+    : KnikAnalyse3D(RekenModel3D(m), m, opties, shell, ko, statisch) {}
+
+KnikAnalyse3D::KnikAnalyse3D(const RekenModel3D& a, const Model& m, const RekenOpties& opties, Shell& shell,
+                             KnikOpties ko, const Resultaten3D* statisch)
+    : s_(std::make_unique<Staat>(a.AantalKnopen(), RekenMeldingen::Voor(shell, opties), ko)) {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   try {
     // 1. The stiffness system of the static run: members, renumbering, supports, springs.
     if (ko.twistBubbels) {
-      TwistBubbelStelsel3D b = BouwTwistBubbelStelsel3D(m, opties, shell);
+      TwistBubbelStelsel3D b = BouwTwistBubbelStelsel3D(a, m, opties, shell);
       s.stelsel = std::move(b.stelsel);
       s.bubbel = std::move(b.element);
       statisch = nullptr;  // its system has no bubbles
     } else {
-      s.stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
+      s.stelsel = BouwStijfheidsStelsel3D(a, m, opties, shell);
     }
     if (!s.stelsel) throw KnikFout(meld.T(5192));
     s.v = NummerVrij(*s.stelsel);
@@ -360,14 +365,14 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
         throw KnikFout(meld.T(5194));
       }
     }
-    // 4. The members for the geometric stiffness.
-    const bool exc = Excentriciteiten3DAanwezig(m);
-    s.staven.resize(static_cast<std::size_t>(std::max(m.AantalStaven, 0)));
-    for (int b = 1; b <= m.AantalStaven; ++b) {
-      KnikStaaf& k = s.staven[static_cast<std::size_t>(b - 1)];
-      k.geldig = s.stelsel->Elementen().DoetMee(static_cast<std::size_t>(b - 1)) &&
-                 LeesStaafGegevens3D(m, b, exc, k.s);
-      k.Ip = PolairMoment3D(SE(m, b, SE3D::Ipolar), k.s.doorsnede.Iy, k.s.doorsnede.Iz);
+    // 4. The elements for the geometric stiffness.
+    s.staven.resize(static_cast<std::size_t>(a.AantalElementen()));
+    for (std::size_t e = 0; e < s.staven.size(); ++e) {
+      const RekenElement3D& r = a.Elementen()[e];
+      KnikStaaf& k = s.staven[e];
+      k.geldig = s.stelsel->Elementen().DoetMee(e) && r.geldig;
+      k.s = r.s;
+      k.Ip = PolairMoment3D(r.Ip, k.s.doorsnede.Iy, k.s.doorsnede.Iz);
     }
   } catch (const std::bad_alloc&) {
     throw KnikFout(meld.T(563));
@@ -389,7 +394,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
                                    const KnikStart& begin) const {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
-  const Model& m = *s.m;
+  const int knopen = s.aantalKnopen;
   const std::size_t n = s.v.n, W = s.v.W;
   KnikFactor3D uit;
   meld.Regel(meld.T(4346));
@@ -484,9 +489,9 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
     if (!dicht) {
       const std::size_t N = s.ijl ? s.v.vrij.size() : n;
       for (const std::vector<double>& k : begin.vormen) {
-        if (k.size() != 6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0))) continue;
+        if (k.size() != 6 * static_cast<std::size_t>(std::max(knopen, 0))) continue;
         std::vector<double>& x = start.emplace_back(N, 0.0);
-        for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
+        for (int knoop = 1; knoop <= knopen; ++knoop)
           for (int c = 0; c < 6; ++c) {
             const std::size_t q = s.stelsel->Vergelijking(knoop, c);
             const long f = s.v.vrij[q];
@@ -583,10 +588,10 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       const std::size_t blok = kKnikBlok * ((gegeven + kKnikBlok - 1) / kKnikBlok);
       return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
     };
-    const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, m.AantalKnopen) : m.AantalKnopen;
+    const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, knopen) : knopen;
     auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
-      std::vector<double> k(6 * static_cast<std::size_t>(std::max(m.AantalKnopen, 0)), 0.0);
-      for (int knoop = 1; knoop <= m.AantalKnopen; ++knoop)
+      std::vector<double> k(6 * static_cast<std::size_t>(std::max(knopen, 0)), 0.0);
+      for (int knoop = 1; knoop <= knopen; ++knoop)
         for (int c = 0; c < 6; ++c) {
           const std::size_t q = s.stelsel->Vergelijking(knoop, c);
           const long f = s.v.vrij[q];

@@ -30,11 +30,13 @@
 // started from those modes (or from the shape of the Rayleigh–Ritz bound, or random ones,
 // where it has none); the Sturm checks are the same either way.
 //
-// KnikAnalyse3D solves the model it is given, one element per member (with
+// KnikAnalyse3D solves the model it is given, one element per member, or the analysis
+// model it is given, its elements in the place of the members (with
 // KnikOpties::twistBubbels each twisting with an inner bubble of its own as well,
 // stability/twistbubbels3d.h). The factors that the program reports
-// (eigenanalysis/kritiekefactoren3d.h) come from copies of the model whose members are
-// divided until the factors converge (eigenanalysis/knikdeling3d.h), with the bubbles.
+// (eigenanalysis/kritiekefactoren3d.h) come from divisions of the frame's analysis model
+// whose members are divided until the factors converge (eigenanalysis/knikdeling3d.h),
+// with the bubbles.
 //
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 
@@ -56,6 +58,7 @@
 #include "texts/rekenmeldingen.h"
 
 class Model;
+class RekenModel3D;
 class Resultaten3D;
 struct StijfheidsStelsel;
 class BandMatrix;
@@ -170,6 +173,11 @@ class KnikAnalyse3D {
   /// `statisch`: the static results of `m`, whose kept system (Resultaten3D::Stelsel) the
   /// sparse path takes over while the analysis lives (null: none).
   KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {},
+                const Resultaten3D* statisch = nullptr);
+  /// The same of the analysis model `a` of `m` (solver3d/rekenmodel3d.h: its elements in
+  /// the place of the members, `eindKrachten` and `veld` of Bepaal by element, the modes
+  /// over its nodes); neither need outlive the analysis.
+  KnikAnalyse3D(const RekenModel3D& a, const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {},
                 const Resultaten3D* statisch = nullptr);
   ~KnikAnalyse3D();
   KnikAnalyse3D(const KnikAnalyse3D&) = delete;

@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
+#include "solver3d/rekenmodel3d.h"
 
 namespace {
 
@@ -59,23 +60,26 @@ class BubbelStelsel : public StijfheidsStelsel {
 }  // namespace
 
 TwistBubbelStelsel3D BouwTwistBubbelStelsel3D(const Model& m, const RekenOpties& opties, Shell& shell) {
+  return BouwTwistBubbelStelsel3D(RekenModel3D(m), m, opties, shell);
+}
+
+TwistBubbelStelsel3D BouwTwistBubbelStelsel3D(const RekenModel3D& a, const Model& m, const RekenOpties& opties,
+                                              Shell& shell) {
   TwistBubbelStelsel3D uit;
-  std::unique_ptr<StijfheidsStelsel> basis = BouwStijfheidsStelsel3D(m, opties, shell);
+  std::unique_ptr<StijfheidsStelsel> basis = BouwStijfheidsStelsel3D(a, m, opties, shell);
   if (!basis) return uit;
   const StijfheidsStelsel& b0 = *basis;
   const int N = b0.aantalKnopen;
   const EigenElementen& el = b0.Elementen();
   const std::size_t S = el.Aantal();
   uit.element.assign(S, -1);
-  // 1. The members with torsional stiffness and their bubbles' own stiffness.
-  std::vector<std::pair<std::size_t, double>> bubbels;  // member slot, K
-  const bool exc = Excentriciteiten3DAanwezig(m);
-  for (std::size_t e = 0; e < S && e < static_cast<std::size_t>(std::max(m.AantalStaven, 0)); ++e) {
+  // 1. The elements with torsional stiffness and their bubbles' own stiffness.
+  std::vector<std::pair<std::size_t, double>> bubbels;  // element slot, K
+  for (std::size_t e = 0; e < S && e < static_cast<std::size_t>(a.AantalElementen()); ++e) {
     if (!el.DoetMee(e)) continue;
     const auto kn = el.Knopen(e);
     if (kn[0] < 1 || kn[0] > N || kn[1] < 1 || kn[1] > N || kn[0] == kn[1]) continue;
-    StaafGegevens3D s;
-    if (!LeesStaafGegevens3D(m, static_cast<int>(e) + 1, exc, s)) continue;
+    const StaafGegevens3D& s = a.Elementen()[e].s;
     double K = 0;
     try {
       K = TwistBubbelTermen3D(s, 0, {}).K;

@@ -22,6 +22,7 @@
 #include "texts/rekenmeldingen.h"
 
 class Model;
+class RekenModel3D;
 
 /// The system and where each member's bubble is.
 struct TwistBubbelStelsel3D {
@@ -33,6 +34,10 @@ struct TwistBubbelStelsel3D {
 
 /// The system of `m` as BouwStijfheidsStelsel3D forms it, with the bubbles added.
 TwistBubbelStelsel3D BouwTwistBubbelStelsel3D(const Model& m, const RekenOpties& opties, Shell& shell);
+/// The same of the analysis model `a` of `m` (solver3d/rekenmodel3d.h): a bubble in each of
+/// its elements with torsional stiffness, [element − 1] in `element`.
+TwistBubbelStelsel3D BouwTwistBubbelStelsel3D(const RekenModel3D& a, const Model& m, const RekenOpties& opties,
+                                              Shell& shell);
 
 /// The geometric terms of a bubble `t` as the two elements (I, B) and (B, J) take them:
 /// flat row-major 12 × 12 matrices (the bubble at index 9 of (I, B), at index 3 of

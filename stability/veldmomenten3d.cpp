@@ -28,15 +28,39 @@ const double kGaussX[4] = {0.5 - kGaussB, 0.5 - kGaussA, 0.5 + kGaussA, 0.5 + kG
 const double kGaussW[4] = {(18 - std::sqrt(30.0)) / 72, (18 + std::sqrt(30.0)) / 72, (18 + std::sqrt(30.0)) / 72,
                            (18 - std::sqrt(30.0)) / 72};
 
-/// The span moments of one member: its loads across the member added in.
+/// The span moments of one element (a member, or the part of one from x0 over its length
+/// L): the member's loads across it on that part added in, their places along the member.
 class VeldSom {
  public:
-  VeldSom(double L, bool metY, bool metZ) : L_(L), metY_(metY), metZ_(metZ) {}
+  VeldSom(double L, bool metY, bool metZ, double x0 = 0) : L_(L), x0_(x0), metY_(metY), metZ_(metZ) {}
 
   /// A load per length varying linearly from qa at xa to qb at xb (local components).
   void Lijn(double xa, double xb, Vec3 qa, Vec3 qb) {
-    xa = std::clamp(xa, 0.0, L_), xb = std::clamp(xb, 0.0, L_);
-    if (!(xb > xa)) return;
+    // The part of it on this element, its value where the element cuts it off.
+    const double ca = std::max(xa, x0_), cb = std::min(xb, x0_ + L_);
+    if (!(cb > ca) || !(xb > xa)) return;
+    auto q = [&](double x) {
+      const double t = (x - xa) / (xb - xa);
+      return (1 - t) * qa + t * qb;
+    };
+    LijnOpElement(ca - x0_, cb - x0_, q(ca), q(cb));
+  }
+
+  /// A force F at a along the member (local components); one outside the element, or at
+  /// its end, bends none of it.
+  void Kracht(double a, Vec3 F) {
+    const double x = a - x0_;
+    if (!(x > 0) || !(x < L_)) return;
+    const double s = x / L_;
+    for (int k = 0; k < 4; ++k) Tel(k, (L_ * InvloedMoment(k, s)) * F);
+    for (int i = 1; i < kVeldMomentPunten; ++i) Punt(i, (L_ * Invloed(static_cast<double>(i) / kVeldMomentPunten, s)) * F);
+  }
+
+  const VeldMomentStaaf3D& Uitkomst() const { return v_; }
+
+ private:
+  /// A load per length from qa at xa to qb at xb along the element, 0 ≤ xa < xb ≤ L.
+  void LijnOpElement(double xa, double xb, Vec3 qa, Vec3 qb) {
     const double sa = xa / L_, sb = xb / L_;
     auto over = [&](double a, double b, auto&& f) {  // ∫ₐᵇ q(σ)·f(σ) dσ per component
       Vec3 s{};
@@ -58,16 +82,6 @@ class VeldSom {
     }
   }
 
-  /// A force F at a (local components).
-  void Kracht(double a, Vec3 F) {
-    const double s = std::clamp(a, 0.0, L_) / L_;
-    for (int k = 0; k < 4; ++k) Tel(k, (L_ * InvloedMoment(k, s)) * F);
-    for (int i = 1; i < kVeldMomentPunten; ++i) Punt(i, (L_ * Invloed(static_cast<double>(i) / kVeldMomentPunten, s)) * F);
-  }
-
-  const VeldMomentStaaf3D& Uitkomst() const { return v_; }
-
- private:
   // The moment of the simple beam of a load w (its ∫ against the influence line):
   // ΔMz = −w_y, ΔMy = +w_z.
   void Tel(int k, Vec3 w) {
@@ -81,30 +95,76 @@ class VeldSom {
     if (metY_) v_.My[static_cast<std::size_t>(i)] += w.z;
   }
 
-  double L_;
+  double L_, x0_;
   bool metY_, metZ_;
   VeldMomentStaaf3D v_;
 };
+
+/// The span load `l` of a member of length L on the element `v` of it.
+void TelLast(VeldSom& v, const StaafLast3D& l, double L) {
+  switch (l.soort) {
+    case StaafLastSoort3D::EigenGewicht: {
+      const Vec3 q = (l.f * l.gewicht) * l.u[0];
+      v.Lijn(0, L, q, q);
+      break;
+    }
+    case StaafLastSoort3D::Verdeeld: {
+      const VerdeeldeLast3D& d = l.verdeeld;
+      const double qI[3] = {d.qI.x, d.qI.y, d.qI.z}, qJ[3] = {d.qJ.x, d.qJ.y, d.qJ.z};
+      Vec3 a{}, z{};
+      for (std::size_t r = 0; r < 3; ++r) a = a + (l.f * qI[r]) * l.u[r], z = z + (l.f * qJ[r]) * l.u[r];
+      v.Lijn(0, L, a, z);
+      break;
+    }
+    case StaafLastSoort3D::Temperatuur:
+      break;
+    case StaafLastSoort3D::Punt:
+      v.Kracht(l.punt.a, (l.f * l.punt.P) * l.u[static_cast<std::size_t>(l.punt.richting)]);
+      break;
+    case StaafLastSoort3D::Willekeurig: {
+      const auto& p = l.willekeurig.punten;
+      const Vec3 u = l.u[static_cast<std::size_t>(l.willekeurig.richting)];
+      for (std::size_t k = 0; k + 1 < p.size(); ++k)
+        v.Lijn(p[k].x, p[k + 1].x, (l.f * p[k].q) * u, (l.f * p[k + 1].q) * u);
+      break;
+    }
+  }
+}
 
 }  // namespace
 
 std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model& m, const std::vector<int>& slots,
                                                                      int basisGevallen) {
+  std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> delen = VeldMomentenVanDelen3D(m, {}, slots, basisGevallen);
+  std::vector<std::vector<VeldMomentStaaf3D>> uit(delen.size());
+  for (std::size_t q = 0; q < delen.size(); ++q) {
+    uit[q].reserve(delen[q].size());
+    for (std::vector<VeldMomentStaaf3D>& b : delen[q]) uit[q].push_back(std::move(b.front()));
+  }
+  return uit;
+}
+
+std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> VeldMomentenVanDelen3D(
+    const Model& m, const std::vector<std::vector<double>>& plaats, const std::vector<int>& slots, int basisGevallen) {
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  std::vector<std::vector<VeldMomentStaaf3D>> uit(slots.size(), std::vector<VeldMomentStaaf3D>(S));
-  // The members as the solver reads them: length, axes, bedded planes.
+  // The members as the solver reads them: length, axes, bedded planes; the parts of each.
   const bool exc = Excentriciteiten3DAanwezig(m);
   struct Lid {
     StaafLigging3D ligging;
     bool metY = false, metZ = false;
+    std::vector<double> grenzen{0.0, 1.0};  // the ends of its elements [fractions]
   };
   std::vector<Lid> leden(S);
   for (int b = 1; b <= m.AantalStaven; ++b) {
+    Lid& l = leden[static_cast<std::size_t>(b - 1)];
+    if (static_cast<std::size_t>(b - 1) < plaats.size()) {
+      const std::vector<double>& p = plaats[static_cast<std::size_t>(b - 1)];
+      l.grenzen.insert(l.grenzen.begin() + 1, p.begin(), p.end());
+    }
     StaafGegevens3D g;
     if (!LeesStaafGegevens3D(m, b, exc, g)) continue;
     try {
       const StaafGeometrie3D geo = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, g.nummer);
-      Lid& l = leden[static_cast<std::size_t>(b - 1)];
       l.ligging = StaafLigging(geo);
       l.metY = !(g.opties.kz > 0), l.metZ = !(g.opties.ky > 0);
     } catch (const StaafZonderLengte3D&) {
@@ -113,6 +173,7 @@ std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model&
   const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
       m, [&leden](int b) { return leden[static_cast<std::size_t>(b - 1)].ligging; }, BelastingFactor(m));
   const std::vector<std::vector<std::pair<int, double>>> combinaties = LastCombinaties(m);
+  std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> uit(slots.size());
   for (std::size_t q = 0; q < slots.size(); ++q) {
     const int s = slots[q];
     std::vector<std::pair<int, double>> gevallen;
@@ -121,44 +182,24 @@ std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model&
     } else if (static_cast<std::size_t>(s - basisGevallen) < combinaties.size()) {
       gevallen = combinaties[static_cast<std::size_t>(s - basisGevallen)];
     }
-    std::vector<VeldSom> som;
-    som.reserve(S);
-    for (const Lid& l : leden) som.emplace_back(l.ligging.L, l.metY, l.metZ);
+    std::vector<std::vector<VeldSom>> som(S);
+    for (std::size_t b = 0; b < S; ++b) {
+      const Lid& l = leden[b];
+      const double L = l.ligging.L;
+      for (std::size_t j = 0; j + 1 < l.grenzen.size(); ++j) {
+        const double van = l.grenzen[j], tot = l.grenzen[j + 1];
+        som[b].emplace_back((tot - van) * L, l.metY, l.metZ, van * L);
+      }
+    }
     for (const StaafLast3D& l : CombineerStaafLasten3D(lasten, gevallen)) {
       if (l.staaf < 1 || static_cast<std::size_t>(l.staaf) > S) continue;
       const std::size_t b = static_cast<std::size_t>(l.staaf - 1);
       if (!(leden[b].ligging.L > 0)) continue;
-      VeldSom& v = som[b];
-      const double L = leden[b].ligging.L;
-      switch (l.soort) {
-        case StaafLastSoort3D::EigenGewicht: {
-          const Vec3 q = (l.f * l.gewicht) * l.u[0];
-          v.Lijn(0, L, q, q);
-          break;
-        }
-        case StaafLastSoort3D::Verdeeld: {
-          const VerdeeldeLast3D& d = l.verdeeld;
-          const double qI[3] = {d.qI.x, d.qI.y, d.qI.z}, qJ[3] = {d.qJ.x, d.qJ.y, d.qJ.z};
-          Vec3 a{}, z{};
-          for (std::size_t r = 0; r < 3; ++r) a = a + (l.f * qI[r]) * l.u[r], z = z + (l.f * qJ[r]) * l.u[r];
-          v.Lijn(0, L, a, z);
-          break;
-        }
-        case StaafLastSoort3D::Temperatuur:
-          break;
-        case StaafLastSoort3D::Punt:
-          v.Kracht(l.punt.a, (l.f * l.punt.P) * l.u[static_cast<std::size_t>(l.punt.richting)]);
-          break;
-        case StaafLastSoort3D::Willekeurig: {
-          const auto& p = l.willekeurig.punten;
-          const Vec3 u = l.u[static_cast<std::size_t>(l.willekeurig.richting)];
-          for (std::size_t k = 0; k + 1 < p.size(); ++k)
-            v.Lijn(p[k].x, p[k + 1].x, (l.f * p[k].q) * u, (l.f * p[k + 1].q) * u);
-          break;
-        }
-      }
+      for (VeldSom& v : som[b]) TelLast(v, l, leden[b].ligging.L);
     }
-    for (std::size_t b = 0; b < S; ++b) uit[q][b] = som[b].Uitkomst();
+    uit[q].resize(S);
+    for (std::size_t b = 0; b < S; ++b)
+      for (const VeldSom& v : som[b]) uit[q][b].push_back(v.Uitkomst());
   }
   return uit;
 }

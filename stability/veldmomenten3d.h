@@ -38,3 +38,11 @@ struct VeldMomentStaaf3D {
 /// earthquake case) has none.
 std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model& m, const std::vector<int>& slots,
                                                                      int basisGevallen);
+
+/// The same for the elements of a division of the members: member b's elements end at the
+/// places `plaats[b − 1]` along it (its inner points, ascending, as fractions of its length
+/// from node I; none, or no entry: the member whole), and each is a simple beam under the
+/// member's span loads on its part, as a split of the member into those elements, its
+/// loads going with their parts, gives them. [slot index][member − 1][element from I].
+std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> VeldMomentenVanDelen3D(
+    const Model& m, const std::vector<std::vector<double>>& plaats, const std::vector<int>& slots, int basisGevallen);

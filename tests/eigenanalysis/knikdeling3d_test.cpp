@@ -25,6 +25,7 @@
 #include "core/opnameshell.h"
 #include "eigenanalysis/kritiekefactoren3d.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "stability/veldmomenten3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -230,7 +231,8 @@ TEST(KnikDeling3D, KrachtenLangsDeStaafUitEvenwichtZoalsDeStatischeBerekeningVan
   // four elements), an axial and an eccentric point load on a column, a polyline load, a
   // temperature load and rigid offsets at the other column's ends. The element forces by
   // equilibrium from the member end forces of the model's run are those that a static run
-  // of the divided copy gives its elements (exact prismatic elements).
+  // of the divided copy gives its elements (exact prismatic elements), on the copy and on
+  // the same division of the analysis model.
   ModelBouwer3D b{2};
   const auto [k2, k3] = HangendPortaal(b);
   b.Excentriciteit(3, {0.1, 0, 0}, {0, 0.05, 0});
@@ -256,21 +258,32 @@ TEST(KnikDeling3D, KrachtenLangsDeStaafUitEvenwichtZoalsDeStatischeBerekeningVan
   Resultaten3D rd;
   ASSERT_TRUE(BerekenConstructie3D(d.model, {}, shell, rd));
   const std::vector<int> slots{0, 1, 2};
-  std::vector<std::vector<Vec12>> k;
-  ASSERT_TRUE(KrachtenUitEvenwicht3D(b.m, r, d, slots, k));
-  ASSERT_EQ(k.size(), slots.size());
-  for (std::size_t q = 0; q < slots.size(); ++q) {
-    double groot = 0;
-    for (int e = 1; e <= d.model.AantalStaven; ++e)
-      for (double v : rd.EindKrachtenLokaal(slots[q], e)) groot = std::max(groot, std::fabs(v));
-    ASSERT_GT(groot, 1.0);
-    for (int e = 1; e <= d.model.AantalStaven; ++e) {
-      const Vec12 statisch = rd.EindKrachtenLokaal(slots[q], e);
-      for (std::size_t c = 0; c < 12; ++c)
-        EXPECT_NEAR(k[q].at(static_cast<std::size_t>(e - 1))[c], statisch[c], 1e-9 * groot)
-            << "slot " << slots[q] << " element " << e << " term " << c;
+  // The same division of the analysis model numbers its elements and inner points as the
+  // copy does, and gets the same forces.
+  const KnikDeling3D a = DeelRekenModelKnik3D(RekenModel3D(b.m), {3, 4, 5});
+  ASSERT_EQ(a.elementen, d.elementen);
+  for (std::size_t i = 0; i < d.punten.size(); ++i) {
+    EXPECT_EQ(a.punten.at(i).knopen, d.punten[i].knopen);
+    EXPECT_EQ(a.punten.at(i).plaats, d.punten[i].plaats);
+  }
+  for (const KnikDeling3D* deling : {&d, &a}) {
+    std::vector<std::vector<Vec12>> k;
+    ASSERT_TRUE(KrachtenUitEvenwicht3D(b.m, r, *deling, slots, k));
+    ASSERT_EQ(k.size(), slots.size());
+    for (std::size_t q = 0; q < slots.size(); ++q) {
+      double groot = 0;
+      for (int e = 1; e <= d.model.AantalStaven; ++e)
+        for (double v : rd.EindKrachtenLokaal(slots[q], e)) groot = std::max(groot, std::fabs(v));
+      ASSERT_GT(groot, 1.0);
+      for (int e = 1; e <= d.model.AantalStaven; ++e) {
+        const Vec12 statisch = rd.EindKrachtenLokaal(slots[q], e);
+        for (std::size_t c = 0; c < 12; ++c)
+          EXPECT_NEAR(k[q].at(static_cast<std::size_t>(e - 1))[c], statisch[c], 1e-9 * groot)
+              << "slot " << slots[q] << " element " << e << " term " << c;
+      }
     }
   }
+  std::vector<std::vector<Vec12>> k;
   // Bedding carries part of the load along the member: the static run gives those forces.
   b.Bedding(2, 0, 5e3);
   MaakTabellenOpMaat(b.m);

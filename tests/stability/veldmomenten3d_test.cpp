@@ -3,7 +3,9 @@
 // (ΔM = F·L·ξ·(1 − γ) before it, its three moments ∫ΔM·ξᵏ in closed form), the sign
 // against the end moments of the static run of a beam fixed at both ends (mid-span
 // moment q·L²/24 against q·L²/12 at the ends, of the other sign), a combination's
-// factors, and a bedded plane that has none.
+// factors, and a bedded plane that has none; the elements of a divided member each a simple
+// beam of its own length under the member's loads on its part (a trapezoidal load cut at
+// the division point, a point load in one element and none in the other).
 
 #include "stability/veldmomenten3d.h"
 
@@ -83,6 +85,27 @@ TEST(VeldMomenten3D, CombinatieEnBedding) {
   b.Bedding(1, 0, 1000);
   const auto w = VeldMomentenVanStaven3D(b.m, {0}, 2);
   EXPECT_EQ(w[0][0].momenten.My, (std::array<double, 3>{}));
+}
+
+TEST(VeldMomenten3D, ElementenVanEenVerdeeldeStaafAlsEenvoudigeLiggers) {
+  // q_z from −q at I to −3·q at J, F along y at 1.5; elements [0, 3] and [3, 6], h = 3.
+  // A simple beam under q from a to b: ∫ΔM dξ = −h²·(a + b)/24, ∫ΔM·ξ dξ = −h²·(a/24 +
+  // (b − a)/45); under F at γ·h: ∫ΔM dξ = −F·h·γ·(1 − γ)/2.
+  const double q = 10, F = 30, h = L / 2;
+  ModelBouwer3D b = Ligger();
+  b.VerdeeldeLast(1, 1, {0, 0, -q}, {0, 0, -3 * q});
+  b.PuntLast(1, 1, {1, 1.5, F, 0, false});
+  const auto v = VeldMomentenVanDelen3D(b.m, {{0.5}}, {0}, 1);
+  ASSERT_EQ(v.at(0).at(0).size(), 2u);
+  const VeldMomenten3D& e1 = v[0][0][0].momenten;
+  const VeldMomenten3D& e2 = v[0][0][1].momenten;
+  ExpectRel(e1.My[0], -h * h * (q + 2 * q) / 24, 1e-12);
+  ExpectRel(e2.My[0], -h * h * (2 * q + 3 * q) / 24, 1e-12);
+  ExpectRel(e1.My[1], -h * h * (q / 24 + q / 45), 1e-12);
+  ExpectRel(e2.My[1], -h * h * (2 * q / 24 + q / 45), 1e-12);
+  ExpectRel(e1.Mz[0], -F * h * 0.5 * 0.5 / 2, 1e-12);
+  ExpectRel(v[0][0][0].Mz[kVeldMomentPunten / 2], -F * h / 4, 1e-12);
+  EXPECT_EQ(e2.Mz, (std::array<double, 3>{}));
 }
 
 }  // namespace veldmomenten3d_test
