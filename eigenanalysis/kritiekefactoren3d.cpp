@@ -8,6 +8,7 @@
 #include "core/shell.h"
 #include "eigenanalysis/knikdeling3d.h"
 #include "model/model.h"
+#include "numerics/eigenoplosser.h"
 #include "solver3d/berekening3d.h"
 #include "texts/vluchtigeinformatie.h"
 
