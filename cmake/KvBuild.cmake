@@ -5,11 +5,13 @@ set(KV_PCH_STD
     <algorithm> <array> <cmath> <cstddef> <cstdint> <filesystem> <functional> <limits>
     <map> <memory> <numbers> <optional> <set> <sstream> <stdexcept> <string> <string_view>
     <utility> <vector>)
-# The model and the helpers nearly every engine file reads.
+# The model and the helpers nearly every engine file reads. Named as the sources include
+# them, found through the include folders: the generated precompiled header then names no
+# folder of the tree, and the compiler cache serves a clone in another folder too.
 set(KV_PCH_MODEL
-    ${CMAKE_SOURCE_DIR}/model/model.h ${CMAKE_SOURCE_DIR}/model/modeltabellen.h
-    ${CMAKE_SOURCE_DIR}/texts/localizer.h ${CMAKE_SOURCE_DIR}/core/shell.h
-    ${CMAKE_SOURCE_DIR}/numbers/format.h)
+    "\"model/model.h\"" "\"model/modeltabellen.h\""
+    "\"texts/localizer.h\"" "\"core/shell.h\""
+    "\"numbers/format.h\"")
 # The Qt Widgets headers of most windows.
 set(KV_PCH_QT
     <QAction> <QApplication> <QButtonGroup> <QCheckBox> <QCloseEvent> <QComboBox>
@@ -117,7 +119,9 @@ endfunction()
 # does not compile alone fails the build. The build checks a file again only when it or one
 # of its headers changes. Each entry of CANDIDATES, headers separated by commas, becomes a
 # precompiled header of the check: a file that includes all of its headers anyway is checked
-# with the first that fits, in place of parsing them again (about half the time).
+# with the first that fits, in place of parsing them again (about half the time). Those
+# precompiled headers go through the compiler cache, and the check keeps the sources that
+# passed in a cache of its own (scripts/compile-alone).
 option(KV_CHECK_ALONE "Check that every source of the engine and the window library compiles on its own" ON)
 function(kv_check_alone from)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;CANDIDATES")
@@ -137,7 +141,7 @@ function(kv_check_alone from)
     add_library(${_t} OBJECT ${_leeg})
     _kv_flags_of(${_t} ${from})
     target_precompile_headers(${_t} PRIVATE ${_koppen})
-    set_target_properties(${_t} PROPERTIES CXX_COMPILER_LAUNCHER "${_launcher};pch;--")
+    set_target_properties(${_t} PROPERTIES CXX_COMPILER_LAUNCHER "${_launcher};pch;--;${CMAKE_CXX_COMPILER_LAUNCHER}")
     set(_kop ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_t}.dir/cmake_pch.hxx)
     list(APPEND _pchs --pch ${_kop})
     list(APPEND _gchs ${_kop}.gch)

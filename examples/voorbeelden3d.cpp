@@ -16,6 +16,7 @@
 #include "core/schaling.h"
 #include "core/shell.h"
 #include "examples/voorbeeldhulp.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "files/textfile.h"
 #include "model/model.h"
@@ -289,7 +290,7 @@ std::string StandaardVoorbeeldenMap(const std::string& programmaMap) {
       if (fs::is_directory(p, ec)) return p.lexically_normal().string();
     }
   }
-  return (fs::path(KV_DATA_DIR) / "examples").string();
+  return (fs::path(BronDataMap()) / "examples").string();
 }
 
 std::string VoorbeeldenMap(const Instellingen& in, const std::string& standaard, Shell& shell) {

@@ -23,7 +23,7 @@ std::string DataMap() {
         return p.lexically_normal().string();
     }
   }
-  return fs::path(KV_DATA_DIR).lexically_normal().string();
+  return fs::path(BronDataMap()).lexically_normal().string();
 }
 
 std::string DataBestand(const std::string& deel) {

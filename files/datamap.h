@@ -12,6 +12,11 @@ void ZetProgrammaMap(const std::string& map);
 /// The shipped data folder, without a trailing separator.
 std::string DataMap();
 
+/// The data folder of the source tree this program was built from (absolute, without a
+/// trailing separator): where DataMap() looks last. Only one generated file of the build
+/// holds the path (CMakeLists.txt), so that no other compile depends on where the tree lies.
+const char* BronDataMap();
+
 /// A file of the data folder: `deel` is relative to it ("tips/KV2Tip.tip").
 std::string DataBestand(const std::string& deel);
 

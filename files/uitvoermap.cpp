@@ -12,6 +12,7 @@
 #include "core/algemeen.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "texts/foutbox.h"
 #include "texts/localizer.h"
@@ -49,7 +50,7 @@ std::string StandaardGebruikersMap() {
 }  // namespace
 
 UitvoerMappen& uitvoerMappen() {
-  static UitvoerMappen mappen{StandaardGebruikersMap(), {KV_DATA_DIR}};
+  static UitvoerMappen mappen{StandaardGebruikersMap(), {BronDataMap()}};
   return mappen;
 }
 

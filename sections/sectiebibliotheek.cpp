@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/shell.h"
+#include "files/datamap.h"
 #include "files/textfile.h"
 #include "numbers/format.h"
 #include "texts/localizer.h"
@@ -249,5 +250,5 @@ std::string StandaardSectiesMap(const std::string& programmaMap) {
       if (fs::is_directory(p, ec)) return p.lexically_normal().string();
     }
   }
-  return (fs::path(KV_DATA_DIR) / "sections").string();
+  return (fs::path(BronDataMap()) / "sections").string();
 }

@@ -31,6 +31,7 @@
 #include "checks/ui/invoerfoutvenster.h"
 #include "core/algemeen.h"
 #include "core/svgcanvas.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "files/uitvoermap.h"
 #include "mainwindow/hoofdmenutabel.h"
@@ -98,7 +99,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   // The preview pictures of saved models are the program's own: in the user's cache.
   VoorbeeldMap() = (QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/previews").toStdString();
   const QString programmaMap = QCoreApplication::applicationDirPath();
-  uitvoer.Beschermd = {KV_DATA_DIR, (programmaMap + "/data").toStdString(),
+  uitvoer.Beschermd = {BronDataMap(), (programmaMap + "/data").toStdString(),
                        (programmaMap + "/../share/kalvoran").toStdString()};
   // A key of the window that has the focus wins over the same key of the main window.
   connect(qApp, &QApplication::focusChanged, this, [this] { PasSneltoetsenAan(); });

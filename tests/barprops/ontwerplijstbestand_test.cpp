@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "files/datamap.h"
 #include "files/textfile.h"
 #include "model/model.h"
 #include "support/testhulp.h"
@@ -292,7 +293,7 @@ TEST(OntwerpLijstBestand, KanaalMatenOnderDeKanaalEntries3D) {
 }
 
 TEST(OntwerpLijstBestand, BibliotheekAlsLijst) {
-  const std::string ipe = ReadFileBytes(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
+  const std::string ipe = ReadFileBytes(std::string(BronDataMap()) + "/sections/IPE.Section");
   Model m = LijstModel(1);
   const auto g = LeesBibliotheekAlsOntwerpLijst(ipe, m, "IPE", false);
   int e300 = 0;

@@ -8,6 +8,7 @@
 #include "barprops/ontwerplijstbestand.h"
 #include "calculation/ontwerpoptie2d.h"
 #include "core/opnameshell.h"
+#include "files/datamap.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
@@ -19,7 +20,7 @@ namespace ontwerplijstsamenstelling_test {
 namespace {
 
 SectieBibliotheek Bibliotheek(const char* naam) {
-  return LeesSectieBibliotheek(std::string(KV_DATA_DIR) + "/sections/" + naam, TEenheden{1, 1});
+  return LeesSectieBibliotheek(std::string(BronDataMap()) + "/sections/" + naam, TEenheden{1, 1});
 }
 
 const SamenstelRij& Rij(const std::vector<SamenstelRij>& rijen, const std::string& naam) {

@@ -11,6 +11,7 @@
 #include "barprops/sectiekeuze.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
+#include "files/datamap.h"
 #include "model/model.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "numbers/bereik.h"
@@ -29,7 +30,7 @@ const TEenheden kNm{1, 1}, kNmm{1, 2}, lbin{0, 1}, lbft{0, 2};
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 std::string Gedeeld(const std::string& bestand) {
-  return (std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string();
+  return (std::filesystem::path(BronDataMap()) / "sections" / bestand).string();
 }
 
 /// The library `bestand` read into units `e`, and its section `naam` as a picker hands it

@@ -9,6 +9,7 @@
 #include "checks/controleinvoer2d.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "model/sessie.h"
@@ -37,7 +38,7 @@ class Voorbeelden2D : public kvtest::VoorbeeldProef<Resultaten2D> {
 
   void SetUp() override {
     VoorbeeldProef::SetUp();
-    in.SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
+    in.SectionsDirectory = (std::filesystem::path(BronDataMap()) / "sections").string();
     sessie.StartDirectory = map.pad().string();
     sessie.UitvoerFile = "old.rtf";
   }
@@ -214,7 +215,7 @@ TEST_F(Voorbeelden2D, OntwerpLijstUitDeEigenBibliotheekWatDeGebruikerOokHeeft) {
   };
   in.SectionsDirectory = map.bestand("does-not-exist");
   MaakVoorbeeldStatisch2D(m, in, sessie, shell);
-  EXPECT_EQ(in.SectionsDirectory, (std::filesystem::path(KV_DATA_DIR) / "sections").string());
+  EXPECT_EQ(in.SectionsDirectory, (std::filesystem::path(BronDataMap()) / "sections").string());
   verwacht("no folder");
 
   in.SectionsDirectory = map.pad().string();

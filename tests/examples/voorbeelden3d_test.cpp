@@ -12,6 +12,7 @@
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "examples/voorbeelden2d.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "files/textfile.h"
 #include "model/model.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr double V = VrijeWaarde;
 
 std::string DataMap(const std::string& deel) {
-  return (std::filesystem::path(KV_DATA_DIR) / deel).string();
+  return (std::filesystem::path(BronDataMap()) / deel).string();
 }
 
 double Afstand(const std::vector<double>& a, const std::vector<double>& b) {

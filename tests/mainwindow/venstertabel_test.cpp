@@ -29,7 +29,7 @@ namespace venstertabel_test {
 namespace {
 
 // The source tree: tests/data lies two levels below it.
-const fs::path kBron = fs::path(KV_TEST_DATA_DIR).parent_path().parent_path();
+const fs::path kBron = fs::path(kvtest::TestDataMap()).parent_path().parent_path();
 
 std::string KleineLetters(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -145,7 +145,7 @@ TEST(VensterTabel, ElkVensterVanDeBoomHeeftZijnRegel) {
 // A planted tree: a window through a base of its own without a row is found; a control
 // named after its component is not a window.
 TEST(VensterTabel, GeplantVensterZonderRegelGevonden) {
-  EXPECT_EQ(VenstersZonderRegel(fs::path(KV_TEST_DATA_DIR) / "vensters"),
+  EXPECT_EQ(VenstersZonderRegel(fs::path(kvtest::TestDataMap()) / "vensters"),
             std::vector<std::string>{"plot2d/ui/geplantvenster.h TGeplant GeplantVenster"});
 }
 

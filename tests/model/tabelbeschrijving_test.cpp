@@ -26,6 +26,7 @@
 #include "model/tabellenopmaat.h"
 #include "numbers/eenheden.h"
 #include "support/tabeltypen.h"
+#include "support/testhulp.h"
 
 namespace tabelbeschrijving_test {
 namespace {
@@ -146,7 +147,7 @@ TEST(TabelBeschrijving, NoemtElkeTabelVanHetModel) {
   std::string tekst;
   for (const char* kop : {"modeltypes", "modelgeometrie", "modeleigenschappen", "modelbelastingen",
                           "modelkoppelingen", "modelschijven", "modelvoorspanning", "modelberekening"})
-    tekst += ZonderCommentaar(Lees(std::string(KV_SOURCE_DIR "/model/") + kop + ".h"));
+    tekst += ZonderCommentaar(Lees(std::string(kvtest::BronMap()) + "/model/" + kop + ".h"));
   std::set<std::string> vectorTypen;
   const auto records = Records(tekst, vectorTypen);
   std::set<std::string> inModel;

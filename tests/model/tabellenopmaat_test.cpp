@@ -22,6 +22,7 @@
 #include "draw3d/camera3d.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "geometry/overspanningen.h"
 #include "input2d/liggerwizard.h"
@@ -182,7 +183,7 @@ class Wegen : public ::testing::Test {
  protected:
   void SetUp() override {
     SetSettingsFile(map.bestand("instellingen.ini"));  // the examples store their units
-    in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
+    in.SectionsDirectory = (fs::path(BronDataMap()) / "sections").string();
   }
   void TearDown() override { SetSettingsFile(""); }
 
@@ -201,7 +202,7 @@ class Wegen : public ::testing::Test {
 };
 
 TEST_F(Wegen, VoorbeeldenWizardsEnNieuwWerk) {
-  const std::string secties = (fs::path(KV_DATA_DIR) / "sections").string();
+  const std::string secties = (fs::path(BronDataMap()) / "sections").string();
   const struct {
     const char* naam;
     bool drieD;

@@ -33,7 +33,7 @@ std::string KleineExtensie(const fs::path& p) {
 
 std::vector<fs::path> CorpusBestanden() {
   std::vector<fs::path> lijst;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(KV_TEST_DATA_DIR))) {
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(kvtest::TestDataMap()))) {
     const std::string ext = KleineExtensie(e.path());
     if (e.is_regular_file() && (ext == ".kvi" || ext == ".k3i")) lijst.push_back(e.path());
   }

@@ -16,6 +16,7 @@
 #include "core/opnameshell.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "files/textfile.h"
 #include "model/model.h"
@@ -39,7 +40,7 @@ bool Is3D(const fs::path& p) {
 /// Every .kvi and .k3i file under the shipped examples and the test fixtures.
 std::vector<fs::path> VoorbeeldModelBestanden() {
   std::vector<fs::path> lijst;
-  for (const fs::path& map : {fs::path(KV_DATA_DIR) / "examples", fs::path(KV_TEST_DATA_DIR)})
+  for (const fs::path& map : {fs::path(BronDataMap()) / "examples", fs::path(kvtest::TestDataMap())})
     for (const auto& e : fs::recursive_directory_iterator(map)) {
       if (!e.is_regular_file()) continue;
       // The damaged files of the corpus: modelbestandcorpus_test takes those the reader accepts.
@@ -106,7 +107,7 @@ Model Gebouwd(const Voorbeeld& v) {
   SetSettingsFile(map.bestand("instellingen.ini"));  // the examples store their units
   Model m;
   Instellingen in;
-  in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
+  in.SectionsDirectory = (fs::path(BronDataMap()) / "sections").string();
   Sessie sessie;
   OpnameShell shell;
   NieuwProbleemGegevens(m, in);

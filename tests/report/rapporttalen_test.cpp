@@ -13,6 +13,7 @@
 #include "core/opnameshell.h"
 #include "examples/voorbeelden2d.h"
 #include "examples/voorbeelden3d.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "files/textfile.h"
 #include "model/model.h"
@@ -53,7 +54,7 @@ class RapportTalen : public ::testing::Test {
 std::string Rapport2D(int taal) {
   Model m;
   Instellingen s = InTaal(taal);
-  s.SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
+  s.SectionsDirectory = (std::filesystem::path(BronDataMap()) / "sections").string();
   Sessie sessie;
   OpnameShell shell;
   MaakVoorbeeldStatisch2D(m, s, sessie, shell);

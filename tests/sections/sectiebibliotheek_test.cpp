@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/opnameshell.h"
+#include "files/datamap.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -18,7 +19,7 @@ namespace {
 const TEenheden kNm{1, 1}, kNmm{1, 2}, Nm{1, 3}, Nmm{1, 4}, lbin{0, 1}, lbft{0, 2};
 
 std::string Gedeeld(const std::string& bestand) {
-  return (std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string();
+  return (std::filesystem::path(BronDataMap()) / "sections" / bestand).string();
 }
 
 const Sectie& Zoek(const SectieBibliotheek& b, const std::string& naam) {
@@ -74,7 +75,7 @@ TEST(StandaardBibliotheken, LezenMetHetJuisteAantalSecties) {
     }
   }
   // A library added to the folder without a row above fails here.
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KV_DATA_DIR) / "sections")) {
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BronDataMap()) / "sections")) {
     if (e.path().extension() == ".Section") {
       EXPECT_TRUE(getest.count(e.path().filename().string())) << e.path().filename();
     }
@@ -312,7 +313,7 @@ TEST(SectieBibliotheekFouten, SlechteRegelsWordenGenoemd) {
 TEST(SectieBibliotheekMap, StandaardNaastHetProgrammaAndersDeBronboom) {
   TijdelijkeMap map;
   EXPECT_EQ(StandaardSectiesMap(map.pad().string()),
-            (std::filesystem::path(KV_DATA_DIR) / "sections").string());
+            (std::filesystem::path(BronDataMap()) / "sections").string());
   std::filesystem::create_directories(map.pad() / "data" / "sections");
   EXPECT_EQ(StandaardSectiesMap(map.pad().string()), (map.pad() / "data" / "sections").string());
 }

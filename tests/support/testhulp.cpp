@@ -66,7 +66,7 @@ void SchrijfBestand(const std::string& pad, const std::string& inhoud) {
 
 std::string TestData(const std::string& naam) {
   // Built in place: GCC 12 warns falsely on `string + "/" + naam` once inlined.
-  std::string pad = KV_TEST_DATA_DIR;
+  std::string pad = TestDataMap();
   pad += '/';
   pad += naam;
   return pad;

@@ -40,4 +40,10 @@ std::string LeesBestand(const std::string& pad);
 void SchrijfBestand(const std::string& pad, const std::string& inhoud);
 /// Path of a fixture under tests/data.
 std::string TestData(const std::string& naam);
+/// The folder tests/data of the source tree (absolute). This and BronMap() are held by one
+/// generated file of the build (tests/CMakeLists.txt), the only test code that depends on
+/// where the tree lies.
+const char* TestDataMap();
+/// The root folder of the source tree (absolute).
+const char* BronMap();
 }  // namespace kvtest

@@ -25,6 +25,7 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
+#include "files/datamap.h"
 #include "files/textfile.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/kind.h"
@@ -374,7 +375,7 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller*>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->objectName(), "TKV2_2DInlezenOntwerp");
-  s->LeesBibliotheek(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
+  s->LeesBibliotheek(std::string(BronDataMap()) + "/sections/IPE.Section");
   ASSERT_GT(s->Rijen().size(), 4u);
   kvtest::Kind<QLineEdit>(s, "Edit1")->setText("3");
   s->BitBtn1Click();

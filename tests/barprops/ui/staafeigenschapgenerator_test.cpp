@@ -34,6 +34,7 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "calculation/ui/document.h"
 #include "core/algemeen.h"
+#include "files/datamap.h"
 #include "input2d/ui/tabelhulp.h"
 #include "model/tabellenopmaat.h"
 #include "support/kind.h"
@@ -49,7 +50,7 @@ namespace {
 using kvtest::T;
 
 SectieBibliotheek Bibliotheek(const std::string& bestand, const Model& m) {
-  return LeesSectieBibliotheek((std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string(), m.Eenheden);
+  return LeesSectieBibliotheek((std::filesystem::path(BronDataMap()) / "sections" / bestand).string(), m.Eenheden);
 }
 
 // The bar-property window and the generators closed, without questions.

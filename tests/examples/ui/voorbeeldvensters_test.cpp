@@ -16,6 +16,7 @@
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/voorbeelden2d.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-std::string Voorbeelden() { return (std::filesystem::path(KV_DATA_DIR) / "examples").string(); }
+std::string Voorbeelden() { return (std::filesystem::path(BronDataMap()) / "examples").string(); }
 
 bool HeeftTekening(const QLabel* l) {
   const QImage b = l->pixmap().toImage();
@@ -43,7 +44,7 @@ class VoorbeeldVensters : public ::testing::Test {
   void SetUp() override {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
-    instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
+    instellingen().SectionsDirectory = (std::filesystem::path(BronDataMap()) / "sections").string();
     doc.sessie().ModusVanModel.clear();
   }
   void TearDown() override {

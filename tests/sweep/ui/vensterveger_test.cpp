@@ -78,6 +78,7 @@
 #include "draw3d/tekening3d.h"
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden3d.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
@@ -525,7 +526,7 @@ class Veger : public ::testing::TestWithParam<Geval> {
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
-    instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
+    instellingen().SectionsDirectory = (std::filesystem::path(BronDataMap()) / "sections").string();
     // No office: the spreadsheet buttons write their workbook and find no program to show it.
     shell.spreadsheetProgramma = map.bestand("geen-office/soffice");
     shell.werkboekOpener = [this](const std::string& pad) {
