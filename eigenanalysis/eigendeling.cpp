@@ -8,6 +8,7 @@
 
 #include "dynamics/vormopdeling.h"
 #include "eigenanalysis/eigendeling_intern.h"
+#include "eigenanalysis/rekenmodeldeling.h"
 #include "geometry/staafgeometrie.h"
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
@@ -140,22 +141,9 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
 
 EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
   EigenDeling d;
-  const int S = ingevoerd.GebruikersStaven();
   d.AantalKnopen = ingevoerd.GebruikersKnopen();
-  d.AantalStaven = S;
-  auto a = std::make_shared<RekenModel3D>(ingevoerd);
-  d.elementen.resize(static_cast<std::size_t>(S));
-  d.punten.resize(static_cast<std::size_t>(S));
-  for (int b = 1; b <= S; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b - 1);
-    const int n = i < delen.size() ? delen[i] : 1;
-    // A member whose warping raises its St-Venant stiffness keeps it in its elements (the
-    // factor of the member's length; the elements' shorter lengths would raise it again).
-    if (n > 1) a->DeelStaaf(b, n, WelvingBijDeling::VanStaaf);
-    d.elementen[i] = a->ElementenVan(b);
-    a->Punten(b, d.punten[i].plaats, d.punten[i].knopen);
-  }
-  d.reken = std::move(a);
+  d.AantalStaven = ingevoerd.GebruikersStaven();
+  d.reken = DeelRekenModel3D(ingevoerd, delen, d.elementen, d.punten);
   return d;
 }
 

@@ -11,6 +11,7 @@
 #include "core/shell.h"
 #include "dynamics/vormopdeling.h"
 #include "eigenanalysis/knikdeling3d_intern.h"
+#include "eigenanalysis/rekenmodeldeling.h"
 #include "geometry/staafgeometrie.h"
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
@@ -277,18 +278,7 @@ int KnikDeling3D::RekenElementen() const { return reken ? reken->AantalElementen
 
 KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
   KnikDeling3D d;
-  const int S = ingevoerd.GebruikersStaven();
-  auto a = std::make_shared<RekenModel3D>(ingevoerd);
-  d.elementen.resize(static_cast<std::size_t>(S));
-  d.punten.resize(static_cast<std::size_t>(S));
-  for (int b = 1; b <= S; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b - 1);
-    const int n = i < delen.size() ? delen[i] : 1;
-    if (n > 1) a->DeelStaaf(b, n, WelvingBijDeling::VanStaaf);
-    d.elementen[i] = a->ElementenVan(b);
-    a->Punten(b, d.punten[i].plaats, d.punten[i].knopen);
-  }
-  d.reken = std::move(a);
+  d.reken = DeelRekenModel3D(ingevoerd, delen, d.elementen, d.punten);
   return d;
 }
 
