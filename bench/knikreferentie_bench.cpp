@@ -52,20 +52,22 @@ namespace {
 using bench::Bovendriehoek;
 using bench::ProcesTijd;
 
-/// y = −Kg·x for Spectra.
-class MinKgProduct {
+/// y = teken·A·x for Spectra (K·x, or −Kg·x with `teken` −1).
+class Product {
  public:
   using Scalar = double;
-  explicit MinKgProduct(const IjleSymmetrischeMatrix& G) : G_(G) {}
-  Eigen::Index rows() const { return static_cast<Eigen::Index>(G_.n()); }
+  explicit Product(const IjleSymmetrischeMatrix& A, double teken = 1) : A_(A), teken_(teken) {}
+  Eigen::Index rows() const { return static_cast<Eigen::Index>(A_.n()); }
   Eigen::Index cols() const { return rows(); }
   void perform_op(const double* x, double* y) const {
-    G_.Vermenigvuldig(x, y);
-    for (std::size_t i = 0; i < G_.n(); ++i) y[i] = -y[i];
+    A_.Vermenigvuldig(x, y);
+    if (teken_ != 1)
+      for (std::size_t i = 0; i < A_.n(); ++i) y[i] *= teken_;
   }
 
  private:
-  const IjleSymmetrischeMatrix& G_;
+  const IjleSymmetrischeMatrix& A_;
+  double teken_;
 };
 
 /// K·x and K⁻¹·x for Spectra's regular inverse mode, K factorised by CHOLMOD.
@@ -113,19 +115,6 @@ class CholmodVerschoven {
   bench::CholmodFactor factor_;
 };
 
-/// y = K·x for Spectra.
-class KProduct {
- public:
-  using Scalar = double;
-  explicit KProduct(const IjleSymmetrischeMatrix& K) : K_(K) {}
-  Eigen::Index rows() const { return static_cast<Eigen::Index>(K_.n()); }
-  Eigen::Index cols() const { return rows(); }
-  void perform_op(const double* x, double* y) const { K_.Vermenigvuldig(x, y); }
-
- private:
-  const IjleSymmetrischeMatrix& K_;
-};
-
 /// The plain program: the frame meshed, its static run, K and Kg assembled, factor and
 /// Lanczos; the lowest factor. `sigma` > 0: shift and invert at that σ (Spectra's buckling
 /// mode, the factor just above it) instead of K⁻¹·(−Kg).
@@ -168,17 +157,17 @@ double Referentie(const Model& m, int delen, double sigma, std::size_t& vergelij
   if (sigma > 0) {
     const Bovendriehoek bg(G);
     CholmodVerschoven op(bk, bg);
-    KProduct bop(K);
-    Spectra::SymGEigsShiftSolver<CholmodVerschoven, KProduct, Spectra::GEigsMode::Buckling> eigs(op, bop, 1, 20, sigma);
+    Product bop(K);
+    Spectra::SymGEigsShiftSolver<CholmodVerschoven, Product, Spectra::GEigsMode::Buckling> eigs(op, bop, 1, 20, sigma);
     eigs.init();
     eigs.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10);
     if (eigs.info() != Spectra::CompInfo::Successful) throw std::runtime_error("Lanczos did not converge");
     return eigs.eigenvalues()(0);
   }
   cholmod_sparse A = bk.Kop();
-  MinKgProduct op(G);
+  Product op(G, -1);
   CholmodK bop(K, &A);
-  Spectra::SymGEigsSolver<MinKgProduct, CholmodK, Spectra::GEigsMode::RegularInverse> eigs(op, bop, 1, 20);
+  Spectra::SymGEigsSolver<Product, CholmodK, Spectra::GEigsMode::RegularInverse> eigs(op, bop, 1, 20);
   eigs.init();
   eigs.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10);
   if (eigs.info() != Spectra::CompInfo::Successful) throw std::runtime_error("Lanczos did not converge");
