@@ -198,8 +198,13 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
   resultaten_.reset();
   try {
     // 1. The natural frequencies: every mode of a frame that fits the dense solver, else
-    //    more modes until 90 % of the mass moves in every direction.
-    const int maximum = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
+    //    more modes until 90 % of the mass moves in every direction. The bars are divided,
+    //    so the modes are bounded by those of the finest division: a frame as entered
+    //    without a free mass (a beam on two supports, its mass along it) has modes too,
+    //    and one whose entered nodes carry fewer modes than 90 % of the mass needs gets
+    //    more.
+    const int ingevoerd = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
+    const int maximum = NEMaxfreqVerdeeld(m, m.GeconcentreerdeMassamatrix);
     if (maximum < 1) {
       meld.Piep(Geluid::Fout);
       k.shell.Fout(meld.T(4343));
@@ -218,7 +223,7 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     // at once as many as the limit allows (every round is a new Lanczos run).
     const int grens = std::min(maximum, std::max(kModeGrens, m.Aardbeving.AantalEigenModes));
     opdracht.aantal = static_cast<std::size_t>(vrij) <= opdracht.dichtTot
-                          ? maximum
+                          ? std::max(ingevoerd, std::min(grens, m.Aardbeving.AantalEigenModes))
                           : std::min(grens, std::max(m.Aardbeving.AantalEigenModes, 30));
     // The bars are divided until the modes asked for the report converge (the modes
     // beyond them carry the rest of the mass on the same division).

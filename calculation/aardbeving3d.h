@@ -6,10 +6,12 @@
 // cases, and the earthquake case beside them: its own report part after the base cases
 // and its share in every combination that names it.
 //
-// Modes: when the free equations fit the dense eigen solver every mode with mass is
-// computed and combined; above it, the lowest modes (Sturm-checked) until the effective
-// masses reach 90 % of the moving mass in each direction, at least the number asked for
-// the report, at most kModeGrens; the report gives the percentage reached.
+// Modes, on the division of the bars that converges those asked: when the free equations
+// of the frame as entered fit the dense eigen solver, at least as many modes as it has
+// with mass and as asked for the report; above it the modes asked (at least 30); in both
+// cases, while the effective masses stay below 90 % of the moving mass in a direction,
+// once more with kModeGrens (never more than the finest division has,
+// NEMaxfreqVerdeeld); the report gives the percentage reached.
 
 #include <chrono>
 #include <memory>

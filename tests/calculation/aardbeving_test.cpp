@@ -247,6 +247,10 @@ TEST(AardbevingWeg, UitkragendeKolomVanEenStaafMetZijnEigenMassa) {
     const auto voet = a.StaafKr(0, static_cast<int>(j) + 1, 1);
     ExpectRel(std::hypot(voet[1], voet[2]) * 1000, std::fabs(a.F[j][0]), 1e-3);
   }
+  // 90 % of the mass that moves (the division's, less the foot's share) moves in X: the
+  // first four cantilever modes (effective masses 0.6131, 0.1883, 0.0647, 0.0331 of m),
+  // more modes than the bar's two nodes as entered carry (their six reach 0.866 m in X).
+  EXPECT_GE(a.SomMeff[0], 0.9 * a.TotaleMassa[0]);
   // The report and the results keep the user's two nodes and one bar.
   EXPECT_EQ(a.AantalKnopen, 2);
   EXPECT_EQ(a.UTotAardbeving.size(), 2u);
@@ -265,6 +269,36 @@ TEST(AardbevingWeg, UitkragendeKolomVanEenStaafMetZijnEigenMassa) {
   ASSERT_EQ(Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("k.k3u")), kvtest::Opties(false, true), kort).Afloop,
             BerekeningsAfloop::Gereed);
   EXPECT_NE(kvtest::LeesBestand(map.bestand("k.k3u")).find(deling), std::string::npos);
+}
+
+TEST(AardbevingWeg, BalkOpTweeSteunpuntenZonderVrijeKnoopmassa) {
+  // One bar pinned at both ends, lumped masses, its own mass only: its two nodes as
+  // entered carry no free mass, the modes lie inside the bar. Closed forms of the simply
+  // supported beam: ω₁ = (π/L)²·√(EI/(ρA)), effective mass 8/π² of m = ρAL in the
+  // direction it bends.
+  const double Lb = 6;
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.GeconcentreerdeMassamatrix = true;
+  b.Knoop(0, 0, 0);
+  b.Knoop(Lb, 0, 0);
+  b.Staaf(1, 2, E, 8e7, A, 2e-4, I, I);
+  b.m.StEig.SE[0][7] = 7850;
+  b.Oplegging(1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+  b.Oplegging(2, {0, 0, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde});
+  Aardbeving(b.m, true);
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("l.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
+  const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
+  const double m = 7850 * A * Lb;
+  std::size_t j = 0;
+  for (std::size_t i = 1; i < a.Meff.size(); ++i)
+    if (a.Meff[i][1] > a.Meff[j][1]) j = i;
+  const double omega = std::pow(std::numbers::pi / Lb, 2) * std::sqrt(1000 * E * I / (7850 * A));
+  ExpectRel(a.Perioden[j], 2 * std::numbers::pi / omega, 1e-4);
+  // The lumped division leaves a share of the mass on the supports: within 1 %.
+  ExpectRel(a.Meff[j][1] / m, 8 / (std::numbers::pi * std::numbers::pi), 1e-2);
 }
 
 TEST(AardbevingWeg, WeigertOntwerpOptieEnImperialeEenheden) {
