@@ -670,6 +670,7 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
     if (n > EigenOpdracht{}.dichtTot) {
       ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
       StelselOpties o;
+      o.eerst = EerstTeElimineren(s);
       const std::uint64_t naast = IjlWerkGeheugen(s, 0, ls->AantalVergelijkingen());
       if (vrij) o.vrijGeheugen = *vrij > naast ? *vrij - naast : 0;
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
@@ -823,6 +824,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       const std::uint64_t naast = IjlWerkGeheugen(s, k0, ls->AantalVergelijkingen());
       StelselOpties o;
       o.opslag = opdracht.opslag;
+      o.eerst = EerstTeElimineren(s);
       if (vrij) o.vrijGeheugen = *vrij > naast ? *vrij - naast : 0;
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
       if (keuze.soort == StelselUitkomst::Soort::TeGroot && opdracht.opslag) throw EigenFout(meld.T(563));

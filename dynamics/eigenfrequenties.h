@@ -214,8 +214,13 @@ struct EigenOpdracht {
   /// multiplications per inner equation, d² per divided bar): the flops of that factor
   /// over this work came to about 90, 3 200 and 18 000 on the regular frames of 2.4 k,
   /// 18 k and 55 k equations as entered, where taking the factor cost nothing, 0.3 s
-  /// more and saved 3 s (bench/eigenreferentie_bench). 0: wherever it is exact (tests).
-  double overnameVanaf = 5000;
+  /// more and saved 3 s (bench/eigenreferentie_bench). With the inner nodes eliminated
+  /// first (StijfheidsStelsel::binnenKnopen) the divisions' own factors came to 113,
+  /// 4 837 and 41 890 times that work (135, 5 918 and 44 193 on the nested dissection of
+  /// all nodes, 5 000 the bound then), and the 18 k division took 0.85 and 0.97 s on the
+  /// factor taken against 0.96 and 1.00 s on its own: the bound keeps it taken. 0:
+  /// wherever it is exact (tests).
+  double overnameVanaf = 4000;
   /// Shapes near the modes sought, over every node of the model ([vrijheden·(node − 1) +
   /// component], global axes: the modes of a coarser division carried over), from which
   /// the Lanczos search starts; null or empty: a random start. The modes found are those

@@ -258,6 +258,7 @@ CholmodFactor::CholmodFactor(const IjlPatroon& p, const std::vector<std::size_t>
   const cholmod_factor& L = *s_->L;
   termen_ = L.is_super ? L.xsize : L.nzmax;
   flops_ = s_->c.fl;
+  nietNullen_ = static_cast<std::uint64_t>(s_->c.lnz);
   // The factor, its integer part, the largest update block, and the permuted copies of
   // the matrix (pattern and values) that the factorisation makes.
   bytes_ = 8 * (termen_ + L.ssize + L.maxcsize + 4 * p.rijen.size() + 4 * n);

@@ -43,6 +43,9 @@ class CholmodFactor {
   std::uint64_t Bytes() const { return bytes_; }
   /// Terms of the factor (its supernodes filled out).
   std::uint64_t FactorTermen() const { return termen_; }
+  /// Nonzeros of the factor that the elimination order makes (its fill; without the zeros
+  /// the supernodes take beside them), from the analysis.
+  std::uint64_t NietNullen() const { return nietNullen_; }
   /// Floating-point operations of the numeric factorisation, from the analysis.
   double Flops() const { return flops_; }
 
@@ -82,6 +85,6 @@ class CholmodFactor {
   struct Staat;
   std::unique_ptr<Staat> s_;
   const IjlPatroon& p_;
-  std::uint64_t bytes_ = 0, termen_ = 0;
+  std::uint64_t bytes_ = 0, termen_ = 0, nietNullen_ = 0;
   double flops_ = 0;  // of the factorisation, from the analysis
 };

@@ -6,6 +6,15 @@
 
 #include "numerics/bandmatrix.h"
 
+std::vector<std::size_t> EerstTeElimineren(const StijfheidsStelsel& s) {
+  std::vector<std::size_t> p;
+  p.reserve(s.binnenKnopen.size());
+  for (int k : s.binnenKnopen)
+    if (k >= 1 && static_cast<std::size_t>(k) < s.positie.size() && s.positie[static_cast<std::size_t>(k)] >= 1)
+      p.push_back(static_cast<std::size_t>(s.positie[static_cast<std::size_t>(k)] - 1));
+  return p;
+}
+
 VrijeVergelijkingen NummerVrij(const StijfheidsStelsel& s) {
   VrijeVergelijkingen v;
   const std::size_t nE = s.randvoorwaarden.size();

@@ -54,6 +54,10 @@ struct StijfheidsStelsel {
   /// [node] the angle [rad] of the node's first axis with global X (2D roll supports; 0
   /// elsewhere); empty in 3D, where every node has the global axes.
   std::vector<double> knoopAsHoek;
+  /// The nodes inside members (1-based), in the order a sparse factor best eliminates
+  /// them first: each member's chain of inner nodes from one end, the twist bubbles before
+  /// them (StelselOpties::eerst). Empty: none (a frame as entered).
+  std::vector<int> binnenKnopen;
   /// The elements; owned by the solver's implementation, valid as long as this object.
   virtual const EigenElementen& Elementen() const = 0;
 
@@ -70,6 +74,9 @@ struct VrijeVergelijkingen {
   std::size_t n = 0;       ///< count of free equations
   std::size_t W = 1;       ///< band row width over the free equations
 };
+
+/// The positions (0-based) of `s.binnenKnopen`, for StelselOpties::eerst.
+std::vector<std::size_t> EerstTeElimineren(const StijfheidsStelsel& s);
 
 /// Numbers the free equations of `s`.
 VrijeVergelijkingen NummerVrij(const StijfheidsStelsel& s);

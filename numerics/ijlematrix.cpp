@@ -11,7 +11,8 @@
 #include "numerics/nesteddissectie.h"
 #include "texts/rekenmeldingen.h"
 
-IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren)
+IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren,
+                       const std::vector<std::size_t>& eerst)
     : d_(d), werk_(std::make_shared<Werk>()), p_(werk_->p), x_(werk_->x), factor_(werk_->factor),
       buren_(buren) {
   const std::size_t N = buren.size(), D = static_cast<std::size_t>(d);
@@ -40,8 +41,9 @@ IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren
     }
   }
   x_.assign(termen, 0.0);
-  // 2. The nodes in nested dissection order, each node's equations together.
-  const std::vector<std::size_t> knopen = NestedDissectie(buren_);
+  // 2. The nodes in nested dissection order (after those to go first), each node's
+  //    equations together.
+  const std::vector<std::size_t> knopen = eerst.empty() ? NestedDissectie(buren_) : NestedDissectieNa(buren_, eerst);
   std::vector<std::size_t> volgorde;
   volgorde.reserve(N * D);
   for (std::size_t p : knopen)

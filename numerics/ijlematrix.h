@@ -18,8 +18,10 @@ class IjleMatrix : public StelselMatrix {
   /// The pattern of d equations per node from the node couplings: `buren[p]` the nodes
   /// (0-based positions, p excluded, symmetric) that an element couples to node p;
   /// equation d·p + c. Orders the nodes by nested dissection and analyses the factor
-  /// (its size is known from then on). All terms start at 0. Throws std::bad_alloc.
-  IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren);
+  /// (its size is known from then on); the nodes `eerst` (positions) are eliminated first,
+  /// in their order, and the dissection orders the others (NestedDissectieNa). All terms
+  /// start at 0. Throws std::bad_alloc.
+  IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren, const std::vector<std::size_t>& eerst = {});
   ~IjleMatrix() override;
 
   std::size_t n() const override { return p_.n(); }
@@ -50,6 +52,8 @@ class IjleMatrix : public StelselMatrix {
   std::uint64_t FactorBytes() const override;
   /// Terms of the factor.
   std::uint64_t FactorTermen() const { return factor_->FactorTermen(); }
+  /// Nonzeros of the factor (its fill, from the analysis).
+  std::uint64_t FactorNietNullen() const { return factor_->NietNullen(); }
   /// Floating-point operations of the factorisation (from the analysis).
   double FactorFlops() const { return factor_->Flops(); }
 

@@ -260,7 +260,7 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   //    of the two that fit, each on the threads it would take (the load is read only
   //    for a path that fits and whose work is worth more than one thread).
   if (koppelingen_.empty()) koppelingen_ = KnoopKoppelingen();
-  auto ijl = std::make_unique<IjleMatrix>(d_, koppelingen_);
+  auto ijl = std::make_unique<IjleMatrix>(d_, koppelingen_, opties.eerst);
   const std::uint64_t ijlBytes = ijl->FactorBytes();
   PadGegevens g;
   g.n = nE_;

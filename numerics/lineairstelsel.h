@@ -106,6 +106,10 @@ struct StelselOpties {
   std::optional<std::uint64_t> vrijGeheugen;
   /// The storage; empty: chosen by `KiesOpslag`'s rule.
   std::optional<StelselOpslag> opslag;
+  /// The nodes (0-based positions) that the sparse factor eliminates first, in this order,
+  /// before the nested dissection of the rest (IjleMatrix): the chains inside the members
+  /// of a divided frame. Empty: the nested dissection of all.
+  std::vector<std::size_t> eerst;
   /// Threads at most (0: as many as the work is worth, of the processors other tasks
   /// leave free).
   unsigned draden = 0;

@@ -214,6 +214,14 @@ std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel3D(const RekenModel3D& a
   s->vrijheden = 6;
   s->aantalKnopen = N;
   s->positie = nummering.Positie;
+  // The inner nodes member by member, each chain from its node I on: eliminated so, they
+  // fill in only the coupling of the member's ends.
+  std::vector<int> plaats;
+  std::vector<double> langs;
+  for (int b = 1; b <= a.GebruikersStaven(); ++b) {
+    a.Punten(b, langs, plaats);
+    s->binnenKnopen.insert(s->binnenKnopen.end(), plaats.begin(), plaats.end());
+  }
   // 2. Supports and node springs of the user's nodes; the inner nodes are free.
   std::vector<const std::array<double, 7>*> veer(static_cast<std::size_t>(NG) + 1, nullptr);
   for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {

@@ -316,6 +316,7 @@ KnikAnalyse3D::KnikAnalyse3D(const RekenModel3D& a, const Model& m, const RekenO
       LineairStelsel& ls = *s.ls;
       StelselOpties o;
       o.opslag = ko.opslag;
+      o.eerst = EerstTeElimineren(*s.stelsel);
       if (vrij) o.vrijGeheugen = *vrij > ijleParen + werk ? (*vrij - ijleParen - werk) / 2 : 0;
       StelselUitkomst keuze;
       {

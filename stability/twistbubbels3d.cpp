@@ -104,6 +104,10 @@ TwistBubbelStelsel3D BouwTwistBubbelStelsel3D(const RekenModel3D& a, const Model
   s->aantalKnopen = N + static_cast<int>(B);
   s->positie.assign(static_cast<std::size_t>(N) + B + 1, 0);
   for (std::size_t p = 0; p < orde.size(); ++p) s->positie[static_cast<std::size_t>(std::get<2>(orde[p]))] = static_cast<int>(p) + 1;
+  // The bubbles first (each couples only its member's two ends, which its element couples
+  // already), then the chains of a division.
+  for (std::size_t k = 0; k < B; ++k) s->binnenKnopen.push_back(N + 1 + static_cast<int>(k));
+  s->binnenKnopen.insert(s->binnenKnopen.end(), b0.binnenKnopen.begin(), b0.binnenKnopen.end());
   // 3. The supports and springs of the model's nodes where they now are; a bubble node
   //    holds all but its bubble.
   s->randvoorwaarden.assign(6 * (static_cast<std::size_t>(N) + B), {});

@@ -3,17 +3,21 @@
 // different lengths), terms of both signs: its solution against the one it was made from,
 // with a spring, with prescribed values, and the pivot test against the diagonal term. The
 // negative pivots on the fronts of its factor (the inertia) of K + σ·Kg and K − σ·M on a
-// grid of nodes, against the eigenvalues computed densely.
+// grid of nodes, against the eigenvalues computed densely. The fill of a divided frame
+// whose chains inside the members go first: that of the frame as entered plus each inner
+// node's own, by hand.
 #include "numerics/ijlematrix.h"
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "numerics/nesteddissectie.h"
 #include "texts/rekenmeldingen.h"
 
 namespace ijlematrix_test {
@@ -195,6 +199,56 @@ TEST(IjleMatrix, NegatieveSpillenTellenDeEigenwaardenOnderDeVerschuiving) {
       }
     }
   }
+}
+
+TEST(IjleMatrix, KetensEerstGevenDeVullingVanHetOngedeeldeRaamwerk) {
+  // A tetrahedron of six members (nodes 0–3, every pair coupled: its factor is full, 24
+  // equations, 24·25/2 = 300 nonzeros in any order), the members divided into 2, 3, 4, 2,
+  // 3 and 4 elements (inner nodes 4–15, each chain from its first end), and two nodes
+  // that couple with the two ends of one element each (twist bubbles). Eliminated first,
+  // bubbles then chains, each such node's column holds its own 6·7/2 terms and those of
+  // its two remaining neighbours, 2·36: 300 + 14·93 = 1 602; the rest fills in as the
+  // tetrahedron did.
+  const std::pair<std::size_t, std::size_t> staven[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+  const std::size_t binnen[] = {1, 2, 3, 1, 2, 3};
+  std::vector<std::vector<std::size_t>> buren(4);
+  std::vector<std::size_t> eerst, ketens;
+  auto koppel = [&](std::size_t a, std::size_t b) {
+    buren[a].push_back(b);
+    buren[b].push_back(a);
+  };
+  for (std::size_t k = 0; k < 6; ++k) {
+    std::size_t vorige = staven[k].first;
+    for (std::size_t j = 0; j < binnen[k]; ++j) {
+      buren.emplace_back();
+      koppel(vorige, buren.size() - 1);
+      vorige = buren.size() - 1;
+      ketens.push_back(vorige);
+    }
+    koppel(vorige, staven[k].second);
+  }
+  for (const auto& [a, b] : {std::pair<std::size_t, std::size_t>{0, 4}, {5, 6}}) {
+    buren.emplace_back();
+    koppel(a, buren.size() - 1);
+    koppel(b, buren.size() - 1);
+    eerst.push_back(buren.size() - 1);
+  }
+  eerst.insert(eerst.end(), ketens.begin(), ketens.end());
+  ASSERT_EQ(buren.size(), 18u);
+  EXPECT_EQ(IjleMatrix(6, buren, eerst).FactorNietNullen(), 1602u);
+  IjleMatrix ongedeeld(6, {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}});
+  EXPECT_EQ(ongedeeld.FactorNietNullen(), 300u);
+  // The order: those first as given (a node given twice or outside the graph left to the
+  // dissection), then every other node once.
+  std::vector<std::size_t> gegeven = eerst;
+  gegeven.push_back(eerst.front());
+  gegeven.push_back(99);
+  const std::vector<std::size_t> volgorde = NestedDissectieNa(buren, gegeven);
+  ASSERT_EQ(volgorde.size(), buren.size());
+  EXPECT_TRUE(std::equal(eerst.begin(), eerst.end(), volgorde.begin()));
+  std::vector<std::size_t> gesorteerd = volgorde;
+  std::sort(gesorteerd.begin(), gesorteerd.end());
+  for (std::size_t i = 0; i < gesorteerd.size(); ++i) EXPECT_EQ(gesorteerd[i], i);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // with warping divided as the buckling division divides it keeps its torsional stiffness
 // w·G·It/L, every division is the system that the same splits of the input tables give,
 // node for node and element for element, and the map takes each element and inner node
-// back to the user's member and its place along it.
+// back to the user's member and its place along it. The sparse factor of a divided
+// tetrahedron, whose inner nodes and twist bubbles go first, fills in as the undivided
+// one plus each of those nodes' own terms.
 #include "solver3d/rekenmodel3d.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +21,11 @@
 #include "core/opnameshell.h"
 #include "dynamics/eigenfrequenties.h"
 #include "geometry/staafgeometrie.h"
+#include "numerics/ijlematrix.h"
+#include "numerics/lineairstelsel.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "solver3d/staafsplitsen3d.h"
+#include "stability/twistbubbels3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
@@ -235,6 +240,49 @@ TEST(RekenModel3D, KaartNaarDeStavenEnKnopenVanDeGebruiker) {
   a.Punten(1, plaats, knopen);
   EXPECT_TRUE(knopen.empty());
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(a.Knopen()[static_cast<std::size_t>(n - 1)].knoop, n);
+}
+
+TEST(RekenModel3D, BinnenknopenEerstGevenDeVullingVanHetOngedeeldeRaamwerk) {
+  // Six members between four nodes, every pair coupled: the factor of the frame as
+  // entered is full, 24 equations, 300 nonzeros in any order. Divided into 2, 3, 1, 2, 1
+  // and 3 elements (6 inner nodes, 12 elements, each with a twist bubble), every inner
+  // node or bubble eliminated first adds its own 6·7/2 terms and those of its two
+  // remaining neighbours, 2·36: 300 + 6·93 = 858, with the bubbles 858 + 12·93 = 1 974.
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Knoop(1, 3, 0);
+  b.Knoop(1, 1, 3);
+  const std::pair<int, int> staven[] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+  for (const auto& [i, j] : staven) b.Staaf(i, j, E, 8e7, A, I, I, I);
+  b.Inklemming(1);
+  RekenModel3D a(b.m);
+  const int delen[] = {2, 3, 1, 2, 1, 3};
+  for (int s = 1; s <= 6; ++s)
+    if (delen[s - 1] > 1) {
+      ASSERT_TRUE(a.DeelStaaf(s, delen[s - 1]));
+    }
+  auto vulling = [](const StijfheidsStelsel& s) -> std::uint64_t {
+    LineairStelsel ls(s.vrijheden, s.positie, s.Elementen());
+    StelselOpties o;
+    o.opslag = StelselOpslag::Ijl;
+    o.vrijGeheugen = std::uint64_t{1} << 40;
+    o.eerst = EerstTeElimineren(s);
+    if (!ls.KiesOpslag(BandBreedteAlle(s), o).Klaar() || !ls.Matrix()) return 0;
+    return static_cast<const IjleMatrix&>(*ls.Matrix()).FactorNietNullen();
+  };
+  OpnameShell shell;
+  const auto ingevoerd = BouwStijfheidsStelsel3D(RekenModel3D(b.m), b.m, RekenOpties{}, shell);
+  ASSERT_TRUE(ingevoerd);
+  EXPECT_EQ(vulling(*ingevoerd), 300u);
+  const auto gedeeld = BouwStijfheidsStelsel3D(a, b.m, RekenOpties{}, shell);
+  ASSERT_TRUE(gedeeld);
+  EXPECT_EQ(gedeeld->binnenKnopen.size(), 6u);
+  EXPECT_EQ(vulling(*gedeeld), 858u);
+  const TwistBubbelStelsel3D bubbels = BouwTwistBubbelStelsel3D(a, b.m, RekenOpties{}, shell);
+  ASSERT_TRUE(bubbels.stelsel);
+  EXPECT_EQ(bubbels.stelsel->binnenKnopen.size(), 18u);
+  EXPECT_EQ(vulling(*bubbels.stelsel), 1974u);
 }
 
 }  // namespace rekenmodel3d_test
