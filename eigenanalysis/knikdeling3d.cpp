@@ -340,7 +340,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
   // on fork supports): with its twist bubble the element errs in that mode by about
   // (k·h)⁴/1000 (10 % at k·h = π, 0.75 % at π/2), as in bending, so the same bound.
   const double grootsteKh = std::pow(800 * marge, 0.25), grootsteKhKip = grootsteKh;
-  const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen);
+  const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen, r.Rekenmodel.get());
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const std::size_t bi = static_cast<std::size_t>(b - 1);
     const double E = SE(m, b, SE3D::E), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);

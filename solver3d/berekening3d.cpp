@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "core/shell.h"
@@ -17,6 +18,7 @@
 #include "numerics/stelseldiagnose.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/lastkanalen3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "texts/foutbox.h"
@@ -31,17 +33,22 @@ Vec3 PuntBerekening3d(const std::vector<double>& v, std::size_t o = 0) {
   return {v[o], v[o + 1], v[o + 2]};
 }
 
-/// Everything of one member that the run needs, read once.
+/// Everything of one member that the run needs: its element of the analysis model and
+/// the load data formed from it.
 struct StaafBerekening3d {
-  bool geldig = false;  // both nodes exist and the member has a length
-  StaafGegevens3D s;
-  StaafGeometrie3D g;
+  explicit StaafBerekening3d(const RekenElement3D& e);
+  bool geldig;  // both nodes exist and the member has a length
+  const StaafGegevens3D& s;
+  const StaafGeometrie3D& g;
+  double Ip;    // the polar moment as the model holds it [L⁴]
   StaafLastGegevens3D last;
 };
 
 struct RunBerekening3d {
-  RunBerekening3d(const Model& mm, const RekenMeldingen& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
+  RunBerekening3d(const Model& mm, const RekenModel3D& aa, const RekenMeldingen& md, Resultaten3D& rr)
+      : m(mm), a(aa), meld(md), r(rr) {}
   const Model& m;
+  const RekenModel3D& a;  // undivided: element b is member b, node n node n
   const RekenMeldingen& meld;
   Resultaten3D& r;
   int N = 0, S = 0, B = 0;
@@ -57,7 +64,7 @@ struct RunBerekening3d {
     return 6 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + d;
   }
   std::array<std::size_t, 12> Vergelijkingen(int b) const {
-    const auto& sk = m.StaafKnopen[b - 1];
+    const auto& sk = a.Elementen()[static_cast<std::size_t>(b - 1)].knopen;
     std::array<std::size_t, 12> q{};
     for (int d = 0; d < 6; ++d) q[d] = Eq(sk[0], d), q[6 + d] = Eq(sk[1], d);
     return q;
@@ -67,20 +74,12 @@ struct RunBerekening3d {
   bool Stop(int i) const { return i % kKijkIntervalBerekening3d == 0 && meld.Afgebroken(); }
 };
 
-StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
-  StaafBerekening3d st;
-  StaafGegevens3D& s = st.s;
-  if (!LeesStaafGegevens3D(m, b, exc, s)) return st;
+StaafBerekening3d::StaafBerekening3d(const RekenElement3D& e) : geldig(e.geldig), s(e.s), g(e.g), Ip(e.Ip) {
+  if (!geldig) return;  // a member of no length adds nothing
   const StaafDoorsnede3D& d = s.doorsnede;
-  try {
-    st.g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, b);
-  } catch (const StaafZonderLengte3D&) {
-    return st;  // a member of no length adds nothing
-  }
-  st.geldig = true;
-  StaafLastGegevens3D& l = st.last;
-  l.L = st.g.L;
-  l.assen = st.g.assen;
+  StaafLastGegevens3D& l = last;
+  l.L = g.L;
+  l.assen = g.assen;
   l.vrij = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
   l.EA = d.E * d.A;
   l.EIy = d.E * d.Iy;
@@ -89,18 +88,17 @@ StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
   l.kz = s.opties.kz;
   l.PhiY = DwarskrachtParameter3D(d, l.L, s.opties, d.Iy, d.kappaY);
   l.PhiZ = DwarskrachtParameter3D(d, l.L, s.opties, d.Iz, d.kappaZ);
-  return st;
 }
 
-/// The polar moment of member b that turns the normal force into torsional stiffness.
-double PolairMomentBerekening3d(const Model& m, int b, const StaafDoorsnede3D& d) {
-  return PolairMoment3D(SE(m, b, SE3D::Ipolar), d.Iy, d.Iz);
+/// The polar moment of a member that turns the normal force into torsional stiffness.
+double PolairMomentBerekening3d(const StaafBerekening3d& st) {
+  return PolairMoment3D(st.Ip, st.s.doorsnede.Iy, st.s.doorsnede.Iz);
 }
 
 StaafStijfheid3D Stijfheid(const RunBerekening3d& run, std::size_t e) {
   const StaafBerekening3d& st = run.staven[e];
   if (run.pass && e < run.pass->Krachten.size())
-    return TweedeOrdeStaafStijfheid3D(st.s, PolairMomentBerekening3d(run.m, static_cast<int>(e) + 1, st.s.doorsnede),
+    return TweedeOrdeStaafStijfheid3D(st.s, PolairMomentBerekening3d(st),
                                       run.pass->Krachten[e]);
   Mat12 K = LokaleStaafStijfheid3D(st.s.doorsnede, st.g.L, st.s.opties);
   CondenseerVrijheden3D(K, st.last.vrij);
@@ -195,7 +193,7 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
     const GeometrischeKrachten3D& k = run.pass->Krachten[e];
     ZetBalkKolomVastVast3D(st.s, st.g.L, k.N, VerdeelOverKanalen3D({l}, st.g.L), t);
     if (st.last.vrij.Geen()) return t;
-    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(run.m, l.staaf, st.s.doorsnede), k, t);
+    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(st), k, t);
   };
   // The loads of one kind in every case, with the progress line `tekst` (0: none) first.
   const auto soort = [&](StaafLastSoort3D s, int tekst) {
@@ -241,7 +239,7 @@ class StaafElementen3D : public StelselElementen {
   explicit StaafElementen3D(const RunBerekening3d& run) : run_(run) {}
   std::size_t Aantal() const override { return run_.staven.size(); }
   bool DoetMee(std::size_t e) const override { return run_.staven[e].geldig; }
-  std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
+  std::array<int, 2> Knopen(std::size_t e) const override { return run_.a.Elementen()[e].knopen; }
   void Matrices(std::size_t e, double* K, double* KE) const override {
     const StaafStijfheid3D k = Stijfheid(run_, e);
     for (int i = 0; i < 12; ++i)
@@ -351,14 +349,14 @@ GrootsteVerplaatsingen3D BepaalGrootsteVerplaatsingen3D(const Model& m, const Re
   }
   for (int b = 1; b <= r.AantalStaven && b <= static_cast<int>(r.Geometrie.size()); ++b) {
     if (!(r.Geometrie[b - 1].L > 0)) continue;
-    StaafGegevens3D s;
-    if (!LeesStaafGegevens3D(m, b, r.Excentriciteiten3DAanwezig, s)) continue;
+    const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, r, b);
+    if (!s) continue;
     Vec12 u{};
     for (int e = 0; e < 2; ++e) {
       const auto d = r.Verplaatsing(slot, m.StaafKnopen[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e)]);
       std::copy(d.begin(), d.end(), u.begin() + 6 * e);
     }
-    const Vec12 eigen = EigenEindVerplaatsingen3D(s, u);
+    const Vec12 eigen = EigenEindVerplaatsingen3D(*s, u);
     for (int e = 0; e < 2; ++e)
       if (std::fabs(eigen[static_cast<std::size_t>(6 * e + RX)]) > g.torsie.waarde)
         g.torsie = {std::fabs(eigen[static_cast<std::size_t>(6 * e + RX)]), b, e};
@@ -377,6 +375,23 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
   return lijst;
 }
 
+std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const Resultaten3D& r, int b) {
+  return StaafGegevensVan3D(m, r.Rekenmodel.get(), b, r.Excentriciteiten3DAanwezig);
+}
+
+std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const RekenModel3D* a, int b, bool excentrisch) {
+  if (a && b >= 1 && b <= a->GebruikersStaven() && a->ElementenVan(b).size() == 1) {
+    const RekenElement3D& e = a->Elementen()[static_cast<std::size_t>(a->ElementenVan(b).front() - 1)];
+    const int N = a->GebruikersKnopen();
+    // The data were read when both nodes of the member lie in the model.
+    if (e.knopen[0] < 1 || e.knopen[0] > N || e.knopen[1] < 1 || e.knopen[1] > N) return std::nullopt;
+    return e.s;
+  }
+  StaafGegevens3D s;
+  if (!LeesStaafGegevens3D(m, b, excentrisch, s)) return std::nullopt;
+  return s;
+}
+
 bool AlfaCrGevraagd(const Model& m) {
   return AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
          (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
@@ -385,6 +400,12 @@ bool AlfaCrGevraagd(const Model& m) {
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten3D& uit, const StelselOpties& stelselOpties,
                           NietLineairePass3D* pass) {
+  return BerekenConstructie3D(m, nullptr, opties, shell, uit, stelselOpties, pass);
+}
+
+bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> rekenModel,
+                          const RekenOpties& opties, Shell& shell, Resultaten3D& uit,
+                          const StelselOpties& stelselOpties, NietLineairePass3D* pass) {
   uit = Resultaten3D{};
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
@@ -393,7 +414,12 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     return false;
   };
   try {
-    RunBerekening3d run{m, meld, uit};
+    if (!rekenModel) rekenModel = std::make_shared<const RekenModel3D>(m);
+    const RekenModel3D& a = *rekenModel;
+    if (a.AantalElementen() != a.GebruikersStaven() || a.AantalKnopen() != a.GebruikersKnopen() ||
+        a.GebruikersStaven() != std::max(m.AantalStaven, 0) || a.GebruikersKnopen() != std::max(m.AantalKnopen, 0))
+      throw std::logic_error("BerekenConstructie3D: the analysis model is divided or not the model's own");
+    RunBerekening3d run{m, a, meld, uit};
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear(), pass->InstabielKnoop = 0, pass->InstabielRichting = -1;
     // A pass of the non-linear iteration reports no instability: the iteration does.
@@ -415,8 +441,8 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     // 1. Node renumbering (shared with the 2D solver).
     meld.Regel(meld.T(3570));
     std::vector<std::array<int, 2>> staven;
-    for (int b = 1; b <= run.S; ++b) {
-      const auto sk = StaafKnopenVan(m, b);
+    for (const RekenElement3D& e : a.Elementen()) {
+      const auto sk = e.knopen;
       if (sk[0] >= 1 && sk[0] <= run.N && sk[1] >= 1 && sk[1] <= run.N) staven.push_back(sk);
     }
     const auto hernummerBegin = std::chrono::steady_clock::now();
@@ -427,12 +453,13 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
       return zonderResultaat();
 
-    // 2. Member data and geometry.
-    run.staven.resize(run.S);
+    // 2. Member data and geometry, from the analysis model; the results keep it.
+    uit.Rekenmodel = rekenModel;
+    run.staven.reserve(static_cast<std::size_t>(run.S));
     uit.Geometrie.resize(run.S);
     OmvangConstructie omvang;
     for (int b = 1; b <= run.S; ++b) {
-      run.staven[b - 1] = LeesStaaf(m, b, run.exc);
+      run.staven.emplace_back(a.Elementen()[static_cast<std::size_t>(b - 1)]);
       const StaafGeometrie3D& g = uit.Geometrie[b - 1] = run.staven[b - 1].g;
       omvang.Voeg(g.eindI.x, g.eindI.y, g.eindI.z);
       omvang.Voeg(g.eindJ.x, g.eindJ.y, g.eindJ.z);
@@ -494,7 +521,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
         const std::size_t e = static_cast<std::size_t>(b - 1);
         if (e < pass->Krachten.size() && run.staven[e].geldig)
           TelOpBerekening3d(run, b, m.NietLineairBasisBelastingGeval - 1,
-                            GedraaideDoorsnedeLast3D(run.staven[e].s, PolairMomentBerekening3d(run.m, b, run.staven[e].s.doorsnede),
+                            GedraaideDoorsnedeLast3D(run.staven[e].s, PolairMomentBerekening3d(run.staven[e]),
                                                      pass->Krachten[e]));
       }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <random>
 
@@ -17,6 +18,7 @@
 #include "model/sessie.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "numerics/lineairstelsel.h"
+#include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "support/afbrekendeshell.h"
 #include "support/dicht.h"
@@ -585,6 +587,42 @@ TEST(Berekening3D, OnstabieleConstructieGeeftMeldingEnGeenResultaat) {
                "numbering(3) Node 2, direction X.");
   EXPECT_TRUE(r.Verplaatsingen3D.empty());
   EXPECT_TRUE(r.StaafKrachten.empty());
+}
+
+TEST(Berekening3D, RekentOpHetOngedeeldeRekenmodelVanHetModel) {
+  // A cantilever on the analysis model its caller built: the tip deflection PL³/3EI, and
+  // the results keep that model. A divided analysis model, or one of another model, is
+  // refused with an internal error and no result.
+  constexpr double L = 4, P = 10;
+  ModelBouwer3D b;
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L, 0, 0);
+  b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, {0, 0, P, 0, 0, 0});
+  const auto eigen = std::make_shared<const RekenModel3D>(b.m);
+  {
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, eigen, {}, shell, r));
+    ExpectRel(r.Verplaatsing(0, n2)[2], P * L * L * L / (3 * E * Iy), 1e-9);
+    EXPECT_EQ(r.Rekenmodel, eigen);
+  }
+  auto gedeeld = std::make_shared<RekenModel3D>(b.m);
+  ASSERT_TRUE(gedeeld->DeelStaaf(1, 2));
+  ModelBouwer3D ander;
+  for (int k = 0; k < 3; ++k) ander.Knoop(k, 0, 0);
+  ander.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  ander.Staaf(2, 3, E, G, A, It, Iy, Iz);
+  const std::shared_ptr<const RekenModel3D> fout[] = {gedeeld, std::make_shared<const RekenModel3D>(ander.m)};
+  for (const auto& a : fout) {
+    OpnameShell shell;
+    Resultaten3D r;
+    EXPECT_FALSE(BerekenConstructie3D(b.m, a, {}, shell, r));
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_NE(shell.Berichten()[0].tekst.find("the analysis model is divided or not the model's own"), std::string::npos);
+    EXPECT_TRUE(r.Verplaatsingen3D.empty());
+    EXPECT_FALSE(r.Rekenmodel);
+  }
 }
 
 TEST(Berekening3D, ScharnierenOveralGeeftOnstabiel) {
