@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
+#include "geometry/staafdeling.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "numbers/format.h"
@@ -48,10 +50,10 @@ struct RunBerekening3d {
   RunBerekening3d(const Model& mm, const RekenModel3D& aa, const RekenMeldingen& md, Resultaten3D& rr)
       : m(mm), a(aa), meld(md), r(rr) {}
   const Model& m;
-  const RekenModel3D& a;  // undivided: element b is member b, node n node n
+  const RekenModel3D& a;  // element e is slot e − 1; the user's nodes come first
   const RekenMeldingen& meld;
   Resultaten3D& r;
-  int N = 0, S = 0, B = 0;
+  int N = 0, NG = 0, S = 0, B = 0;  // nodes, the user's nodes among them, elements, base cases
   std::size_t nE = 0;
   double f = 1.0;  // load factor
   bool exc = false;
@@ -166,18 +168,124 @@ Vec12 TermenBerekening3d(const StaafLastGegevens3D& g, const StaafLast3D& l) {
   return {};
 }
 
+/// The length and axes of user member b: of its element, or of a divided member the line
+/// from its first element's end I to its last element's end J with the first's axes.
+StaafLigging3D LiggingVanStaaf3D(const RunBerekening3d& run, int b) {
+  const std::vector<int>& el = run.a.ElementenVan(b);
+  const StaafBerekening3d& eerste = run.staven[static_cast<std::size_t>(el.front() - 1)];
+  if (!eerste.geldig) return {};
+  StaafLigging3D l = StaafLigging(eerste.g);
+  if (el.size() > 1) {
+    const Vec3 d = run.staven[static_cast<std::size_t>(el.back() - 1)].g.eindJ - eerste.g.eindI;
+    l.L = std::hypot(d.x, d.y, d.z);
+  }
+  return l;
+}
+
+/// The directions of a load on element `e` in its own axes (the load's values stay).
+void RichtingenOpElement3D(StaafLast3D& l, const StaafLigging3D& e) {
+  switch (l.soort) {
+    case StaafLastSoort3D::EigenGewicht: {
+      const Vec3 r = (1.0 / l.gewicht) * l.verdeeld.qI;
+      l.u[0] = {Dot(e.x, r), Dot(e.y, r), Dot(e.z, r)};
+      break;
+    }
+    case StaafLastSoort3D::Verdeeld:
+      for (int d = 0; d < 3; ++d) l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(e, d, l.verdeeld.globaal);
+      break;
+    case StaafLastSoort3D::Punt:
+      l.u[static_cast<std::size_t>(l.punt.richting)] = LokaleLastRichting3D(e, l.punt.richting, l.punt.globaal);
+      break;
+    case StaafLastSoort3D::Willekeurig:
+      l.u[static_cast<std::size_t>(l.willekeurig.richting)] =
+          LokaleLastRichting3D(e, l.willekeurig.richting, l.willekeurig.globaal);
+      break;
+    case StaafLastSoort3D::Temperatuur: break;
+  }
+}
+
+/// The load `l` of a divided member on its elements, as splits of the member at its
+/// division points divide it (solver3d/staafsplitsen3d.h): each split cuts the rest of the
+/// load at one element's length off its front. Distributed loads are divided at the split,
+/// self weight and temperature repeated, a point load beyond the split moves on, an
+/// arbitrary load is cut there (a part with no value left out). Appends the parts to `uit`.
+void LastOpElementen3D(const RunBerekening3d& run, const StaafLast3D& l, std::vector<StaafLast3D>& uit) {
+  const std::vector<int>& el = run.a.ElementenVan(l.staaf);
+  const double L = LiggingVanStaaf3D(run, l.staaf).L, h = L / static_cast<double>(el.size());
+  std::optional<StaafLast3D> rest = l;
+  auto voeg = [&](StaafLast3D deel, int e) {
+    if (deel.soort == StaafLastSoort3D::Willekeurig &&
+        std::none_of(deel.willekeurig.punten.begin(), deel.willekeurig.punten.end(),
+                     [](const PolyPunt3D& p) { return p.q != 0.0; }))
+      return;
+    deel.staaf = e;
+    RichtingenOpElement3D(deel, StaafLigging(run.staven[static_cast<std::size_t>(e - 1)].g));
+    uit.push_back(std::move(deel));
+  };
+  for (std::size_t j = 0; j < el.size() && rest; ++j) {
+    if (j + 1 == el.size()) {
+      voeg(*rest, el[j]);
+      break;
+    }
+    const double Lrest = L - static_cast<double>(j) * h;
+    StaafLast3D deel = *rest;
+    switch (rest->soort) {
+      case StaafLastSoort3D::EigenGewicht:
+      case StaafLastSoort3D::Temperatuur: break;
+      case StaafLastSoort3D::Verdeeld: {
+        const Vec3 q1 = rest->verdeeld.qI, q2 = rest->verdeeld.qJ;
+        const Vec3 qs = q1 + (h / Lrest) * (q2 - q1);
+        deel.verdeeld.qJ = qs;
+        rest->verdeeld.qI = qs;
+        break;
+      }
+      case StaafLastSoort3D::Punt:
+        if (rest->punt.a > h) {
+          rest->punt.a -= h;
+          continue;
+        }
+        rest.reset();
+        break;
+      case StaafLastSoort3D::Willekeurig: {
+        std::vector<LastPunt> pt;
+        for (const PolyPunt3D& p : rest->willekeurig.punten) pt.push_back({p.x, p.q});
+        const GeknipteLast g = KnipLast(pt, h);
+        deel.willekeurig.punten.clear();
+        for (const LastPunt& p : g.eerste) deel.willekeurig.punten.push_back({p.x, p.q});
+        if (g.tweede.empty()) {
+          rest.reset();
+        } else {
+          rest->willekeurig.punten.clear();
+          for (const LastPunt& p : g.tweede) rest->willekeurig.punten.push_back({p.x, p.q});
+        }
+        if (deel.willekeurig.punten.empty()) continue;
+        break;
+      }
+    }
+    voeg(std::move(deel), el[j]);
+  }
+}
+
 /// Load realisation of every base case (barloads/staaflasten3d.h), kind by kind over the
 /// cases in the order of `kStaafLastSoorten3D`: self weight (case 1 only), distributed,
-/// temperature, point and arbitrary member loads. False when the user asked to stop.
+/// temperature, point and arbitrary member loads; the loads of a divided member on its
+/// elements. False when the user asked to stop.
 bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   const Model& m = run.m;
-  const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
-      m,
-      [&](int b) {
-        const StaafBerekening3d& st = run.staven[static_cast<std::size_t>(b - 1)];
-        return st.geldig ? StaafLigging(st.g) : StaafLigging3D{};
-      },
-      run.f);
+  GerealiseerdeLasten3D lasten =
+      RealiseerStaafLasten3D(m, [&](int b) { return LiggingVanStaaf3D(run, b); }, run.f);
+  if (run.a.AantalElementen() != run.a.GebruikersStaven())
+    for (std::vector<StaafLast3D>& lijst : lasten.Gevallen) {
+      std::vector<StaafLast3D> op;
+      op.reserve(lijst.size());
+      for (const StaafLast3D& l : lijst) {
+        if (l.staaf >= 1 && l.staaf <= run.a.GebruikersStaven() && run.a.ElementenVan(l.staaf).size() > 1)
+          LastOpElementen3D(run, l, op);
+        else
+          op.push_back(l);
+      }
+      lijst = std::move(op);
+    }
   // The local terms of one load. In a second-order pass the member held at both ends
   // carries its loads across it as the beam-column under its normal force does, and a
   // member with released ends hands them on as its second-order matrix condenses them
@@ -351,9 +459,13 @@ GrootsteVerplaatsingen3D BepaalGrootsteVerplaatsingen3D(const Model& m, const Re
     if (!(r.Geometrie[b - 1].L > 0)) continue;
     const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, r, b);
     if (!s) continue;
+    // The member's nodes as the run numbered them (of a divided model: the element's).
+    const std::array<int, 2> knopen = r.Rekenmodel && b <= r.Rekenmodel->AantalElementen()
+                                          ? r.Rekenmodel->Elementen()[static_cast<std::size_t>(b - 1)].knopen
+                                          : m.StaafKnopen[static_cast<std::size_t>(b - 1)];
     Vec12 u{};
     for (int e = 0; e < 2; ++e) {
-      const auto d = r.Verplaatsing(slot, m.StaafKnopen[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e)]);
+      const auto d = r.Verplaatsing(slot, knopen[static_cast<std::size_t>(e)]);
       std::copy(d.begin(), d.end(), u.begin() + 6 * e);
     }
     const Vec12 eigen = EigenEindVerplaatsingen3D(*s, u);
@@ -376,7 +488,16 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
 }
 
 std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const Resultaten3D& r, int b) {
-  return StaafGegevensVan3D(m, r.Rekenmodel.get(), b, r.Excentriciteiten3DAanwezig);
+  const RekenModel3D* a = r.Rekenmodel.get();
+  if (a && a->AantalElementen() != a->GebruikersStaven()) {
+    // A run on a divided model: its members are the elements.
+    if (b < 1 || b > a->AantalElementen()) return std::nullopt;
+    const RekenElement3D& e = a->Elementen()[static_cast<std::size_t>(b - 1)];
+    const int N = a->AantalKnopen();
+    if (e.knopen[0] < 1 || e.knopen[0] > N || e.knopen[1] < 1 || e.knopen[1] > N) return std::nullopt;
+    return e.s;
+  }
+  return StaafGegevensVan3D(m, a, b, r.Excentriciteiten3DAanwezig);
 }
 
 std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const RekenModel3D* a, int b, bool excentrisch) {
@@ -416,9 +537,8 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
   try {
     if (!rekenModel) rekenModel = std::make_shared<const RekenModel3D>(m);
     const RekenModel3D& a = *rekenModel;
-    if (a.AantalElementen() != a.GebruikersStaven() || a.AantalKnopen() != a.GebruikersKnopen() ||
-        a.GebruikersStaven() != std::max(m.AantalStaven, 0) || a.GebruikersKnopen() != std::max(m.AantalKnopen, 0))
-      throw std::logic_error("BerekenConstructie3D: the analysis model is divided or not the model's own");
+    if (a.GebruikersStaven() != std::max(m.AantalStaven, 0) || a.GebruikersKnopen() != std::max(m.AantalKnopen, 0))
+      throw std::logic_error("BerekenConstructie3D: the analysis model is not the model's own");
     RunBerekening3d run{m, a, meld, uit};
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear(), pass->InstabielKnoop = 0, pass->InstabielRichting = -1;
@@ -430,8 +550,9 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
       pass->InstabielCode = code;
       pass->InstabielKnoop = knoop, pass->InstabielRichting = richting;
     };
-    run.N = uit.AantalKnopen = m.AantalKnopen;
-    run.S = uit.AantalStaven = m.AantalStaven;
+    run.N = uit.AantalKnopen = a.AantalKnopen();
+    run.NG = a.GebruikersKnopen();
+    run.S = uit.AantalStaven = a.AantalElementen();
     run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
     uit.AantalCombinaties = m.AantalCombinaties;
     run.nE = 6 * static_cast<std::size_t>(run.N);
@@ -501,7 +622,7 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     for (int c = 0; c < run.B; ++c) {
       const auto& kb = m.KnoopBelastingen[c];
-      for (int n = 1; n <= run.N; ++n)
+      for (int n = 1; n <= run.NG; ++n)
         for (int d = 0; d < 6; ++d) run.rhs[c][run.Eq(n, d)] = run.f * kb[6 * static_cast<std::size_t>(n - 1) + d];
     }
     const std::size_t S12 = 12 * static_cast<std::size_t>(run.S);
@@ -535,10 +656,10 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
     std::vector<const std::array<double, 7>*> veer(run.N + 1, nullptr);
     for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
       const int n = m.VerendeKnopen.KnNr[static_cast<std::size_t>(i)];
-      if (n >= 1 && n <= run.N) veer[n] = &m.VerendeKnopen.Veerstijfh[i];
+      if (n >= 1 && n <= run.NG) veer[n] = &m.VerendeKnopen.Veerstijfh[i];
     }
     std::vector<Randvoorwaarde> steun(run.nE);
-    for (int n = 1; n <= run.N; ++n)
+    for (int n = 1; n <= run.NG; ++n)
       for (int d = 0; d < 6; ++d) {
         const double v = Oplegging(m, n, d);
         Randvoorwaarde& r = steun[run.Eq(n, d)];
@@ -612,7 +733,7 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
     // 12. Support reactions: the end forces at a supported node (global axes, offset
     //     moments included) minus its applied node loads.
     std::vector<bool> gesteund(run.N + 1, false);
-    for (int n = 1; n <= run.N; ++n)
+    for (int n = 1; n <= run.NG; ++n)
       for (int d = 0; d < 6; ++d)
         gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, d)) ||
                       (veer[n] && (*veer[n])[d + 1] != 0.0);
@@ -623,7 +744,7 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
       std::vector<std::array<double, 6>>& R = uit.OplegReacties3D[slot];
       const std::vector<double> som = stelsel.KnoopSommen(uit.StaafKrachten[slot], gesteund);
-      for (int n = 1; n <= run.N; ++n) {
+      for (int n = 1; n <= run.NG; ++n) {
         if (!gesteund[n]) continue;
         for (int d = 0; d < 6; ++d) {
           R[n - 1][d] = som[6 * static_cast<std::size_t>(n - 1) + d];

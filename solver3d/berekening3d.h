@@ -151,7 +151,7 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s);
 
 /// Member b's data as the run of `r` took them: from the analysis model of the results
-/// when they keep one that holds the member undivided, else as LeesStaafGegevens3D reads
+/// when they keep one (of a divided model: element b), else as LeesStaafGegevens3D reads
 /// them from `m` (with the results' choice of offsets). None when a node number of the
 /// member lies outside the model.
 std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const Resultaten3D& r, int b);
@@ -192,10 +192,14 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
                           Resultaten3D& uit, const StelselOpties& stelsel = {},
                           NietLineairePass3D* pass = nullptr);
 /// The same run on the analysis model `rekenModel` of `m`, built once by the caller (the
-/// passes of an iteration share it; null: built here): the members' data and geometry come
-/// from it, the loads, supports, springs and options from `m`, and the results keep it.
-/// It must be `m`'s model as entered, undivided (element b member b): any other is refused
-/// with an internal error, no result.
+/// passes of an iteration share it; null: built here): the elements' data and geometry
+/// come from it, the loads, supports, springs and options from `m`, and the results keep
+/// it. A divided model (RekenModel3D::Deel) is solved element for element and node for
+/// node, numbered as the same splits of the tables number them (solver3d/staafsplitsen3d.h),
+/// every member load cut onto its member's elements as those splits divide it; its inner
+/// nodes are free and carry no load, and the results' members are its elements. An analysis
+/// model of another model (other counts of the user's nodes or members) is refused with an
+/// internal error, no result.
 bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> rekenModel,
                           const RekenOpties& opties, Shell& shell, Resultaten3D& uit,
                           const StelselOpties& stelsel = {}, NietLineairePass3D* pass = nullptr);
