@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "calculation/eigenfrequentieweg.h"
@@ -90,7 +91,8 @@ LedenKrachten KrachtenVanLeden(const RekenModel3D& a, const AardbevingResultaten
 
 }  // namespace
 
-void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling) {
+void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling,
+                                    const RekenModel3D* ingevoerd) {
   const int S = m.AantalStaven;
   // The forces of the elements; a divided member takes its end I from its first element
   // and its end J from its last (one line, so one set of local axes): the inertia of the
@@ -126,7 +128,8 @@ void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, con
     const std::size_t i = static_cast<std::size_t>(b - 1);
     if (knopen[i][0] == 0) continue;
     StaafGegevens3D g;
-    LeesStaafGegevens3D(m, b, exc, g);
+    g.nummer = b;
+    if (const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, ingevoerd, b, exc)) g = *s;
     const LokaleAssen3D assen = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, b).assen;
     const std::array<double, 12> l = r.GevalKrachten(b);
     for (std::size_t blok = 0; blok < 4; ++blok) {
@@ -261,14 +264,16 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     meld.Regel("*** " + meld.T(4673));
     aardbeving_ = std::make_shared<AardbevingResultaten>(std::move(respons));
     aardbeving_->Deling = {eigen_->grootsteDeling, eigen_->analyses, eigen_->geconvergeerd};
-    BerekenAardbevingStaafkrachten(ms, *aardbeving_, &deling);
+    // The frame as entered, once: the axes of the earthquake case and the ordinary run.
+    const auto reken = std::make_shared<const RekenModel3D>(m);
+    BerekenAardbevingStaafkrachten(ms, *aardbeving_, &deling, reken.get());
     meld.Regel("--- " + meld.T(4786));
     meld.Regel(" ");
     meld.Regel("*** " + meld.T(4787));
     if (meld.Afgebroken()) return false;
     // 4. The ordinary run of the base cases; the earthquake case joins the combinations.
     resultaten_ = std::make_shared<Resultaten3D>();
-    if (!BerekenConstructie3D(m, opties, k.shell, *resultaten_)) {
+    if (!BerekenConstructie3D(m, reken, opties, k.shell, *resultaten_)) {
       resultaten_.reset();
       return false;
     }

@@ -34,8 +34,11 @@ inline constexpr int kModeGrens = 120;
 /// `r.Vormen` and `r.UTotAardbeving` filled by BerekenModaleRespons). With `deling` the
 /// modes are those of its division of `m` (its analysis model, or a divided copy of the
 /// tables): a member's end forces are those of its
-/// first and last element, and the node results are cut back to the nodes of `m`.
-void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling = nullptr);
+/// first and last element, and the node results are cut back to the nodes of `m`. The
+/// members' axes of the earthquake case come from `ingevoerd`, the analysis model of a
+/// model with the geometry of `m` as entered, when given, else from `m`.
+void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling = nullptr,
+                                    const RekenModel3D* ingevoerd = nullptr);
 
 /// Adds the earthquake share to every combination slot of `s` that names the earthquake
 /// case (`Aardbeving.Belastinggeval`), with the factor of that entry: displacements,

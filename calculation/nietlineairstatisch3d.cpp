@@ -12,6 +12,7 @@
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "texts/localizer.h"
 
 namespace {
@@ -25,8 +26,9 @@ std::string Getal3D(const char* vorm, double x) {
 /// The passes of the iteration as runs of BerekenConstructie3D.
 class SolverPassen3D : public PassRekenaar3D {
  public:
-  SolverPassen3D(const RekenOpties& opties, Shell& shell, StelselHergebruik& hergebruik)
-      : opties_(opties), shell_(shell) {
+  SolverPassen3D(const RekenOpties& opties, Shell& shell, StelselHergebruik& hergebruik,
+                 std::shared_ptr<const RekenModel3D> rekenModel)
+      : opties_(opties), shell_(shell), rekenModel_(std::move(rekenModel)) {
     stelsel_.hergebruik = &hergebruik;
   }
 
@@ -44,7 +46,7 @@ class SolverPassen3D : public PassRekenaar3D {
     RekenOpties o = opties_;
     o.Form42Tonen = opties_.Form42Tonen && v.Regels;
     auto r = std::make_shared<Resultaten3D>();
-    if (!BerekenConstructie3D(m, o, shell_, *r, stelsel_, &pass)) {
+    if (!BerekenConstructie3D(m, rekenModel_, o, shell_, *r, stelsel_, &pass)) {
       uit.Instabiel = pass.Instabiel;
       uit.Code = pass.InstabielCode;
       uit.InstabielKnoop = pass.InstabielKnoop, uit.InstabielRichting = pass.InstabielRichting;
@@ -67,14 +69,13 @@ class SolverPassen3D : public PassRekenaar3D {
       const Vec12 l = r->EindKrachtenLokaal(NL, b);
       std::copy(l.begin(), l.end(), uit.F[b - 1].begin());
       uit.LangsteStaaf = std::max(uit.LangsteStaaf, r->Geometrie[b - 1].L);
-      StaafGegevens3D s;
-      if (!LeesStaafGegevens3D(m, b, r->Excentriciteiten3DAanwezig, s)) continue;
+      const RekenElement3D& e = rekenModel_->Elementen()[static_cast<std::size_t>(b - 1)];
       Vec12 u{};
-      for (int e = 0; e < 2; ++e) {
-        const auto d = r->Verplaatsing(NL, m.StaafKnopen[b - 1][e]);
-        std::copy(d.begin(), d.end(), u.begin() + 6 * e);
+      for (int k = 0; k < 2; ++k) {
+        const auto d = r->Verplaatsing(NL, e.knopen[static_cast<std::size_t>(k)]);
+        std::copy(d.begin(), d.end(), u.begin() + 6 * k);
       }
-      const Vec12 eigen = EigenEindVerplaatsingen3D(s, u);
+      const Vec12 eigen = EigenEindVerplaatsingen3D(e.s, u);
       uit.Phi[b - 1] = {eigen[RX], eigen[6 + RX]};
     }
     const GrootsteWaarde3D t = BepaalGrootsteVerplaatsingen3D(m, *r, NL).translatie;
@@ -89,6 +90,7 @@ class SolverPassen3D : public PassRekenaar3D {
  private:
   RekenOpties opties_;
   Shell& shell_;
+  std::shared_ptr<const RekenModel3D> rekenModel_;  // of the road's model, shared by every pass
   StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
   std::shared_ptr<Resultaten3D> laatste_;
   bool eerstePas_ = false;
@@ -118,7 +120,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   RekenOpties opties = OptiesVoor(k);
   opties.Form42Tonen = opties.Form42Tonen && regels;
   const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
-  SolverPassen3D passen(opties, k.shell, hergebruik_);
+  SolverPassen3D passen(opties, k.shell, hergebruik_, rekenModel_);
   const IteratieAfloop a = BerekenIteratief3D(kopie_, passen, meld, staat_);
   if (a != IteratieAfloop::Klaar) {
     if (a == IteratieAfloop::Bezweken) bezwijking_ = staat_.Bezwijking, bezwijkFactor_ = factor;
@@ -147,6 +149,9 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
                  "there is no such base load case.");
     return false;
   }
+  // The members' data do not change with the load factor: one analysis model serves every
+  // pass of every run.
+  rekenModel_ = std::make_shared<const RekenModel3D>(m);
   k.shell.Voortgang(T(3873) + std::to_string(m.NietLineairBasisBelastingGeval));
   auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal3D("%9.6f", f)); };
   if (!m.BezwijkBerekeningNietLineair) {

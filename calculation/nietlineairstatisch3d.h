@@ -17,6 +17,8 @@
 #include "nonlinear/nietlineair3d.h"
 #include "numerics/lineairstelsel.h"
 
+class RekenModel3D;
+
 class NietLineairStatisch3D : public RekenWeg {
  public:
   /// The design optimisation.
@@ -38,6 +40,8 @@ class NietLineairStatisch3D : public RekenWeg {
   RunAfloop Run(const RekenKader& k, double factor, bool regels);
 
   Model kopie_;
+  /// The analysis model of `kopie_`, built once a calculation for all its runs and passes.
+  std::shared_ptr<const RekenModel3D> rekenModel_;
   NietLineairStaat3D staat_;
   std::shared_ptr<Resultaten3D> resultaten_;
   /// The system matrix that the passes of the runs share (let go when Bereken ends).

@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "barloads/staaflasten3d.h"
@@ -175,12 +176,11 @@ bool KrachtenUitEvenwicht3D(const Model& m, const Resultaten3D& r, const KnikDel
   if (m.AantalStaven > r.AantalStaven || r.Geometrie.size() < static_cast<std::size_t>(std::max(m.AantalStaven, 0)))
     return false;
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  const bool exc = Excentriciteiten3DAanwezig(m);
   // A bedded member carries part of its load on the bedding along it.
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (d.elementen[static_cast<std::size_t>(b - 1)].size() < 2) continue;
-    StaafGegevens3D g;
-    if (!LeesStaafGegevens3D(m, b, exc, g) || g.opties.ky > 0 || g.opties.kz > 0) return false;
+    const std::optional<StaafGegevens3D> g = StaafGegevensVan3D(m, r, b);
+    if (!g || g->opties.ky > 0 || g->opties.kz > 0) return false;
   }
   const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
       m, [&r](int b) { return StaafLigging(r.Geometrie[static_cast<std::size_t>(b - 1)]); }, BelastingFactor(m));
@@ -340,7 +340,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
   // on fork supports): with its twist bubble the element errs in that mode by about
   // (k·h)⁴/1000 (10 % at k·h = π, 0.75 % at π/2), as in bending, so the same bound.
   const double grootsteKh = std::pow(800 * marge, 0.25), grootsteKhKip = grootsteKh;
-  const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen);
+  const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen, r.Rekenmodel.get());
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const std::size_t bi = static_cast<std::size_t>(b - 1);
     const double E = SE(m, b, SE3D::E), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);
@@ -608,25 +608,23 @@ class KnikDelingProbleem : public DelingsProbleem {
     meld_.Regel(meld_.T(9322) + std::to_string(grootste));
     // The division is one of the analysis model. The forces along the members by
     // equilibrium from the static results given, or where those cannot give them (bedding,
-    // a second-order run) from a quiet static run of the same division of a copy of the
-    // tables with their loads.
+    // a second-order run) from a quiet static run of the divided analysis model, each
+    // member's loads cut onto its elements.
     deling_ = std::make_unique<KnikDeling3D>(DeelRekenModelKnik3D(*ingevoerd_, delen_));
     levendStatisch_ = std::make_unique<Resultaten3D>();
     Resultaten3D& rd = *levendStatisch_;
     const bool evenwicht = KrachtenUitEvenwicht3D(m_, r_, *deling_, slots_, huidig_.krachten);
     if (!evenwicht) {
-      const KnikDeling3D kopie = DeelStavenKnik3D(m_, delen_);
       RekenOpties stil = opties_;
       stil.Form42Tonen = false;
       stil.GeluidBoodschap = false;
       StilleShell stilleShell;
-      if (!BerekenConstructie3D(kopie.model, stil, stilleShell, rd)) {
-        // The model's own run went through: the copy's fails for its size.
+      if (!BerekenConstructie3D(m_, deling_->reken, stil, stilleShell, rd)) {
+        // The model's own run went through: the division's fails for its size.
         if (meld_.Afgebroken()) throw EigenAfgebroken();
         throw KnikFout(meld_.T(563));
       }
-      for (std::size_t q = 0; q < Q_; ++q)
-        huidig_.krachten.push_back(KrachtenNaarDeling(kopie, KrachtenLangsStaven(m_, r_, kopie, rd, slots_[q]), *deling_));
+      for (std::size_t q = 0; q < Q_; ++q) huidig_.krachten.push_back(KrachtenLangsStaven(m_, r_, *deling_, rd, slots_[q]));
     }
     huidig_.reken = deling_->reken.get();
     huidig_.elementen = deling_->elementen;

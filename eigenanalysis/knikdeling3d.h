@@ -92,11 +92,11 @@
 // its member's loads on its part (VeldMomentenVanDelen3D), the element a simple beam under
 // them. Where equilibrium alone cannot give the forces (a member on bedding, a
 // second-order result, the earthquake case, end forces at J that do not follow from those
-// at I), a copy of the tables divided the same way, with every member load going with its
-// part, is solved by a linear static run, quiet (whatever it would say, the run of the
-// model has said); its forces are set to those of the static results given at the member's
-// two ends (the difference at each end spread linearly along the member) and taken over
-// member by member onto the elements of the division.
+// at I), the divided analysis model itself is solved by a linear static run, every member
+// load cut onto its elements as a split of the tables divides it, quiet (whatever it would
+// say, the run of the model has said); its forces are set to those of the static results
+// given at the member's two ends (the difference at each end spread linearly along the
+// member).
 //
 // The user's model is never changed. Results: the factors, the modes at the user's nodes
 // (scaled there) and at the inner points.

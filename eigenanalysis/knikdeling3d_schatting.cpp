@@ -106,20 +106,18 @@ bool MaakDubbeleDeling(const Model& m, const Resultaten3D& r, const std::vector<
   if (!u.s) return false;
   std::vector<int> dubbel(S);
   for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
-  // A division of the analysis model; a copy of the tables with its loads only for a
-  // static run of it, where equilibrium alone cannot give the forces.
+  // A division of the analysis model, and a static run of it, each member's loads cut onto
+  // its elements, where equilibrium alone cannot give the forces.
   u.fijn = DeelRekenModelKnik3D(*d.ingevoerd, dubbel);
   if (!KrachtenUitEvenwicht3D(m, r, u.fijn, slots, u.krachten)) {
-    const KnikDeling3D kopie = DeelStavenKnik3D(m, dubbel);
     Resultaten3D rFijn;
-    if (!BerekenConstructie3D(kopie.model, zonderHernummering, stil, rFijn)) {
+    if (!BerekenConstructie3D(m, u.fijn.reken, zonderHernummering, stil, rFijn)) {
       if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
       return false;
     }
     u.krachten.assign(slots.size(), {});
     for (const KnikModus& k : f)
-      if (u.krachten[k.slot].empty())
-        u.krachten[k.slot] = KrachtenNaarDeling(kopie, KrachtenLangsStaven(m, r, kopie, rFijn, slots[k.slot]), u.fijn);
+      if (u.krachten[k.slot].empty()) u.krachten[k.slot] = KrachtenLangsStaven(m, r, u.fijn, rFijn, slots[k.slot]);
   }
   u.s2 = BouwStijfheidsStelsel3D(*u.fijn.reken, m, zonderHernummering, stil);
   if (!u.s2) return false;

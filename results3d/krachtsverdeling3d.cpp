@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/tabelelement.h"
-#include "design/hout/houtfactor.h"
 #include "earthquake/modaal.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
@@ -347,15 +346,12 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   for (double& f : F) f *= factor;
   const double NJ = F[6], VyJ = F[7], VzJ = F[8], MxJ = F[9], MyJ = F[10], MzJ = F[11];
 
-  // Bedding of the two bending planes: the last row that names the bar counts.
-  double ky = 0, kz = 0;
-  if (BeddingAanwezig(m))
-    for (int k = 0; k < m.AantalBeddingStaven; ++k)
-      if (m.Bedding.BeddingStaafNr[k] == b) {
-        const auto& rij = m.Bedding.BeddingGrootte[k];
-        ky = rij[1];
-        kz = Elem(rij, 2);  // a row a plane drawing made holds no z column
-      }
+  // The bar's data as the run took them: its section, hinges and the bedding of its two
+  // bending planes.
+  const std::optional<StaafGegevens3D> gegevens = StaafGegevensVan3D(m, r, b);
+  if (!gegevens) return MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+  const StaafGegevens3D& s = *gegevens;
+  const double ky = s.opties.ky, kz = s.opties.kz;
   const bool beddingY = ky > 0, beddingZ = kz > 0;
   v.OpBedding = v.OpBedding || beddingY || beddingZ;
 
@@ -403,9 +399,6 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   if (static_cast<std::size_t>(b) <= r.TweedeOrdeNormaalKracht.size()) {
     v.TweedeOrde = true;
     const double N0 = r.TweedeOrdeNormaalKracht[static_cast<std::size_t>(b - 1)];
-    StaafGegevens3D s;
-    if (!LeesStaafGegevens3D(m, b, r.Excentriciteiten3DAanwezig, s))
-      return MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
     // The end displacements of this case in the bar's axes, times the combination factor
     // (the translations carried over the offsets).
     const std::array<double, 12> u = EindVerplaatsingen3D(m, r, b, BelastingKeuze3D::Basis(geval));
@@ -458,8 +451,7 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
 
   // The planes on bedding: the exact beam on Winkler bedding.
   if (beddingY || beddingZ) {
-    double E = SE(m, b, SE3D::E);
-    E = RekenModulusHout(m, b, E);
+    const double E = s.doorsnede.E;
     // Temperature acts on every piece alike (the bedding takes no part in it).
     double Ty = 0, Tz = 0, alfa = 0;
     for (const StaafLast3D& l : gevalLasten)
@@ -467,7 +459,7 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
         Ty = l.f * l.temperatuur.Ty, Tz = l.f * l.temperatuur.Tz, alfa = l.temperatuur.alfa;
     std::vector<double> V(static_cast<std::size_t>(n) + 1), mom(V.size()), w(V.size());
     if (beddingY) {
-      const double EI = E * SE(m, b, SE3D::Iz), MT = EI * alfa * Ty;
+      const double EI = E * s.doorsnede.Iz, MT = EI * alfa * Ty;
       if (!BeddingVlak(EI, ky, xs, lasten[KY], {F[1], F[5], F[7], F[11]}, {0, -MT, 0, MT}, V, mom, w))
         return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
       for (std::size_t i = 0; i < V.size(); ++i) {
@@ -478,7 +470,7 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
     }
     if (beddingZ) {
       // In this plane θ = dw/dx = −ry: moments in the sense of θ are −My.
-      const double EI = E * SE(m, b, SE3D::Iy), MT = EI * alfa * Tz;
+      const double EI = E * s.doorsnede.Iy, MT = EI * alfa * Tz;
       if (!BeddingVlak(EI, kz, xs, lasten[KZ], {F[2], -F[4], F[8], -F[10]}, {0, MT, 0, -MT}, V, mom, w))
         return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
       for (std::size_t i = 0; i < V.size(); ++i) {

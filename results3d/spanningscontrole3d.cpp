@@ -304,18 +304,19 @@ Wringing3D WringingVanStaaf(const Model& m, const Resultaten3D& r, int staaf, Ho
   const std::size_t s = static_cast<std::size_t>(staaf - 1);
   const bool vorm = !m.StEig.AndersGevormdType[s] &&
                     (m.StEig.EC3IofHDoorsnede[s] || m.StEig.EC3UVormigeDoorsnede[s]);
-  const char code = m.StEig.WelvingZijde[s];
+  // The bar's section and warping as the run took them (E after the timber rule).
+  const std::optional<StaafGegevens3D> gegevens = StaafGegevensVan3D(m, r, staaf);
+  if (!gegevens) return {};
+  const char code = gegevens->opties.welvingZijde;
+  const StaafDoorsnede3D& d = gegevens->doorsnede;
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
-  if (!vorm || code == 'F' || code == 'f' || !(SE(m, staaf, SE3D::Iw) > 0) || !f) return {};
+  if (!vorm || code == 'F' || code == 'f' || !(d.Iw > 0) || !f) return {};
   if (staaf < 1 || staaf > r.AantalStaven || static_cast<std::size_t>(staaf) > r.Geometrie.size())
     throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the results");
   const std::array<double, 2> phi = hoeken(r.Geometrie[s].assen.x);
   const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;
-  double E = SE(m, staaf, SE3D::E);
-  E = RekenModulusHout(m, staaf, E);
-  return WringingMetWelving(code, phi[0], phi[1], r.Geometrie[s].L * fl, E * f->Spanning,
-                            SE(m, staaf, SE3D::G) * f->Spanning, SE(m, staaf, SE3D::It) * fl4,
-                            SE(m, staaf, SE3D::Iw) * fl4 * fl2);
+  return WringingMetWelving(code, phi[0], phi[1], r.Geometrie[s].L * fl, d.E * f->Spanning, d.G * f->Spanning,
+                            d.It * fl4, d.Iw * fl4 * fl2);
 }
 
 }  // namespace

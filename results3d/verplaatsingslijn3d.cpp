@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/tabelelement.h"
-#include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "solver3d/berekening3d.h"
@@ -95,6 +95,10 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
   lijn.VerplaatsingYVerdeling.assign(p, 0.0);
   lijn.VerplaatsingZVerdeling.assign(p, 0.0);
   if (!kv.Geldig || n < 1) return lijn;
+  // The bar's section as the run took it (E after the timber rule).
+  const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, r, b);
+  if (!s) return lijn;
+  const StaafDoorsnede3D& d = s->doorsnede;
 
   // 1. End values, global, carried to the bar ends; the node rotations are returned.
   const std::array<double, 12> u = EindVerplaatsingen3D(m, r, b, kv.Keuze);
@@ -125,8 +129,7 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
   }
 
   // 4. The two bending lines.
-  double E = SE(m, b, SE3D::E);
-  E = RekenModulusHout(m, b, E);
+  const double E = d.E;
   using TP = Krachtsverdeling3D::TussenPunt;
   auto vlak = [&](double EI, const TKrachtsverdeling& M, double tekenM, const TKrachtsverdeling& V,
                   const TKrachtsverdeling& sprong, double tekenV, double kT, double dI, double dJ,
@@ -146,9 +149,9 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
     return BuigLijn(xs, kappa, na, voor, tussen, dI, dJ);
   };
   // Along z: κ = −My/EI, dκ/dx = −Vz/EI (dMy/dx = Vz). Along y: κ = Mz/EI, dκ/dx = −Vy/EI.
-  lijn.VerplaatsingZVerdeling = vlak(E * SE(m, b, SE3D::Iy), kv.MomentYVerdeling, -1.0, kv.DwarsKrachtZVerdeling,
+  lijn.VerplaatsingZVerdeling = vlak(E * d.Iy, kv.MomentYVerdeling, -1.0, kv.DwarsKrachtZVerdeling,
                                      kv.SprongDwarsKrachtZ, -1.0, kTz, tI.z, tJ.z, &TP::My, &TP::Vz, &TP::SprongVz);
-  lijn.VerplaatsingYVerdeling = vlak(E * SE(m, b, SE3D::Iz), kv.MomentZVerdeling, 1.0, kv.DwarsKrachtYVerdeling,
+  lijn.VerplaatsingYVerdeling = vlak(E * d.Iz, kv.MomentZVerdeling, 1.0, kv.DwarsKrachtYVerdeling,
                                      kv.SprongDwarsKrachtY, -1.0, kTy, tI.y, tJ.y, &TP::Mz, &TP::Vy, &TP::SprongVy);
   // A bar of a second-order run: the beam-column's own deflection (the curvature of its
   // moment line is no cubic between the points).

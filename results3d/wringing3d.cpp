@@ -1,10 +1,10 @@
 #include "results3d/wringing3d.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "design/hout/houtfactor.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "numerics/kleinstelsel.h"
@@ -100,11 +100,12 @@ Wringing3D WringingMetWelving(const Model& m, const Resultaten3D& r, int staaf, 
   const std::array<double, 12> u = EindVerplaatsingen3D(m, r, staaf, keuze);
   const Vec3 x = r.Geometrie[static_cast<std::size_t>(staaf - 1)].assen.x;
   const double phiI = Dot(x, {u[3], u[4], u[5]}), phiJ = Dot(x, {u[9], u[10], u[11]});
-  double E = SE(m, staaf, SE3D::E);
-  E = RekenModulusHout(m, staaf, E);
-  return WringingMetWelving(m.StEig.WelvingZijde[static_cast<std::size_t>(staaf - 1)], phiI, phiJ,
-                            r.Geometrie[static_cast<std::size_t>(staaf - 1)].L, E, SE(m, staaf, SE3D::G),
-                            SE(m, staaf, SE3D::It), SE(m, staaf, SE3D::Iw));
+  // The bar's section and warping as the run took them (E after the timber rule).
+  const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, r, staaf);
+  if (!s) throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " has no nodes in the model");
+  const StaafDoorsnede3D& d = s->doorsnede;
+  return WringingMetWelving(s->opties.welvingZijde, phiI, phiJ, r.Geometrie[static_cast<std::size_t>(staaf - 1)].L,
+                            d.E, d.G, d.It, d.Iw);
 }
 
 WringingSpanningenI WringingSpanningenIofHDoorsnede(const Wringing3D& w, double x, double Mx, double It,

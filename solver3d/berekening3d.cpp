@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "design/hout/houtfactor.h"
+#include "geometry/staafdeling.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "numbers/format.h"
@@ -17,6 +20,7 @@
 #include "numerics/stelseldiagnose.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/lastkanalen3d.h"
+#include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "texts/foutbox.h"
@@ -31,20 +35,25 @@ Vec3 PuntBerekening3d(const std::vector<double>& v, std::size_t o = 0) {
   return {v[o], v[o + 1], v[o + 2]};
 }
 
-/// Everything of one member that the run needs, read once.
+/// Everything of one member that the run needs: its element of the analysis model and
+/// the load data formed from it.
 struct StaafBerekening3d {
-  bool geldig = false;  // both nodes exist and the member has a length
-  StaafGegevens3D s;
-  StaafGeometrie3D g;
+  explicit StaafBerekening3d(const RekenElement3D& e);
+  bool geldig;  // both nodes exist and the member has a length
+  const StaafGegevens3D& s;
+  const StaafGeometrie3D& g;
+  double Ip;    // the polar moment as the model holds it [L⁴]
   StaafLastGegevens3D last;
 };
 
 struct RunBerekening3d {
-  RunBerekening3d(const Model& mm, const RekenMeldingen& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
+  RunBerekening3d(const Model& mm, const RekenModel3D& aa, const RekenMeldingen& md, Resultaten3D& rr)
+      : m(mm), a(aa), meld(md), r(rr) {}
   const Model& m;
+  const RekenModel3D& a;  // element e is slot e − 1; the user's nodes come first
   const RekenMeldingen& meld;
   Resultaten3D& r;
-  int N = 0, S = 0, B = 0;
+  int N = 0, NG = 0, S = 0, B = 0;  // nodes, the user's nodes among them, elements, base cases
   std::size_t nE = 0;
   double f = 1.0;  // load factor
   bool exc = false;
@@ -57,7 +66,7 @@ struct RunBerekening3d {
     return 6 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + d;
   }
   std::array<std::size_t, 12> Vergelijkingen(int b) const {
-    const auto& sk = m.StaafKnopen[b - 1];
+    const auto& sk = a.Elementen()[static_cast<std::size_t>(b - 1)].knopen;
     std::array<std::size_t, 12> q{};
     for (int d = 0; d < 6; ++d) q[d] = Eq(sk[0], d), q[6 + d] = Eq(sk[1], d);
     return q;
@@ -67,20 +76,12 @@ struct RunBerekening3d {
   bool Stop(int i) const { return i % kKijkIntervalBerekening3d == 0 && meld.Afgebroken(); }
 };
 
-StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
-  StaafBerekening3d st;
-  StaafGegevens3D& s = st.s;
-  if (!LeesStaafGegevens3D(m, b, exc, s)) return st;
+StaafBerekening3d::StaafBerekening3d(const RekenElement3D& e) : geldig(e.geldig), s(e.s), g(e.g), Ip(e.Ip) {
+  if (!geldig) return;  // a member of no length adds nothing
   const StaafDoorsnede3D& d = s.doorsnede;
-  try {
-    st.g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, b);
-  } catch (const StaafZonderLengte3D&) {
-    return st;  // a member of no length adds nothing
-  }
-  st.geldig = true;
-  StaafLastGegevens3D& l = st.last;
-  l.L = st.g.L;
-  l.assen = st.g.assen;
+  StaafLastGegevens3D& l = last;
+  l.L = g.L;
+  l.assen = g.assen;
   l.vrij = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
   l.EA = d.E * d.A;
   l.EIy = d.E * d.Iy;
@@ -89,18 +90,17 @@ StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
   l.kz = s.opties.kz;
   l.PhiY = DwarskrachtParameter3D(d, l.L, s.opties, d.Iy, d.kappaY);
   l.PhiZ = DwarskrachtParameter3D(d, l.L, s.opties, d.Iz, d.kappaZ);
-  return st;
 }
 
-/// The polar moment of member b that turns the normal force into torsional stiffness.
-double PolairMomentBerekening3d(const Model& m, int b, const StaafDoorsnede3D& d) {
-  return PolairMoment3D(SE(m, b, SE3D::Ipolar), d.Iy, d.Iz);
+/// The polar moment of a member that turns the normal force into torsional stiffness.
+double PolairMomentBerekening3d(const StaafBerekening3d& st) {
+  return PolairMoment3D(st.Ip, st.s.doorsnede.Iy, st.s.doorsnede.Iz);
 }
 
 StaafStijfheid3D Stijfheid(const RunBerekening3d& run, std::size_t e) {
   const StaafBerekening3d& st = run.staven[e];
   if (run.pass && e < run.pass->Krachten.size())
-    return TweedeOrdeStaafStijfheid3D(st.s, PolairMomentBerekening3d(run.m, static_cast<int>(e) + 1, st.s.doorsnede),
+    return TweedeOrdeStaafStijfheid3D(st.s, PolairMomentBerekening3d(st),
                                       run.pass->Krachten[e]);
   Mat12 K = LokaleStaafStijfheid3D(st.s.doorsnede, st.g.L, st.s.opties);
   CondenseerVrijheden3D(K, st.last.vrij);
@@ -168,18 +168,124 @@ Vec12 TermenBerekening3d(const StaafLastGegevens3D& g, const StaafLast3D& l) {
   return {};
 }
 
+/// The length and axes of user member b: of its element, or of a divided member the line
+/// from its first element's end I to its last element's end J with the first's axes.
+StaafLigging3D LiggingVanStaaf3D(const RunBerekening3d& run, int b) {
+  const std::vector<int>& el = run.a.ElementenVan(b);
+  const StaafBerekening3d& eerste = run.staven[static_cast<std::size_t>(el.front() - 1)];
+  if (!eerste.geldig) return {};
+  StaafLigging3D l = StaafLigging(eerste.g);
+  if (el.size() > 1) {
+    const Vec3 d = run.staven[static_cast<std::size_t>(el.back() - 1)].g.eindJ - eerste.g.eindI;
+    l.L = std::hypot(d.x, d.y, d.z);
+  }
+  return l;
+}
+
+/// The directions of a load on element `e` in its own axes (the load's values stay).
+void RichtingenOpElement3D(StaafLast3D& l, const StaafLigging3D& e) {
+  switch (l.soort) {
+    case StaafLastSoort3D::EigenGewicht: {
+      const Vec3 r = (1.0 / l.gewicht) * l.verdeeld.qI;
+      l.u[0] = {Dot(e.x, r), Dot(e.y, r), Dot(e.z, r)};
+      break;
+    }
+    case StaafLastSoort3D::Verdeeld:
+      for (int d = 0; d < 3; ++d) l.u[static_cast<std::size_t>(d)] = LokaleLastRichting3D(e, d, l.verdeeld.globaal);
+      break;
+    case StaafLastSoort3D::Punt:
+      l.u[static_cast<std::size_t>(l.punt.richting)] = LokaleLastRichting3D(e, l.punt.richting, l.punt.globaal);
+      break;
+    case StaafLastSoort3D::Willekeurig:
+      l.u[static_cast<std::size_t>(l.willekeurig.richting)] =
+          LokaleLastRichting3D(e, l.willekeurig.richting, l.willekeurig.globaal);
+      break;
+    case StaafLastSoort3D::Temperatuur: break;
+  }
+}
+
+/// The load `l` of a divided member on its elements, as splits of the member at its
+/// division points divide it (solver3d/staafsplitsen3d.h): each split cuts the rest of the
+/// load at one element's length off its front. Distributed loads are divided at the split,
+/// self weight and temperature repeated, a point load beyond the split moves on, an
+/// arbitrary load is cut there (a part with no value left out). Appends the parts to `uit`.
+void LastOpElementen3D(const RunBerekening3d& run, const StaafLast3D& l, std::vector<StaafLast3D>& uit) {
+  const std::vector<int>& el = run.a.ElementenVan(l.staaf);
+  const double L = LiggingVanStaaf3D(run, l.staaf).L, h = L / static_cast<double>(el.size());
+  std::optional<StaafLast3D> rest = l;
+  auto voeg = [&](StaafLast3D deel, int e) {
+    if (deel.soort == StaafLastSoort3D::Willekeurig &&
+        std::none_of(deel.willekeurig.punten.begin(), deel.willekeurig.punten.end(),
+                     [](const PolyPunt3D& p) { return p.q != 0.0; }))
+      return;
+    deel.staaf = e;
+    RichtingenOpElement3D(deel, StaafLigging(run.staven[static_cast<std::size_t>(e - 1)].g));
+    uit.push_back(std::move(deel));
+  };
+  for (std::size_t j = 0; j < el.size() && rest; ++j) {
+    if (j + 1 == el.size()) {
+      voeg(*rest, el[j]);
+      break;
+    }
+    const double Lrest = L - static_cast<double>(j) * h;
+    StaafLast3D deel = *rest;
+    switch (rest->soort) {
+      case StaafLastSoort3D::EigenGewicht:
+      case StaafLastSoort3D::Temperatuur: break;
+      case StaafLastSoort3D::Verdeeld: {
+        const Vec3 q1 = rest->verdeeld.qI, q2 = rest->verdeeld.qJ;
+        const Vec3 qs = q1 + (h / Lrest) * (q2 - q1);
+        deel.verdeeld.qJ = qs;
+        rest->verdeeld.qI = qs;
+        break;
+      }
+      case StaafLastSoort3D::Punt:
+        if (rest->punt.a > h) {
+          rest->punt.a -= h;
+          continue;
+        }
+        rest.reset();
+        break;
+      case StaafLastSoort3D::Willekeurig: {
+        std::vector<LastPunt> pt;
+        for (const PolyPunt3D& p : rest->willekeurig.punten) pt.push_back({p.x, p.q});
+        const GeknipteLast g = KnipLast(pt, h);
+        deel.willekeurig.punten.clear();
+        for (const LastPunt& p : g.eerste) deel.willekeurig.punten.push_back({p.x, p.q});
+        if (g.tweede.empty()) {
+          rest.reset();
+        } else {
+          rest->willekeurig.punten.clear();
+          for (const LastPunt& p : g.tweede) rest->willekeurig.punten.push_back({p.x, p.q});
+        }
+        if (deel.willekeurig.punten.empty()) continue;
+        break;
+      }
+    }
+    voeg(std::move(deel), el[j]);
+  }
+}
+
 /// Load realisation of every base case (barloads/staaflasten3d.h), kind by kind over the
 /// cases in the order of `kStaafLastSoorten3D`: self weight (case 1 only), distributed,
-/// temperature, point and arbitrary member loads. False when the user asked to stop.
+/// temperature, point and arbitrary member loads; the loads of a divided member on its
+/// elements. False when the user asked to stop.
 bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   const Model& m = run.m;
-  const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
-      m,
-      [&](int b) {
-        const StaafBerekening3d& st = run.staven[static_cast<std::size_t>(b - 1)];
-        return st.geldig ? StaafLigging(st.g) : StaafLigging3D{};
-      },
-      run.f);
+  GerealiseerdeLasten3D lasten =
+      RealiseerStaafLasten3D(m, [&](int b) { return LiggingVanStaaf3D(run, b); }, run.f);
+  if (run.a.AantalElementen() != run.a.GebruikersStaven())
+    for (std::vector<StaafLast3D>& lijst : lasten.Gevallen) {
+      std::vector<StaafLast3D> op;
+      op.reserve(lijst.size());
+      for (const StaafLast3D& l : lijst) {
+        if (l.staaf >= 1 && l.staaf <= run.a.GebruikersStaven() && run.a.ElementenVan(l.staaf).size() > 1)
+          LastOpElementen3D(run, l, op);
+        else
+          op.push_back(l);
+      }
+      lijst = std::move(op);
+    }
   // The local terms of one load. In a second-order pass the member held at both ends
   // carries its loads across it as the beam-column under its normal force does, and a
   // member with released ends hands them on as its second-order matrix condenses them
@@ -195,7 +301,7 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
     const GeometrischeKrachten3D& k = run.pass->Krachten[e];
     ZetBalkKolomVastVast3D(st.s, st.g.L, k.N, VerdeelOverKanalen3D({l}, st.g.L), t);
     if (st.last.vrij.Geen()) return t;
-    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(run.m, l.staaf, st.s.doorsnede), k, t);
+    return TweedeOrdeStaafLastTermen3D(st.s, PolairMomentBerekening3d(st), k, t);
   };
   // The loads of one kind in every case, with the progress line `tekst` (0: none) first.
   const auto soort = [&](StaafLastSoort3D s, int tekst) {
@@ -241,7 +347,7 @@ class StaafElementen3D : public StelselElementen {
   explicit StaafElementen3D(const RunBerekening3d& run) : run_(run) {}
   std::size_t Aantal() const override { return run_.staven.size(); }
   bool DoetMee(std::size_t e) const override { return run_.staven[e].geldig; }
-  std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
+  std::array<int, 2> Knopen(std::size_t e) const override { return run_.a.Elementen()[e].knopen; }
   void Matrices(std::size_t e, double* K, double* KE) const override {
     const StaafStijfheid3D k = Stijfheid(run_, e);
     for (int i = 0; i < 12; ++i)
@@ -351,14 +457,18 @@ GrootsteVerplaatsingen3D BepaalGrootsteVerplaatsingen3D(const Model& m, const Re
   }
   for (int b = 1; b <= r.AantalStaven && b <= static_cast<int>(r.Geometrie.size()); ++b) {
     if (!(r.Geometrie[b - 1].L > 0)) continue;
-    StaafGegevens3D s;
-    if (!LeesStaafGegevens3D(m, b, r.Excentriciteiten3DAanwezig, s)) continue;
+    const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, r, b);
+    if (!s) continue;
+    // The member's nodes as the run numbered them (of a divided model: the element's).
+    const std::array<int, 2> knopen = r.Rekenmodel && b <= r.Rekenmodel->AantalElementen()
+                                          ? r.Rekenmodel->Elementen()[static_cast<std::size_t>(b - 1)].knopen
+                                          : m.StaafKnopen[static_cast<std::size_t>(b - 1)];
     Vec12 u{};
     for (int e = 0; e < 2; ++e) {
-      const auto d = r.Verplaatsing(slot, m.StaafKnopen[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e)]);
+      const auto d = r.Verplaatsing(slot, knopen[static_cast<std::size_t>(e)]);
       std::copy(d.begin(), d.end(), u.begin() + 6 * e);
     }
-    const Vec12 eigen = EigenEindVerplaatsingen3D(s, u);
+    const Vec12 eigen = EigenEindVerplaatsingen3D(*s, u);
     for (int e = 0; e < 2; ++e)
       if (std::fabs(eigen[static_cast<std::size_t>(6 * e + RX)]) > g.torsie.waarde)
         g.torsie = {std::fabs(eigen[static_cast<std::size_t>(6 * e + RX)]), b, e};
@@ -377,6 +487,32 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
   return lijst;
 }
 
+std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const Resultaten3D& r, int b) {
+  const RekenModel3D* a = r.Rekenmodel.get();
+  if (a && a->AantalElementen() != a->GebruikersStaven()) {
+    // A run on a divided model: its members are the elements.
+    if (b < 1 || b > a->AantalElementen()) return std::nullopt;
+    const RekenElement3D& e = a->Elementen()[static_cast<std::size_t>(b - 1)];
+    const int N = a->AantalKnopen();
+    if (e.knopen[0] < 1 || e.knopen[0] > N || e.knopen[1] < 1 || e.knopen[1] > N) return std::nullopt;
+    return e.s;
+  }
+  return StaafGegevensVan3D(m, a, b, r.Excentriciteiten3DAanwezig);
+}
+
+std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const RekenModel3D* a, int b, bool excentrisch) {
+  if (a && b >= 1 && b <= a->GebruikersStaven() && a->ElementenVan(b).size() == 1) {
+    const RekenElement3D& e = a->Elementen()[static_cast<std::size_t>(a->ElementenVan(b).front() - 1)];
+    const int N = a->GebruikersKnopen();
+    // The data were read when both nodes of the member lie in the model.
+    if (e.knopen[0] < 1 || e.knopen[0] > N || e.knopen[1] < 1 || e.knopen[1] > N) return std::nullopt;
+    return e.s;
+  }
+  StaafGegevens3D s;
+  if (!LeesStaafGegevens3D(m, b, excentrisch, s)) return std::nullopt;
+  return s;
+}
+
 bool AlfaCrGevraagd(const Model& m) {
   return AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
          (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
@@ -385,6 +521,12 @@ bool AlfaCrGevraagd(const Model& m) {
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten3D& uit, const StelselOpties& stelselOpties,
                           NietLineairePass3D* pass) {
+  return BerekenConstructie3D(m, nullptr, opties, shell, uit, stelselOpties, pass);
+}
+
+bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> rekenModel,
+                          const RekenOpties& opties, Shell& shell, Resultaten3D& uit,
+                          const StelselOpties& stelselOpties, NietLineairePass3D* pass) {
   uit = Resultaten3D{};
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
@@ -393,7 +535,11 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     return false;
   };
   try {
-    RunBerekening3d run{m, meld, uit};
+    if (!rekenModel) rekenModel = std::make_shared<const RekenModel3D>(m);
+    const RekenModel3D& a = *rekenModel;
+    if (a.GebruikersStaven() != std::max(m.AantalStaven, 0) || a.GebruikersKnopen() != std::max(m.AantalKnopen, 0))
+      throw std::logic_error("BerekenConstructie3D: the analysis model is not the model's own");
+    RunBerekening3d run{m, a, meld, uit};
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear(), pass->InstabielKnoop = 0, pass->InstabielRichting = -1;
     // A pass of the non-linear iteration reports no instability: the iteration does.
@@ -404,8 +550,9 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
       pass->InstabielCode = code;
       pass->InstabielKnoop = knoop, pass->InstabielRichting = richting;
     };
-    run.N = uit.AantalKnopen = m.AantalKnopen;
-    run.S = uit.AantalStaven = m.AantalStaven;
+    run.N = uit.AantalKnopen = a.AantalKnopen();
+    run.NG = a.GebruikersKnopen();
+    run.S = uit.AantalStaven = a.AantalElementen();
     run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
     uit.AantalCombinaties = m.AantalCombinaties;
     run.nE = 6 * static_cast<std::size_t>(run.N);
@@ -415,8 +562,8 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     // 1. Node renumbering (shared with the 2D solver).
     meld.Regel(meld.T(3570));
     std::vector<std::array<int, 2>> staven;
-    for (int b = 1; b <= run.S; ++b) {
-      const auto sk = StaafKnopenVan(m, b);
+    for (const RekenElement3D& e : a.Elementen()) {
+      const auto sk = e.knopen;
       if (sk[0] >= 1 && sk[0] <= run.N && sk[1] >= 1 && sk[1] <= run.N) staven.push_back(sk);
     }
     const auto hernummerBegin = std::chrono::steady_clock::now();
@@ -427,12 +574,13 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
       return zonderResultaat();
 
-    // 2. Member data and geometry.
-    run.staven.resize(run.S);
+    // 2. Member data and geometry, from the analysis model; the results keep it.
+    uit.Rekenmodel = rekenModel;
+    run.staven.reserve(static_cast<std::size_t>(run.S));
     uit.Geometrie.resize(run.S);
     OmvangConstructie omvang;
     for (int b = 1; b <= run.S; ++b) {
-      run.staven[b - 1] = LeesStaaf(m, b, run.exc);
+      run.staven.emplace_back(a.Elementen()[static_cast<std::size_t>(b - 1)]);
       const StaafGeometrie3D& g = uit.Geometrie[b - 1] = run.staven[b - 1].g;
       omvang.Voeg(g.eindI.x, g.eindI.y, g.eindI.z);
       omvang.Voeg(g.eindJ.x, g.eindJ.y, g.eindJ.z);
@@ -474,7 +622,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     for (int c = 0; c < run.B; ++c) {
       const auto& kb = m.KnoopBelastingen[c];
-      for (int n = 1; n <= run.N; ++n)
+      for (int n = 1; n <= run.NG; ++n)
         for (int d = 0; d < 6; ++d) run.rhs[c][run.Eq(n, d)] = run.f * kb[6 * static_cast<std::size_t>(n - 1) + d];
     }
     const std::size_t S12 = 12 * static_cast<std::size_t>(run.S);
@@ -494,7 +642,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
         const std::size_t e = static_cast<std::size_t>(b - 1);
         if (e < pass->Krachten.size() && run.staven[e].geldig)
           TelOpBerekening3d(run, b, m.NietLineairBasisBelastingGeval - 1,
-                            GedraaideDoorsnedeLast3D(run.staven[e].s, PolairMomentBerekening3d(run.m, b, run.staven[e].s.doorsnede),
+                            GedraaideDoorsnedeLast3D(run.staven[e].s, PolairMomentBerekening3d(run.staven[e]),
                                                      pass->Krachten[e]));
       }
 
@@ -508,10 +656,10 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     std::vector<const std::array<double, 7>*> veer(run.N + 1, nullptr);
     for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
       const int n = m.VerendeKnopen.KnNr[static_cast<std::size_t>(i)];
-      if (n >= 1 && n <= run.N) veer[n] = &m.VerendeKnopen.Veerstijfh[i];
+      if (n >= 1 && n <= run.NG) veer[n] = &m.VerendeKnopen.Veerstijfh[i];
     }
     std::vector<Randvoorwaarde> steun(run.nE);
-    for (int n = 1; n <= run.N; ++n)
+    for (int n = 1; n <= run.NG; ++n)
       for (int d = 0; d < 6; ++d) {
         const double v = Oplegging(m, n, d);
         Randvoorwaarde& r = steun[run.Eq(n, d)];
@@ -585,7 +733,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     // 12. Support reactions: the end forces at a supported node (global axes, offset
     //     moments included) minus its applied node loads.
     std::vector<bool> gesteund(run.N + 1, false);
-    for (int n = 1; n <= run.N; ++n)
+    for (int n = 1; n <= run.NG; ++n)
       for (int d = 0; d < 6; ++d)
         gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, d)) ||
                       (veer[n] && (*veer[n])[d + 1] != 0.0);
@@ -596,7 +744,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
       std::vector<std::array<double, 6>>& R = uit.OplegReacties3D[slot];
       const std::vector<double> som = stelsel.KnoopSommen(uit.StaafKrachten[slot], gesteund);
-      for (int n = 1; n <= run.N; ++n) {
+      for (int n = 1; n <= run.NG; ++n) {
         if (!gesteund[n]) continue;
         for (int d = 0; d < 6; ++d) {
           R[n - 1][d] = som[6 * static_cast<std::size_t>(n - 1) + d];

@@ -24,6 +24,7 @@
 #include "texts/rekenmeldingen.h"
 
 class Model;
+class RekenModel3D;
 class Shell;
 
 /// The largest value of one kind of displacement in a result and where it occurs.
@@ -116,6 +117,11 @@ class Resultaten3D {
   /// stiffness (stability/knikfactor3d.h), which takes them over while it runs and gives
   /// them back. Empty otherwise. Shared by copies of the results.
   std::shared_ptr<StelselHergebruik> Stelsel;
+  /// The analysis model the run was computed on (its members' data as the run took them,
+  /// E after the timber rule): the diagrams and checks read a member's section from it, so
+  /// that they stay those of these results when the model is edited after the run. Shared
+  /// by copies; null in results made otherwise (StaafGegevensVan3D then reads the model).
+  std::shared_ptr<const RekenModel3D> Rekenmodel;
 
   int AantalSlots() const { return AantalBasisBelastingen + AantalCombinaties; }
   /// Displacements of node n (1-based) in slot s: ux, uy, uz [L], rx, ry, rz [rad].
@@ -144,6 +150,15 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 /// when a node number of the member lies outside the model.
 bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s);
 
+/// Member b's data as the run of `r` took them: from the analysis model of the results
+/// when they keep one (of a divided model: element b), else as LeesStaafGegevens3D reads
+/// them from `m` (with the results' choice of offsets). None when a node number of the
+/// member lies outside the model.
+std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const Resultaten3D& r, int b);
+/// The same from the analysis model `a` of `m` (null: read from `m`, with the offsets when
+/// `excentrisch`).
+std::optional<StaafGegevens3D> StaafGegevensVan3D(const Model& m, const RekenModel3D* a, int b, bool excentrisch);
+
 /// Whether the model asks for the critical load factors: the buckling eigenvalue option
 /// with at least one member buckling check (elastic, Eurocode 3 or 5) and no
 /// reinforcement data.
@@ -171,6 +186,20 @@ bool AlfaCrGevraagd(const Model& m);
 /// second-order stiffness from the pass's forces (TweedeOrdeStaafStijfheid3D, the polar
 /// moment in torsion), there is no extreme-displacement check, and an unstable or
 /// ill-conditioned system is not reported but returned in `pass->Instabiel`.
+///
+/// This form builds the analysis model of `m` (solver3d/rekenmodel3d.h) and runs on it.
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten3D& uit, const StelselOpties& stelsel = {},
                           NietLineairePass3D* pass = nullptr);
+/// The same run on the analysis model `rekenModel` of `m`, built once by the caller (the
+/// passes of an iteration share it; null: built here): the elements' data and geometry
+/// come from it, the loads, supports, springs and options from `m`, and the results keep
+/// it. A divided model (RekenModel3D::Deel) is solved element for element and node for
+/// node, numbered as the same splits of the tables number them (solver3d/staafsplitsen3d.h),
+/// every member load cut onto its member's elements as those splits divide it; its inner
+/// nodes are free and carry no load, and the results' members are its elements. An analysis
+/// model of another model (other counts of the user's nodes or members) is refused with an
+/// internal error, no result.
+bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> rekenModel,
+                          const RekenOpties& opties, Shell& shell, Resultaten3D& uit,
+                          const StelselOpties& stelsel = {}, NietLineairePass3D* pass = nullptr);

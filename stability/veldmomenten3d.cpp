@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "barloads/staaflasten3d.h"
@@ -134,8 +135,8 @@ void TelLast(VeldSom& v, const StaafLast3D& l, double L) {
 }  // namespace
 
 std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model& m, const std::vector<int>& slots,
-                                                                     int basisGevallen) {
-  std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> delen = VeldMomentenVanDelen3D(m, {}, slots, basisGevallen);
+                                                                     int basisGevallen, const RekenModel3D* a) {
+  std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> delen = VeldMomentenVanDelen3D(m, {}, slots, basisGevallen, a);
   std::vector<std::vector<VeldMomentStaaf3D>> uit(delen.size());
   for (std::size_t q = 0; q < delen.size(); ++q) {
     uit[q].reserve(delen[q].size());
@@ -145,7 +146,8 @@ std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model&
 }
 
 std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> VeldMomentenVanDelen3D(
-    const Model& m, const std::vector<std::vector<double>>& plaats, const std::vector<int>& slots, int basisGevallen) {
+    const Model& m, const std::vector<std::vector<double>>& plaats, const std::vector<int>& slots, int basisGevallen,
+    const RekenModel3D* a) {
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
   // The members as the solver reads them: length, axes, bedded planes; the parts of each.
   const bool exc = Excentriciteiten3DAanwezig(m);
@@ -161,8 +163,9 @@ std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> VeldMomentenVanDelen3D(
       const std::vector<double>& p = plaats[static_cast<std::size_t>(b - 1)];
       l.grenzen.insert(l.grenzen.begin() + 1, p.begin(), p.end());
     }
-    StaafGegevens3D g;
-    if (!LeesStaafGegevens3D(m, b, exc, g)) continue;
+    const std::optional<StaafGegevens3D> s = StaafGegevensVan3D(m, a, b, exc);
+    if (!s) continue;
+    const StaafGegevens3D& g = *s;
     try {
       const StaafGeometrie3D geo = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, g.nummer);
       l.ligging = StaafLigging(geo);

@@ -21,6 +21,7 @@
 #include "solver3d/geometrischestijfheid3d.h"
 
 class Model;
+class RekenModel3D;
 
 /// The places along a member where the span moment is sampled: ξ = i/16, i = 0 … 16.
 inline constexpr int kVeldMomentPunten = 16;
@@ -35,9 +36,11 @@ struct VeldMomentStaaf3D {
 /// Per slot asked (`slots`: base case s + 1 for s < `basisGevallen`, the count of base
 /// cases of the results, else combination s − basisGevallen + 1) the span moments of every
 /// member of `m`, [slot index][member − 1]. A base case beyond the model's own (the
-/// earthquake case) has none.
+/// earthquake case) has none. The members' lengths, axes and bedding come from the analysis
+/// model `a` of the run the slots belong to when given (Resultaten3D::Rekenmodel), else
+/// from `m`.
 std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model& m, const std::vector<int>& slots,
-                                                                     int basisGevallen);
+                                                                     int basisGevallen, const RekenModel3D* a = nullptr);
 
 /// The same for the elements of a division of the members: member b's elements end at the
 /// places `plaats[b − 1]` along it (its inner points, ascending, as fractions of its length
@@ -45,4 +48,5 @@ std::vector<std::vector<VeldMomentStaaf3D>> VeldMomentenVanStaven3D(const Model&
 /// member's span loads on its part, as a split of the member into those elements, its
 /// loads going with their parts, gives them. [slot index][member − 1][element from I].
 std::vector<std::vector<std::vector<VeldMomentStaaf3D>>> VeldMomentenVanDelen3D(
-    const Model& m, const std::vector<std::vector<double>>& plaats, const std::vector<int>& slots, int basisGevallen);
+    const Model& m, const std::vector<std::vector<double>>& plaats, const std::vector<int>& slots, int basisGevallen,
+    const RekenModel3D* a = nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/opnameshell.h"
+#include "model/modeltabellen.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -126,6 +127,27 @@ TEST(Verplaatsingslijn3D, LijnVolgtDeKnoopverplaatsingen) {
   const auto u = r.Verplaatsing(0, 2);
   EXPECT_DOUBLE_EQ(l.Rotaties[4], u[4]);
   ExpectRel(l.Rotaties[4], -P * L * L / (2 * E * Iy), 1e-9);  // ry = −dw/dx
+}
+
+TEST(Verplaatsingslijn3D, LijnBlijftDieVanDeBerekeningAlsHetModelDaarnaWijzigt) {
+  // The results keep the section they were computed with: a bar's E and I edited after the
+  // run, or the timber check switched on (E divided by γM), leave the line of the run, the
+  // cantilever's P x²(3L − x)/6EI through the solver's tip displacement.
+  ModelBouwer3D b = Balk(Einden::Uitkraging);
+  b.KnoopLast(1, 2, {0, 0, P, 0, 0, 0});
+  const Resultaten3D r = Bereken(b.m);
+  std::vector<double>& se = b.m.StEig.SE[0];
+  se[static_cast<std::size_t>(SE3D::E)] *= 2;
+  se[static_cast<std::size_t>(SE3D::Iy)] *= 3;
+  b.m.SpanningsControleEC5 = true;
+  const int n = 40;
+  const Verplaatsingslijn3D l = Lijn(b.m, r, BelastingKeuze3D::Basis(1), n);
+  ASSERT_TRUE(l.Geldig);
+  for (int i = 0; i <= n; i += 5) {
+    const double x = i * L / n;
+    EXPECT_NEAR(l.VerplaatsingZVerdeling[static_cast<std::size_t>(i)], P * x * x * (3 * L - x) / (6 * E * Iy),
+                1e-12);
+  }
 }
 
 TEST(Verplaatsingslijn3D, TemperatuurgradientBuigtAlleenZijnVlak) {

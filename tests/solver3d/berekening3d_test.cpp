@@ -8,15 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <random>
 
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "files/settingsstore.h"
+#include "geometry/staafgeometrie.h"
 #include "model/sessie.h"
+#include "model/tabellenopmaat.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "numerics/lineairstelsel.h"
+#include "solver3d/rekenmodel3d.h"
+#include "solver3d/staafsplitsen3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "support/afbrekendeshell.h"
 #include "support/dicht.h"
@@ -585,6 +590,134 @@ TEST(Berekening3D, OnstabieleConstructieGeeftMeldingEnGeenResultaat) {
                "numbering(3) Node 2, direction X.");
   EXPECT_TRUE(r.Verplaatsingen3D.empty());
   EXPECT_TRUE(r.StaafKrachten.empty());
+}
+
+TEST(Berekening3D, RekentOpHetRekenmodelVanHetModelEnWeigertEenAnder) {
+  // A cantilever on the analysis model its caller built: the tip deflection PL³/3EI, and
+  // the results keep that model. One of another model is refused with an internal error
+  // and no result.
+  constexpr double L = 4, P = 10;
+  ModelBouwer3D b;
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L, 0, 0);
+  b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, {0, 0, P, 0, 0, 0});
+  const auto eigen = std::make_shared<const RekenModel3D>(b.m);
+  {
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, eigen, {}, shell, r));
+    ExpectRel(r.Verplaatsing(0, n2)[2], P * L * L * L / (3 * E * Iy), 1e-9);
+    EXPECT_EQ(r.Rekenmodel, eigen);
+  }
+  ModelBouwer3D ander;
+  for (int k = 0; k < 3; ++k) ander.Knoop(k, 0, 0);
+  ander.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  ander.Staaf(2, 3, E, G, A, It, Iy, Iz);
+  OpnameShell shell;
+  Resultaten3D r;
+  EXPECT_FALSE(BerekenConstructie3D(b.m, std::make_shared<const RekenModel3D>(ander.m), {}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("the analysis model is not the model's own"), std::string::npos);
+  EXPECT_TRUE(r.Verplaatsingen3D.empty());
+  EXPECT_FALSE(r.Rekenmodel);
+}
+
+TEST(Berekening3D, GedeeldRekenmodelIsDeGesplitsteTabellen) {
+  // A frame in space with every member load kind, offsets, a hinge code, bedding and a
+  // node spring; its members divided into 2, 3 and 4 in the analysis model and by splits
+  // of a copy of the tables. The two runs give the same displacements, end forces and
+  // reactions, node for node and element for element; a point load on a division point
+  // stays on the element before it, as the split leaves it. The user's nodes move as in
+  // the undivided run: a division leaves the structure as it is.
+  ModelBouwer3D b(2);
+  b.Knoop(0, 0, 0), b.Knoop(0, 0, 4), b.Knoop(6, 0, 4.5), b.Knoop(6, 3, 4.5);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz, 0.2);
+  b.Staaf(2, 3, E, G, A, It, Iy, Iz);
+  b.Staaf(3, 4, E, G, A, It, Iy, Iz);
+  for (auto& rij : b.m.StEig.SE) rij[7] = 7850;
+  b.Excentriciteit(2, {0.1, 0, 0}, {0, 0, -0.2});
+  b.Scharnier(3, 'V', '3');
+  b.Bedding(3, 5e3, 8e3);
+  b.Inklemming(1);
+  b.Inklemming(4);
+  b.Veer(3, {0, 0, 2e3, 0, 0, 0});
+  b.m.EigenGewichtBerekenen = true;
+  b.m.ZwaartekrachtRichting = 'Z';
+  b.m.ZwaartekrachtVersnelling = 9.81;
+  b.VerdeeldeLast(1, 1, {2, 0, 0}, {1, 0.5, 0}, true);
+  b.VerdeeldeLast(1, 2, {0, 1, -4}, {0.5, -2, -1});
+  b.PuntLast(1, 1, {2, 1.0, 5, 0.05, false});
+  b.PuntLast(1, 0, {2, 5.5, -3, 0, true});
+  b.PuntLast(1, 2, {3, 1.5, -8, 0, false});  // on the second division point of member 3
+  b.PuntLast(2, 2, {3, 2.9, 4, 0, false});
+  b.KnoopLast(2, 2, {3, -1, 0, 0, 2, 0});
+  b.m.TemperatuurBelasting3DAanwezig = true;
+  b.m.TemperatuurBelastingen3D.assign(2, std::vector<std::array<double, 4>>(3, {0, 0, 0, 0}));
+  b.m.TemperatuurBelastingen3D[0][2] = {10, 5, -3, 1.2};
+  b.m.WillekeurigeBelasting3DAanwezig = true;
+  b.m.WillekeurigeBelastingen3D.resize(2);
+  for (auto& w : b.m.WillekeurigeBelastingen3D)
+    w.XRichting.resize(3), w.YRichting.resize(3), w.ZRichting.resize(3);
+  b.m.WillekeurigeBelastingen3D[0].ZRichting[1] = {true, {0.5, -2, 2.0, -5, 4.5, -1}, 0};
+  b.m.WillekeurigeBelastingen3D[1].YRichting[0] = {false, {0.2, 1, 1.0, 3}, 0.02};
+  b.Combinatie({1, 2}, {1.35, 1.5});
+  MaakTabellenOpMaat(b.m);
+  const int delen[] = {2, 3, 4};
+  auto gedeeld = std::make_shared<RekenModel3D>(b.m);
+  Model k = b.m;
+  for (int s = 1; s <= 3; ++s) {
+    const int n = delen[s - 1];
+    ASSERT_TRUE(gedeeld->DeelStaaf(s, n, WelvingBijDeling::PerElement));
+    const double lengte = StaafLengte3D(k, s);
+    int rest = s;
+    for (int j = 1; j < n; ++j) {
+      ASSERT_TRUE(SplitsStaaf3D(k, rest - 1, lengte / n));
+      rest = k.AantalStaven;
+    }
+  }
+  ASSERT_EQ(gedeeld->AantalKnopen(), k.AantalKnopen);
+  ASSERT_EQ(gedeeld->AantalElementen(), k.AantalStaven);
+  OpnameShell shell;
+  Resultaten3D ra, rk, r1;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, gedeeld, {}, shell, ra)) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
+  ASSERT_TRUE(BerekenConstructie3D(k, {}, shell, rk));
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r1));
+  EXPECT_TRUE(shell.Berichten().empty());
+  ASSERT_EQ(ra.AantalKnopen, k.AantalKnopen);
+  ASSERT_EQ(ra.AantalStaven, k.AantalStaven);
+  ASSERT_EQ(ra.AantalSlots(), 3);
+  auto grootste = [](const std::vector<double>& v) {
+    double g = 0;
+    for (double x : v) g = std::max(g, std::fabs(x));
+    return g;
+  };
+  for (int slot = 0; slot < ra.AantalSlots(); ++slot) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    for (auto bron : {&Resultaten3D::StaafKrachten, &Resultaten3D::StaafKrachtenExc}) {
+      const std::vector<double>& fa = (ra.*bron)[slot];
+      const std::vector<double>& fk = (rk.*bron)[slot];
+      ASSERT_EQ(fa.size(), fk.size());
+      const double schaal = grootste(fk);
+      for (std::size_t i = 0; i < fa.size(); ++i) ExpectRel(fa[i], fk[i], 1e-12, schaal);
+    }
+    const double u = grootste(rk.Verplaatsingen3D[slot]);
+    double reactie = 0;
+    for (int n = 1; n <= 4; ++n)
+      for (double x : rk.OplegReactie(slot, n)) reactie = std::max(reactie, std::fabs(x));
+    for (int n = 1; n <= k.AantalKnopen; ++n) {
+      const auto va = ra.Verplaatsing(slot, n), vk = rk.Verplaatsing(slot, n);
+      const auto Ra = ra.OplegReactie(slot, n), Rk = rk.OplegReactie(slot, n);
+      for (std::size_t c = 0; c < 6; ++c) {
+        ExpectRel(va[c], vk[c], 1e-12, u);
+        ExpectRel(Ra[c], Rk[c], 1e-12, reactie);
+      }
+      if (n <= 4) {
+        const auto v1 = r1.Verplaatsing(slot, n);
+        for (std::size_t c = 0; c < 6; ++c) ExpectRel(va[c], v1[c], 1e-9, u);
+      }
+    }
+  }
 }
 
 TEST(Berekening3D, ScharnierenOveralGeeftOnstabiel) {
