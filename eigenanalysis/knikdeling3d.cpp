@@ -9,6 +9,7 @@
 
 #include "barloads/staaflasten3d.h"
 #include "core/shell.h"
+#include "design/hout/houtfactor.h"
 #include "dynamics/vormopdeling.h"
 #include "eigenanalysis/knikdeling3d_intern.h"
 #include "eigenanalysis/rekenmodeldeling.h"
@@ -52,11 +53,15 @@ constexpr double kKnikMargeOnder = 1e-4;
 /// The largest estimate from which it does so.
 constexpr double kKnikOnderMax = 0.25;
 
-/// The factor by which member b's warping raises its St-Venant stiffness over its length L.
+/// The modulus of member b that its stiffness takes (E after the timber rule).
+double RekenModulusStaaf(const Model& m, int b) { return RekenModulusHout(m, b, SE(m, b, SE3D::E)); }
+
+/// The factor by which member b's warping raises its St-Venant stiffness over its length L,
+/// of the same E as the member's stiffness.
 double WelvingsFactorStaaf(const Model& m, int b, double L) {
   const std::size_t i = static_cast<std::size_t>(b - 1);
   const char zijde = i < m.StEig.WelvingZijde.size() ? m.StEig.WelvingZijde[i] : '\0';
-  return WelvingsFactor3D(SE(m, b, SE3D::E), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
+  return WelvingsFactor3D(RekenModulusStaaf(m, b), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
 }
 
 /// The shell of the analyses of a divided copy: the progress lines go to the user's shell,
@@ -343,7 +348,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
   const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen);
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const std::size_t bi = static_cast<std::size_t>(b - 1);
-    const double E = SE(m, b, SE3D::E), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);
+    const double E = RekenModulusStaaf(m, b), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);
     const double I = std::min(Iy, Iz);
     if (!(E > 0) || !(I > 0) || !(L > 0) || b > r.AantalStaven) continue;
     // St-Venant torsion with the member's warping, as its elements take it.
