@@ -459,7 +459,7 @@ class KnikDelingProbleem : public DelingsProbleem {
     ++uit_.schattingen;
     std::unique_ptr<KnikSchatting> s;
     try {
-      s = SchatKnikFout(m_, r_, slots_, huidig_, KnikModes(), opties_, doelen_.restFactor);
+      s = SchatKnikFout(m_, r_, slots_, huidig_, KnikModes(), opties_, doelen_.restFactor, &voorraad_);
     } catch (const std::bad_alloc&) {
     }
     // The doubled division does not fit (its static run failed): the division stands.
@@ -586,6 +586,7 @@ class KnikDelingProbleem : public DelingsProbleem {
   std::vector<KnikFactor3D> Analyse(const KnikVerdeling* oud = nullptr, const std::vector<KnikFactor3D>* oudF = nullptr) {
     levend_.reset();
     levendStatisch_.reset();
+    voorraad_.Leeg();
     levendShell_.reset();
     margeGezocht_ = false;
     huidig_ = KnikVerdeling{};
@@ -661,6 +662,7 @@ class KnikDelingProbleem : public DelingsProbleem {
   std::unique_ptr<KnikDeling3D> deling_;
   KnikVerdeling huidig_;
   std::vector<double> onder_;  // [slot index] the shift of the next division's Lanczos
+  KnikSchattingVoorraad voorraad_;  // what the estimates of the division solved last keep
   std::unique_ptr<KopieShell> levendShell_;
   std::unique_ptr<Resultaten3D> levendStatisch_;
   std::unique_ptr<KnikAnalyse3D> levend_;
