@@ -21,7 +21,7 @@
 //   for i in 1 2; do for w in delen:1/wie:0 delen:14/wie:1 delen:14/wie:2; do OMP_NUM_THREADS=1 taskset -c 3
 //     bench/knikreferentie_bench --benchmark_filter="kolommen:10/lagen:3/$w/"; done; done
 //
-// (the command on one line).
+// (the command on one line). The latest paired figures: docs/solver-cost.md, rows K1.
 
 #include <Eigen/Core>
 #include <Spectra/SymGEigsShiftSolver.h>

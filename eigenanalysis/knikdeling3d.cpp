@@ -10,6 +10,7 @@
 
 #include "barloads/staaflasten3d.h"
 #include "core/shell.h"
+#include "design/hout/houtfactor.h"
 #include "dynamics/vormopdeling.h"
 #include "eigenanalysis/knikdeling3d_intern.h"
 #include "eigenanalysis/rekenmodeldeling.h"
@@ -53,11 +54,15 @@ constexpr double kKnikMargeOnder = 1e-4;
 /// The largest estimate from which it does so.
 constexpr double kKnikOnderMax = 0.25;
 
-/// The factor by which member b's warping raises its St-Venant stiffness over its length L.
+/// The modulus of member b that its stiffness takes (E after the timber rule).
+double RekenModulusStaaf(const Model& m, int b) { return RekenModulusHout(m, b, SE(m, b, SE3D::E)); }
+
+/// The factor by which member b's warping raises its St-Venant stiffness over its length L,
+/// of the same E as the member's stiffness.
 double WelvingsFactorStaaf(const Model& m, int b, double L) {
   const std::size_t i = static_cast<std::size_t>(b - 1);
   const char zijde = i < m.StEig.WelvingZijde.size() ? m.StEig.WelvingZijde[i] : '\0';
-  return WelvingsFactor3D(SE(m, b, SE3D::E), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
+  return WelvingsFactor3D(RekenModulusStaaf(m, b), SE(m, b, SE3D::G), SE(m, b, SE3D::It), SE(m, b, SE3D::Iw), L, zijde);
 }
 
 /// The shell of the analyses of a divided copy: the progress lines go to the user's shell,
@@ -343,7 +348,7 @@ std::vector<int> MinsteKnikDeling3D(const Model& m, const Resultaten3D& r, const
   const std::vector<std::vector<VeldMomentStaaf3D>> veld = VeldMomentenVanStaven3D(m, slots, r.AantalBasisBelastingen, r.Rekenmodel.get());
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const std::size_t bi = static_cast<std::size_t>(b - 1);
-    const double E = SE(m, b, SE3D::E), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);
+    const double E = RekenModulusStaaf(m, b), Iy = SE(m, b, SE3D::Iy), Iz = SE(m, b, SE3D::Iz), L = KnikDeelLengte(m, b);
     const double I = std::min(Iy, Iz);
     if (!(E > 0) || !(I > 0) || !(L > 0) || b > r.AantalStaven) continue;
     // St-Venant torsion with the member's warping, as its elements take it.
@@ -454,7 +459,7 @@ class KnikDelingProbleem : public DelingsProbleem {
     ++uit_.schattingen;
     std::unique_ptr<KnikSchatting> s;
     try {
-      s = SchatKnikFout(m_, r_, slots_, huidig_, KnikModes(), opties_, doelen_.restFactor);
+      s = SchatKnikFout(m_, r_, slots_, huidig_, KnikModes(), opties_, doelen_.restFactor, &voorraad_);
     } catch (const std::bad_alloc&) {
     }
     // The doubled division does not fit (its static run failed): the division stands.
@@ -581,6 +586,7 @@ class KnikDelingProbleem : public DelingsProbleem {
   std::vector<KnikFactor3D> Analyse(const KnikVerdeling* oud = nullptr, const std::vector<KnikFactor3D>* oudF = nullptr) {
     levend_.reset();
     levendStatisch_.reset();
+    voorraad_.Leeg();
     levendShell_.reset();
     margeGezocht_ = false;
     huidig_ = KnikVerdeling{};
@@ -654,6 +660,7 @@ class KnikDelingProbleem : public DelingsProbleem {
   std::unique_ptr<KnikDeling3D> deling_;
   KnikVerdeling huidig_;
   std::vector<double> onder_;  // [slot index] the shift of the next division's Lanczos
+  KnikSchattingVoorraad voorraad_;  // what the estimates of the division solved last keep
   std::unique_ptr<KopieShell> levendShell_;
   std::unique_ptr<Resultaten3D> levendStatisch_;
   std::unique_ptr<KnikAnalyse3D> levend_;

@@ -17,7 +17,8 @@
 //    and confirmed by a count of K + σ·Kg there, so that no mode below the margin is
 //    missed, only on a division on which every case's own estimate already lies within
 //    the tolerance, the one division that would be final but for those modes; the
-//    estimate is then made again with them), from its mode on the
+//    estimate is then made again with them, taking over the doubled division and the
+//    terms of the modes it estimated before), from its mode on the
 //    division: per element, what splitting it in two would take off α (its two halves
 //    under the forces along the doubled division (KrachtenUitEvenwicht3D, or where
 //    equilibrium alone cannot give them a static run of it), their middle node first

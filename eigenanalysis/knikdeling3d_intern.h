@@ -86,6 +86,21 @@ struct KnikSchatting {
   std::vector<std::vector<double>> twist;
 };
 
+/// What the estimates of one division keep for the next estimate of the same division (the
+/// margin's modes beside the factors estimated before): its doubled division and the
+/// terms of every mode estimated (a mode is the same when its factor, its slot and its
+/// shape are). Empty at first; cleared when the division changes.
+class KnikSchattingVoorraad {
+ public:
+  KnikSchattingVoorraad();
+  ~KnikSchattingVoorraad();
+  KnikSchattingVoorraad(const KnikSchattingVoorraad&) = delete;
+  KnikSchattingVoorraad& operator=(const KnikSchattingVoorraad&) = delete;
+  void Leeg();
+  struct Staat;
+  std::unique_ptr<Staat> staat;
+};
+
 /// The estimate for the modes `f` of the division `d` of `m`, whose forces are those of the
 /// static results `r` of the slots `slots` (by slot index). The forces of the halves are
 /// those along the doubled division, so that a moment that is not linear along an element
@@ -93,7 +108,9 @@ struct KnikSchatting {
 /// (KrachtenUitEvenwicht3D), or from a static run of the doubled division where
 /// equilibrium alone cannot give them. `restFactor`: the factor on what the splits take off
 /// (DelingsDoelen::restFactor). Null when the doubled division cannot be formed or its
-/// static run fails; throws EigenAfgebroken at the stop request.
+/// static run fails; throws EigenAfgebroken at the stop request. `voorraad` (null: none)
+/// keeps what a later estimate of the same division takes over.
 std::unique_ptr<KnikSchatting> SchatKnikFout(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                              const KnikVerdeling& d, const std::vector<KnikModus>& f,
-                                             const RekenOpties& opties, double restFactor);
+                                             const RekenOpties& opties, double restFactor,
+                                             KnikSchattingVoorraad* voorraad = nullptr);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/shell.h"
 #include "eigenanalysis/knikdeling3d.h"
@@ -20,6 +21,17 @@
 #include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "stability/twistbubbels3d.h"
+
+/// The doubled division of step 1: every element of the division split in its middle,
+/// its element matrices (its own node order plays no part), the forces along it and the
+/// node of the division at each of its nodes that the division has (0 at the middles).
+struct KnikDubbeleDeling {
+  std::unique_ptr<StijfheidsStelsel> s, s2;  // of the division, of the doubled division
+  KnikDeling3D fijn;
+  std::vector<std::vector<Vec12>> krachten;
+  std::vector<std::vector<VeldMomenten3D>> veld;
+  std::vector<int> naarD;
+};
 
 namespace {
 
@@ -80,21 +92,10 @@ bool KnikGegevens(const RekenModel3D& a, int e, StaafGegevens3D& g, double& Ip) 
   return true;
 }
 
-/// The doubled division of step 1: every element of the division split in its middle,
-/// its element matrices (its own node order plays no part), the forces along it and the
-/// node of the division at each of its nodes that the division has (0 at the middles).
-struct DubbeleDeling {
-  std::unique_ptr<StijfheidsStelsel> s, s2;  // of the division, of the doubled division
-  KnikDeling3D fijn;
-  std::vector<std::vector<Vec12>> krachten;
-  std::vector<std::vector<VeldMomenten3D>> veld;
-  std::vector<int> naarD;
-};
-
 /// False when one of its systems cannot be formed, or its static run fails (throws
 /// EigenAfgebroken at the stop request).
 bool MaakDubbeleDeling(const Model& m, const Resultaten3D& r, const std::vector<int>& slots, const KnikVerdeling& d,
-                       const std::vector<KnikModus>& f, const RekenOpties& opties, DubbeleDeling& u) {
+                       const std::vector<KnikModus>& f, const RekenOpties& opties, KnikDubbeleDeling& u) {
   const std::size_t S = d.elementen.size();
   StilleShell stil;
   RekenOpties zonderHernummering = opties;
@@ -184,7 +185,7 @@ class KnikElementSplitsing {
  public:
   static constexpr std::size_t dv = 6, d2 = 12, d3 = 18, c2 = d2 + 1, c3 = d3 + 2;
 
-  KnikElementSplitsing(const KnikVerdeling& d, const DubbeleDeling& u)
+  KnikElementSplitsing(const KnikVerdeling& d, const KnikDubbeleDeling& u)
       : d_(d), u_(u), Kh_(d2 * d2), Kc_(d2 * d2), KC_(c2 * c2), MC_(c2 * c2), K2_(c3 * c3), M2_(c3 * c3) {}
 
   /// Element j of user member b: false where it or a half takes no part or they do not
@@ -199,6 +200,7 @@ class KnikElementSplitsing {
       return false;
     kC_ = grof.Knopen(eC_);
     midden_ = u_.fijn.punten[b].knopen[2 * j];
+    geometrischVan_.reset();
     if (!Stijfheid()) return false;
     // The middle node's rotations about the member axis and two across it (a twist that
     // buckles on its own at the factor itself is left out below).
@@ -239,7 +241,9 @@ class KnikElementSplitsing {
     KnikElementTerm uit;
     const double lambda = k.alfa;
     const std::size_t sq = k.slot;
-    const TwistBubbel3D tC = Geometrisch(sq);
+    // The geometric stiffness is the slot's, the same for every mode of it.
+    if (!geometrischVan_ || *geometrischVan_ != sq) tC_ = Geometrisch(sq), geometrischVan_ = sq;
+    const TwistBubbel3D& tC = tC_;
     // The element's ends as the mode moves them, with the amplitude of its bubble; the
     // middle node first with the static shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c) and
     // the element's bubble, 4ξ(1 − ξ): 1 at the middle, a linear twist and a bubble of a
@@ -396,7 +400,7 @@ class KnikElementSplitsing {
   }
 
   const KnikVerdeling& d_;
-  const DubbeleDeling& u_;
+  const KnikDubbeleDeling& u_;
   std::size_t eC_ = 0, e1_ = 0, e2_ = 0;
   int midden_ = 0;
   std::array<int, 2> kC_{};
@@ -406,51 +410,107 @@ class KnikElementSplitsing {
   std::array<Vec3, 3> as_{};
   std::vector<double> Kh_, Kc_, KC_, MC_, K2_, M2_, Kii_;
   std::vector<std::size_t> vrij_, metBubbels_, zonderTwist_;
+  std::optional<std::size_t> geometrischVan_;  // the slot index of MC_, M2_ and tC_
+  TwistBubbel3D tC_;
 };
 
 }  // namespace
 
+/// One mode's estimate as the store keeps it: the mode, each member's signed part, its
+/// twist's own error and the largest fall through one element's twist.
+struct KnikModusSchatting {
+  std::vector<double> x;
+  double alfa = 0;
+  std::size_t slot = 0;
+  std::vector<double> perStaaf, twist;
+  double twistVal = 0;
+};
+
+struct KnikSchattingVoorraad::Staat {
+  KnikDubbeleDeling u;
+  std::vector<KnikModusSchatting> modes;
+};
+
+KnikSchattingVoorraad::KnikSchattingVoorraad() = default;
+KnikSchattingVoorraad::~KnikSchattingVoorraad() = default;
+void KnikSchattingVoorraad::Leeg() { staat.reset(); }
+
 std::unique_ptr<KnikSchatting> SchatKnikFout(const Model& m, const Resultaten3D& r, const std::vector<int>& slots,
                                              const KnikVerdeling& d, const std::vector<KnikModus>& f,
-                                             const RekenOpties& opties, double restFactor) {
+                                             const RekenOpties& opties, double restFactor,
+                                             KnikSchattingVoorraad* voorraad) {
   const std::size_t S = d.elementen.size(), Q = f.size();
   // 1. The element matrices of the division and of the doubled division, and the forces
-  //    along the doubled division.
-  DubbeleDeling u;
-  if (!MaakDubbeleDeling(m, r, slots, d, f, opties, u)) return nullptr;
-  auto uit = std::make_unique<KnikSchatting>();
-  uit->fout.assign(Q, 0.0);
-  uit->perStaaf.assign(Q, std::vector<double>(S, 0.0));
-  uit->twist.assign(Q, std::vector<double>(S, 0.0));
-  std::vector<double> twistVal(Q, 0.0);  // [mode] the largest fall through one element's twist
-  // 2. B of every mode.
-  const std::vector<double> B = KnikNoemers(d, *u.s, f);
-  // 3. Per element and mode the Rayleigh quotient with the element's middle node and the
-  //    twist bubbles of its halves added.
-  KnikElementSplitsing split(d, u);
-  for (std::size_t b = 0; b < S; ++b) {
-    if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
-    if (u.fijn.elementen[b].size() != 2 * d.elementen[b].size()) continue;  // a half that did not split
-    for (std::size_t j = 0; j < d.elementen[b].size(); ++j) {
-      if (!split.Neem(b, j)) continue;
-      for (std::size_t q = 0; q < Q; ++q) {
-        if (!(f[q].alfa > 0) || !(B[q] > 0)) continue;
-        const KnikElementTerm t = split.ModeTerm(f[q]);
-        if (t.opZichzelf) {
-          uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
-          continue;
+  //    along the doubled division (those an estimate before on the division made).
+  std::unique_ptr<KnikSchattingVoorraad::Staat> eigen;
+  KnikSchattingVoorraad::Staat* st = voorraad ? voorraad->staat.get() : nullptr;
+  // A static run of the doubled division gave the forces of the slots asked then only.
+  for (std::size_t q = 0; st && q < Q; ++q)
+    if (f[q].slot >= st->u.krachten.size() || st->u.krachten[f[q].slot].empty()) st = nullptr;
+  if (!st) {
+    eigen = std::make_unique<KnikSchattingVoorraad::Staat>();
+    if (!MaakDubbeleDeling(m, r, slots, d, f, opties, eigen->u)) return nullptr;
+    st = eigen.get();
+    if (voorraad) voorraad->staat = std::move(eigen);
+  }
+  KnikDubbeleDeling& u = st->u;
+  // The modes not estimated before.
+  std::vector<std::size_t> plek(Q);
+  std::vector<KnikModus> nieuw;
+  for (std::size_t q = 0; q < Q; ++q) {
+    std::size_t i = 0;
+    while (i < st->modes.size() && !(st->modes[i].alfa == f[q].alfa && st->modes[i].slot == f[q].slot &&
+                                      st->modes[i].x == *f[q].x))
+      ++i;
+    if (i == st->modes.size()) {
+      KnikModusSchatting k;
+      k.x = *f[q].x, k.alfa = f[q].alfa, k.slot = f[q].slot;
+      k.perStaaf.assign(S, 0.0);
+      k.twist.assign(S, 0.0);
+      st->modes.push_back(std::move(k));
+      nieuw.push_back(f[q]);
+    }
+    plek[q] = i;
+  }
+  const std::size_t eerste = st->modes.size() - nieuw.size(), N = nieuw.size();
+  if (N > 0) {
+    // 2. B of every mode.
+    const std::vector<double> B = KnikNoemers(d, *u.s, nieuw);
+    // 3. Per element and mode the Rayleigh quotient with the element's middle node and
+    //    the twist bubbles of its halves added.
+    KnikElementSplitsing split(d, u);
+    for (std::size_t b = 0; b < S; ++b) {
+      if (opties.afbreken && opties.afbreken->Gezet()) throw EigenAfgebroken();
+      if (u.fijn.elementen[b].size() != 2 * d.elementen[b].size()) continue;  // a half that did not split
+      for (std::size_t j = 0; j < d.elementen[b].size(); ++j) {
+        if (!split.Neem(b, j)) continue;
+        for (std::size_t q = 0; q < N; ++q) {
+          if (!(nieuw[q].alfa > 0) || !(B[q] > 0)) continue;
+          KnikModusSchatting& k = st->modes[eerste + q];
+          const KnikElementTerm t = split.ModeTerm(nieuw[q]);
+          if (t.opZichzelf) {
+            k.perStaaf[b] = std::numeric_limits<double>::infinity();
+            continue;
+          }
+          if (t.eigen > 0) {
+            k.twist[b] = std::max(k.twist[b], t.eigen);
+            k.twistVal = std::max(k.twistVal, t.val);
+          }
+          k.perStaaf[b] += restFactor * t.dl / (nieuw[q].alfa * B[q]);
         }
-        if (t.eigen > 0) {
-          uit->twist[q][b] = std::max(uit->twist[q][b], t.eigen);
-          twistVal[q] = std::max(twistVal[q], t.val);
-        }
-        uit->perStaaf[q][b] += restFactor * t.dl / (f[q].alfa * B[q]);
       }
     }
   }
+  auto uit = std::make_unique<KnikSchatting>();
+  uit->fout.assign(Q, 0.0);
+  uit->perStaaf.resize(Q);
+  uit->twist.resize(Q);
   for (std::size_t q = 0; q < Q; ++q) {
+    const KnikModusSchatting& k = st->modes[plek[q]];
+    uit->perStaaf[q] = k.perStaaf;
+    uit->twist[q] = k.twist;
     for (double& v : uit->perStaaf[q]) uit->fout[q] += v, v = std::fabs(v);
-    uit->fout[q] = std::fabs(uit->fout[q]) + twistVal[q];
+    uit->fout[q] = std::fabs(uit->fout[q]) + k.twistVal;
   }
   return uit;
 }

@@ -79,15 +79,19 @@ constexpr int kRayleighStappen = 12;
 /// per cent further; the best combination of its twelve shapes came 0.1–0.5 % above, so
 /// that the halvings start with steps down from it. 0: none (no shape
 /// that −Kg loads positively). `vorm`: the shape of that factor (a start for the Lanczos;
-/// left empty with 0).
-double RayleighBoven(const StelselMatrix& K, const MassaProduct& product, std::size_t N, std::vector<double>& vorm) {
+/// left empty with 0). `van`: the shape the power method starts from (a coarser
+/// division's mode carried over; null or of another length: a fixed smooth one).
+double RayleighBoven(const StelselMatrix& K, const MassaProduct& product, std::size_t N, std::vector<double>& vorm,
+                     const std::vector<double>* van = nullptr) {
   const Eigen::Index n = static_cast<Eigen::Index>(N), m = kRayleighStappen;
   // Y the shapes, G = −Kg·Y; K·y of a shape is the −Kg of the one before (K·y = g), over
   // the scale of its step.
   Eigen::MatrixXd Y(n, m), G(n, m);
   Eigen::VectorXd g0(n), schaal(m);
+  const bool gegeven = van && van->size() == N;
   for (Eigen::Index i = 0; i < n; ++i) {
-    const double x = 1 + 0.5 * std::sin(1.0 + 0.7548776662 * static_cast<double>(i));
+    const double x = gegeven ? (*van)[static_cast<std::size_t>(i)]
+                             : 1 + 0.5 * std::sin(1.0 + 0.7548776662 * static_cast<double>(i));
     Y(i, 0) = x;
   }
   product(Y.col(0).data(), g0.data());
@@ -517,6 +521,18 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       if (s.verschoven != 0) s.Verschuif(0);
       if (s.verschoven == 0) bovenGrens = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), ritzVorm);
       ritzBoven = bovenGrens > 0;
+    }
+    // A coarser division's factor without a factor below the lowest (its estimate too
+    // rough to say how far the factor falls): the same bound from its mode carried over,
+    // which lies much nearer the lowest than that factor (a regular frame of 600
+    // equations: 10.68 on one element a member, 7.28 on the next division), where it is
+    // the lower of the two; the steps down then start from it, and the Lanczos from its
+    // shape (at 5 424 equations 24 steps where the mode carried over took 32).
+    if (s.ijl && !dicht && !(onder > 0) && bovenGrens > 0 && !ritzBoven && !start.empty() && !s.overgenomen &&
+        s.verschoven == 0) {
+      std::vector<double> vorm;
+      const double ritz = RayleighBoven(*s.ls->Matrix(), product, s.v.vrij.size(), vorm, &start.front());
+      if (ritz > 0 && ritz < bovenGrens) bovenGrens = ritz, start.front() = std::move(vorm);
     }
     if (start.empty() && !ritzVorm.empty()) start.push_back(std::move(ritzVorm));
     // A factor above the lowest known: the interval from the factor below it (0 without)

@@ -150,8 +150,10 @@ struct KnikStart {
   double onder = 0;
   /// A factor of the case near or above the lowest (the lowest of the coarser division,
   /// say; 0: none), below which σ is sought by halving from `onder` (or, without it, after
-  /// steps down from this factor) with counts of K + σ·Kg (each about one factorisation)
-  /// to within 10⁻⁴ of the top, the highest without a negative pivot.
+  /// steps down from this factor, or from the Rayleigh–Ritz bound of a few steps of the
+  /// power method from the first of `vormen` where that lies lower) with counts of
+  /// K + σ·Kg (each about one factorisation) to within 10⁻⁴ of the top, the highest
+  /// without a negative pivot.
   double boven = 0;
   /// False: the factor alone, without the margin that KnikOpties::marge asks (a later
   /// call on the same analysis, from the mode found, searches it when it is wanted).
@@ -169,9 +171,11 @@ class KnikAnalyse3D {
   /// Builds and factorises K of `m` (the node renumbering of the static run, the supports
   /// as fixed components, the node springs). Throws KnikFout: text 5194 when K is not
   /// positive definite (a mechanism, or a structure held only by what the analysis
-  /// does not count), text 563 when memory is short. `m` must outlive the analysis.
-  /// `statisch`: the static results of `m`, whose kept system (Resultaten3D::Stelsel) the
-  /// sparse path takes over while the analysis lives (null: none).
+  /// does not count), text 563 when memory is short. The analysis keeps what it needs of
+  /// `m` (its analysis model is made here and dropped once K is built): `m` need not
+  /// outlive it. `statisch`: the static results of `m`, whose kept system
+  /// (Resultaten3D::Stelsel) the sparse path takes over while the analysis lives (null:
+  /// none).
   KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {},
                 const Resultaten3D* statisch = nullptr);
   /// The same of the analysis model `a` of `m` (solver3d/rekenmodel3d.h: its elements in

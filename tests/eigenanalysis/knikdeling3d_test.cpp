@@ -387,6 +387,37 @@ int Ligger(ModelBouwer3D& b, int i, int j, double iw, char zijde) {
   return s;
 }
 
+TEST(KnikDeling3D, HoutenStaafMetWelvingHoudtInDeKopieDeWringstijfheidVanZijnRekenModulus) {
+  // A glued laminated timber member of 6 m (E 11 000 N/mm², G 690 N/mm², the IPE 300
+  // section's It and Iw) under the Eurocode 5 check (γM 1.25: its stiffness takes E/γM),
+  // clamped at node I with its warping restrained at both ends, node J free to twist under
+  // a torque T. Its twist there is T·L/(G·It)·(1 − tanh μ/μ), μ = (L/2)·√(G·It/(E/γM·Iw));
+  // the divided copy of the buckling division twists as the member does.
+  constexpr double Eh = 1.1e7, Gh = 6.9e5, gammaM = 1.25, T = 3.0;
+  const double mu = Lb / 2 * std::sqrt(Gh * Itb / (Eh / gammaM * Iwb));
+  const double verwacht = T * Lb / (Gh * Itb) * (1 - std::tanh(mu) / mu);
+  ModelBouwer3D b{1};
+  b.Knoop(0, 0, 0);
+  b.Knoop(Lb, 0, 0);
+  const int s = b.Staaf(1, 2, Eh, Gh, Ab, Itb, Iyb, Izb);
+  b.m.StEig.SE[static_cast<std::size_t>(s - 1)][10] = Iwb;
+  b.m.StEig.WelvingZijde[static_cast<std::size_t>(s - 1)] = 'B';
+  b.m.SpanningsControleEC5 = true;
+  b.m.StEig.HoutMateriaalfactorWaarde.resize(1);
+  b.m.StEig.HoutMateriaalfactorWaarde[0] = gammaM;
+  b.Inklemming(1);
+  b.Oplegging(2, {0, 0, 0, VRIJ, 0, 0});
+  b.KnoopLast(1, 2, {0, 0, 0, T, 0, 0});
+  OpnameShell shell;
+  for (const int delen : {1, 4}) {
+    SCOPED_TRACE(delen);
+    const KnikDeling3D d = DeelStavenKnik3D(b.m, {delen});
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(d.model, {}, shell, r));
+    ExpectRel(r.Verplaatsing(0, 2)[3], verwacht, 1e-9);
+  }
+}
+
 /// How the fork-supported beam is loaded: equal and opposite end moments, a uniform load, a
 /// point load at mid-span, or a moment at one end.
 enum class VorkLast { Momenten, Lijnlast, Puntlast, MomentAanEenEinde };
