@@ -311,8 +311,10 @@ unsigned VrijeProcessors() {
   static std::vector<unsigned> laatsteMasker;                 // the mask of both
   constexpr double kKortst = 0.05, kLangst = 1.0;               // s
   const std::lock_guard<std::mutex> zet(slot);
-  std::optional<ProcessorLezing> nu = LeesProcessors();
   const std::vector<unsigned> mag = ProcessorMasker();
+  // One processor to run on: nothing to choose, and no 50 ms to wait for it.
+  if (mag.size() == 1) return 1;
+  std::optional<ProcessorLezing> nu = LeesProcessors();
   if (!nu || mag.empty()) return VrijeProcessorsUitLast();
   if (laatste && mag == laatsteMasker && nu->tijd - laatste->first < kKortst) return laatste->second;
   if (!vorige || mag != laatsteMasker || nu->tijd - vorige->tijd > kLangst || nu->tijd - vorige->tijd < kKortst) {

@@ -76,7 +76,7 @@ unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, dou
 /// The same for this process now: the processors of its affinity mask that other work left
 /// free over the last 50 ms to 1 s, from the reading the last call made when it is that
 /// old and of the same mask, else from two readings 50 ms apart (a result of the last
-/// 50 ms for the same mask is given again);
+/// 50 ms for the same mask is given again; a mask of one processor gives 1 unread);
 /// from /proc/loadavg when /proc/stat cannot be read.
 unsigned VrijeProcessors();
 
