@@ -26,8 +26,7 @@
 
 StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   StaafDoorsnede2D d;
-  d.E = SE(m, b, SE2D::E);
-  d.E = RekenModulusHout(m, b, d.E);
+  d.E = RekenModulus2D(m, b);
   d.prismatisch = IsPrismatisch(m, b);
   d.A = d.hI = SE(m, b, SE2D::A);
   d.I = d.hJ = SE(m, b, SE2D::I);
