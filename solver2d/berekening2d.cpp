@@ -46,11 +46,6 @@ constexpr int kKijkIntervalBerekening2d = 4096;
 
 // --- Reading the model defensively (tables may be shorter than the counts) -------------
 
-EindAansluiting2D EindAansluiting(const Model& m, int b) {
-  const auto k = Aansluiting2D(m, b);
-  return {k[0], k[1], k[2], k[3]};
-}
-
 bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 
 /// The second-order terms of bar b in a pass: its basic stiffness with rigid ends (axial
@@ -95,6 +90,10 @@ struct Run {
   std::vector<char> metTweedeOrde;
   std::vector<Mat6> tweedeOrdeElement;
   StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
+  RekenModel2D reken;                        // the bars as the analysis model reads them once
+
+  /// The data of bar b (1-based) as the analysis model holds them.
+  const RekenElement2D& Staaf(int b) const { return reken.Elementen()[static_cast<std::size_t>(b - 1)]; }
 
   /// The bar is left out of this pass.
   bool Uit(int b) const {
@@ -148,8 +147,8 @@ void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaa
     return;
   }
   const auto& g = run.r.Geometrie[b - 1];
-  const auto d = DoorsnedeBerekening2d(run.m, b);
-  const auto a = EindAansluiting(run.m, b);
+  const StaafDoorsnede2D& d = run.Staaf(b).doorsnede;
+  const EindAansluiting2D& a = run.Staaf(b).aansluiting;
   const double kb = run.bedding[b - 1];
   TweedeOrdeStaaf2D& t = uit.emplace();
   t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
@@ -202,8 +201,8 @@ bool BeddingTweedeOrde(const Run& run, int b) { return run.bedding[b - 1] >= 0 &
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
   s.L = run.r.Geometrie[b - 1].L;
-  s.d = DoorsnedeBerekening2d(run.m, b);
-  s.a = EindAansluiting(run.m, b);
+  s.d = run.Staaf(b).doorsnede;
+  s.a = run.Staaf(b).aansluiting;
   s.scharnierCode = run.code[b - 1];
   return s;
 }
@@ -414,8 +413,9 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     K = run.tweedeOrdeElement[i];
   } else {
     el.bed = run.bedding[b - 1] >= 0;
-    K = EersteOrdeStaafStijfheid2D(DoorsnedeBerekening2d(run.m, b), EindAansluiting(run.m, b), run.code[b - 1],
-                                   run.bedding[b - 1], g.L, g.r, run.lineair, &el.K4);
+    const RekenElement2D& s = run.Staaf(b);
+    K = EersteOrdeStaafStijfheid2D(s.doorsnede, s.aansluiting, run.code[b - 1], run.bedding[b - 1], g.L, g.r,
+                                   run.lineair, &el.K4);
   }
   el.K0 = K;
   ElementMetExcentriciteiten2D(K, run.exc[b - 1], el.K, el.KE);
@@ -522,16 +522,16 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
   const Model& m = run.m;
   Resultaten2D& uit = run.r;
   const RekenMeldingen& meld = run.meld;
-  // 1. Support data.
+  // 1. Support data; the bars read once into the analysis model (sections, end springs,
+  //    hinge codes, bedding, geometry).
   uit.Opleggingen = TelOpleggingen2D(m);
+  run.reken = RekenModel2D(m);
   run.code.assign(run.S, 0);
-  for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
   run.bedding.assign(run.S, -1.0);
-  if (BeddingAanwezig(m))
-    for (int i = 0; i < m.AantalBeddingStaven; ++i) {
-      const int b = m.Bedding.BeddingStaafNr[i];
-      if (b >= 1 && b <= run.S) run.bedding[b - 1] = m.Bedding.BeddingGrootte[i][1];
-    }
+  for (int b = 1; b <= run.S; ++b) {
+    run.code[b - 1] = run.Staaf(b).scharnierCode;
+    run.bedding[b - 1] = run.Staaf(b).bedding;
+  }
   uit.knoopAsHoek_.assign(run.N + 1, 0.0);
   for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
 
@@ -546,16 +546,14 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
     return false;
 
   // 3. Bar geometry, offsets in node axes.
-  const bool exc = Excentriciteiten2DAanwezig(m);
   uit.Geometrie.resize(run.S);
   run.exc.assign(run.S, {0, 0, 0, 0});
   OmvangConstructie omvang;
   for (int b = 1; b <= run.S; ++b) {
-    auto& g = uit.Geometrie[b - 1] = StaafGeometrieRekenen2D(m, b, exc);
+    const auto& g = uit.Geometrie[b - 1] = run.Staaf(b).g;
     omvang.Voeg(g.xI, g.yI);
     omvang.Voeg(g.xJ, g.yJ);
-    run.exc[b - 1] = ExcentriciteitenInKnoopAssen2D(g, KnoopAsHoek(m, m.StaafKnopen[b - 1][0]),
-                                                    KnoopAsHoek(m, m.StaafKnopen[b - 1][1]));
+    run.exc[b - 1] = run.Staaf(b).exc;
   }
   maat = omvang.Diagonaal();
   return true;

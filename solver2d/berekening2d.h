@@ -184,8 +184,10 @@ enum class Beperking2D {
 
 /// The one linear 2D static run; its constraint step is `beperking`:
 ///  0. (tied nodes) the tyings, chains composed (KoppelingenVanModel);
-///  1. - 3. support data, node renumbering, bar geometry with offsets in node axes (and the
-///     disc nodes after the frame nodes when discs take part);
+///  1. - 3. support data, the bars read once into the analysis model (solver2d/
+///     rekenmodel2d.h: sections, end springs, hinge codes, bedding, geometry), node
+///     renumbering, bar geometry with offsets in node axes (and the disc nodes after the
+///     frame nodes when discs take part);
 ///  4. load realisation;
 ///  5. band size (tied nodes: of the elements after the elimination) and the storage of the
 ///     linear system (numerics/lineairstelsel.h): the band, or sparse for a job whose band

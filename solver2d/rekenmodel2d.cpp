@@ -91,7 +91,6 @@ RekenModel2D::RekenModel2D(const Model& m) {
     perStaaf_[static_cast<std::size_t>(b - 1)] = {b};
     e.g = StaafGeometrieRekenen2D(m, b, excentrisch_);
     e.geldig = e.g.L > 0;
-    if (!e.geldig) continue;
     e.doorsnede = DoorsnedeBerekening2d(m, b);
     const std::array<double, 4> a = Aansluiting2D(m, b);
     e.aansluiting = {a[0], a[1], a[2], a[3]};

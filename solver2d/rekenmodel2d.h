@@ -14,6 +14,7 @@
 // other parts, so that a division of the analysis model and the same division of a copy
 // of the tables give the same system, node for node and element for element.
 //
+// The static run (BerekenConstructie2D) takes its bars from the analysis model as entered.
 // From it the stiffness system of the eigen analyses (BouwStijfheidsStelsel2D): the
 // renumbering of the static run over its elements, the supports, roll axes and node
 // springs of the user's nodes; an inner node is free, in global axes, and carries no
@@ -64,7 +65,8 @@ class RekenModel2D {
  public:
   RekenModel2D() = default;
   /// The model as entered: a node per user node, an element per user bar (its data read
-  /// once). A bar without length (or with a node outside the model) takes no part.
+  /// once, as the static run takes them). A bar without length (or with a node outside
+  /// the model) takes no part.
   explicit RekenModel2D(const Model& m);
 
   const std::vector<RekenKnoop2D>& Knopen() const { return knopen_; }
