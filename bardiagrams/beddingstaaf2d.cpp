@@ -144,8 +144,7 @@ std::optional<double> BeddingModulus2D(const Model& m, int staaf) {
 }
 
 double BeddingBuigStijfheidEI2D(const Model& m, int staaf) {
-  double E = SE(m, staaf, SE2D::E);
-  E = RekenModulusHout(m, staaf, E);
+  const double E = RekenModulus2D(m, staaf);
   const auto& p = m.StEig.PrismatischeStaaf;
   const bool prismatisch = static_cast<std::size_t>(staaf) >= p.size() || p[staaf];
   if (prismatisch) return E * SE(m, staaf, SE2D::I);

@@ -83,8 +83,7 @@ struct Doorsnede {
 Doorsnede LeesDoorsnede(const Model& m, int staaf, double L) {
   Doorsnede d;
   d.L = L;
-  d.E = SE(m, staaf, SE2D::E);
-  d.E = RekenModulusHout(m, staaf, d.E);
+  d.E = RekenModulus2D(m, staaf);
   const auto& p = m.StEig.PrismatischeStaaf;
   d.prismatisch = static_cast<std::size_t>(staaf) >= p.size() || p[staaf];
   const double vf = SE(m, staaf, SE2D::Vormfactor);

@@ -147,9 +147,19 @@ EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int
   return d;
 }
 
+EigenDeling DeelStavenEigen(const RekenModel2D& ingevoerd, const std::vector<int>& delen) {
+  EigenDeling d;
+  d.AantalKnopen = ingevoerd.GebruikersKnopen();
+  d.AantalStaven = ingevoerd.GebruikersStaven();
+  d.reken2D = DeelRekenModel2D(ingevoerd, delen, d.elementen, d.punten);
+  return d;
+}
+
 std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const EigenDeling& d, const Model& m, const RekenOpties& opties,
                                                     Shell& shell) {
-  return d.reken ? BouwStijfheidsStelsel3D(*d.reken, m, opties, shell) : StelselVanDeling(d.model, opties, shell);
+  if (d.reken) return BouwStijfheidsStelsel3D(*d.reken, m, opties, shell);
+  if (d.reken2D) return BouwStijfheidsStelsel2D(*d.reken2D, m, opties, shell);
+  return StelselVanDeling(d.model, opties, shell);
 }
 
 std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd) {
@@ -201,9 +211,11 @@ class FrequentieDeling : public DelingsProbleem {
     metMarge_.marge = convergeer >= opdracht.aantal ? doelen.marge : 0.0;
     for (std::size_t b = 0; b < S_; ++b)
       buigtKubisch_[b] = BuigtAlsKubisch(m, static_cast<int>(b) + 1, opdracht.geconcentreerd);
-    // A space frame's bars are read once, into the analysis model that every division
-    // divides.
-    if (IsDrieD(m)) ingevoerd3D_ = std::make_unique<RekenModel3D>(m);
+    // The bars are read once, into the analysis model that every division divides.
+    if (IsDrieD(m))
+      ingevoerd3D_ = std::make_unique<RekenModel3D>(m);
+    else
+      ingevoerd2D_ = std::make_unique<RekenModel2D>(m);
   }
 
   DelingsStap Begin(std::vector<int>& delen) override {
@@ -357,10 +369,9 @@ class FrequentieDeling : public DelingsProbleem {
 
   int Grootste() const { return delen_.empty() ? 1 : *std::max_element(delen_.begin(), delen_.end()); }
 
-  /// The division `delen_`: of the analysis model of a space frame, of a copy of a plane
-  /// frame's tables.
+  /// The division `delen_` of the frame's analysis model.
   EigenDeling Deel() const {
-    return ingevoerd3D_ ? DeelStavenEigen(*ingevoerd3D_, delen_) : DeelStavenEigen(m_, delen_);
+    return ingevoerd3D_ ? DeelStavenEigen(*ingevoerd3D_, delen_) : DeelStavenEigen(*ingevoerd2D_, delen_);
   }
 
   /// The modes to estimate (1-based): every mode asked (a lower mode may live in bars that
@@ -459,6 +470,7 @@ class FrequentieDeling : public DelingsProbleem {
   const std::size_t S_;
   EigenOpdracht metMarge_;
   std::unique_ptr<const RekenModel3D> ingevoerd3D_;  // a space frame as entered
+  std::unique_ptr<const RekenModel2D> ingevoerd2D_;  // a plane frame as entered
   std::unique_ptr<Ingevoerd> ingevoerd_;
   EigenDeling deling_;
   std::shared_ptr<StijfheidsStelsel> stelsel_;  // after `ingevoerd_`, whose system it may share

@@ -6,9 +6,10 @@
 // (k·h)⁴/1440, k the bending wave number (ω²·ρA/EI)^¼; lumped mass errs either way, its
 // error falling with the square of h).
 // The frequency roads and the earthquake road therefore solve the frame with its bars
-// divided into equal elements (a space frame's analysis model divided in place,
-// solver3d/rekenmodel3d.h, its bars read once; a copy of a plane frame's tables), each bar
-// as finely as the frequencies asked needs, and no finer, by the adaptive loop that the buckling factors take too
+// divided into equal elements (the frame's analysis model divided in place,
+// solver3d/rekenmodel3d.h and solver2d/rekenmodel2d.h, its bars read once), each bar as
+// finely as the frequencies asked needs, and no finer, by the adaptive loop that the
+// buckling factors take too
 // (eigenanalysis/adaptievedeling.h), to the goals of EigenDelingDoelen. The frequencies'
 // part of it:
 //
@@ -71,9 +72,9 @@
 // stiffness (elements that each took the factor of their own length would twist the
 // stiffer the finer they are, some twenty times on eight elements of an IPE 300 of 6 m).
 //
-// The user's model is never changed: the division splits bars on a copy or on the analysis
-// model (the user's nodes and bars keep their numbers; the inner nodes and the other
-// elements follow them), and
+// The user's model is never changed: the division divides the analysis model (or splits
+// bars on a copy of the tables; the user's nodes and bars keep their numbers, the inner
+// nodes and the other elements follow them), and
 // the results keep the user's nodes first with the inner points after them
 // (dynamics/eigenfrequenties.h: `RekenKnopen`, `EigenVormen.Delingen`).
 
@@ -83,6 +84,7 @@
 #include "dynamics/eigenfrequenties.h"
 #include "eigenanalysis/adaptievedeling.h"
 #include "model/model.h"
+#include "solver2d/rekenmodel2d.h"
 #include "solver3d/rekenmodel3d.h"
 #include "texts/rekenmeldingen.h"
 
@@ -93,13 +95,15 @@ class Shell;
 /// highest, 256 elements a bar and six analyses at most.
 DelingsDoelen EigenDelingDoelen(bool geconcentreerd);
 
-/// The bars of a model divided into elements: in space the divided analysis model
-/// (solver3d/rekenmodel3d.h), in the plane a divided copy of the model.
+/// The bars of a model divided into elements: the divided analysis model
+/// (solver3d/rekenmodel3d.h, solver2d/rekenmodel2d.h), or a divided copy of the model.
 struct EigenDeling {
-  Model model;  ///< the divided copy (plane, or a division of the tables); loads left out
+  Model model;  ///< the divided copy (a division of the tables); loads left out
   /// The divided analysis model of a space frame, whose masses at the user's nodes are
-  /// the user's model's; null: the division is `model`.
+  /// the user's model's; null: the division is `reken2D` or `model`.
   std::shared_ptr<const RekenModel3D> reken;
+  /// The same of a plane frame; null: the division is `reken` or `model`.
+  std::shared_ptr<const RekenModel2D> reken2D;
   /// [user bar − 1]: the elements of the bar from its node I to its node J (bar numbers
   /// of the copy; the first is the bar's own number).
   std::vector<std::vector<int>> elementen;
@@ -107,7 +111,9 @@ struct EigenDeling {
   std::vector<StaafDeling> punten;
   int AantalKnopen = 0, AantalStaven = 0;  ///< of the user's model
   /// The nodes of the division: the user's, then the inner points.
-  int RekenKnopen() const { return reken ? reken->AantalKnopen() : model.AantalKnopen; }
+  int RekenKnopen() const {
+    return reken ? reken->AantalKnopen() : reken2D ? reken2D->AantalKnopen() : model.AantalKnopen;
+  }
 };
 
 /// `m` with bar b divided into `delen[b − 1]` equal elements (1: as it is), measured
@@ -117,6 +123,8 @@ EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
 /// The same division of a space frame as an operation on its analysis model `ingevoerd`
 /// (the frame as entered): the model copied and its elements divided, `model` left empty.
 EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
+/// The same of a plane frame's analysis model `ingevoerd`.
+EigenDeling DeelStavenEigen(const RekenModel2D& ingevoerd, const std::vector<int>& delen);
 
 /// The elements per bar that step 2 asks at the frequency `omega` [rad/s] (at least 1, at
 /// most 256): bending of the weaker plane, and the axial and (3D, with a polar moment)

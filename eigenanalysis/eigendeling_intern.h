@@ -19,4 +19,4 @@ std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const Model& m, const RekenO
 std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const EigenDeling& d, const Model& m, const RekenOpties& opties,
                                                     Shell& shell);
 /// The model whose node masses and units an analysis of the division `d` of `m` reads.
-inline const Model& MassaModel(const EigenDeling& d, const Model& m) { return d.reken ? m : d.model; }
+inline const Model& MassaModel(const EigenDeling& d, const Model& m) { return d.reken || d.reken2D ? m : d.model; }

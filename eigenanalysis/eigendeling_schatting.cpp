@@ -254,6 +254,11 @@ class ElementSplitsing {
       const Vec3 c = d.reken->Knopen()[static_cast<std::size_t>(kC_[1] - 1)].plaats;
       e[0] = c.x - a.x, e[1] = c.y - a.y, e[2] = c.z - a.z;
       for (std::size_t i = 0; i < dims; ++i) lengte += e[i] * e[i];
+    } else if (d.reken2D) {
+      const RekenKnoop2D& a = d.reken2D->Knopen()[static_cast<std::size_t>(kC_[0] - 1)];
+      const RekenKnoop2D& c = d.reken2D->Knopen()[static_cast<std::size_t>(kC_[1] - 1)];
+      e[0] = c.x - a.x, e[1] = c.y - a.y;
+      lengte = e[0] * e[0] + e[1] * e[1];
     } else {
       const std::vector<double>& a = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC_[0] - 1)];
       const std::vector<double>& c = d.model.KnoopCoordinaten[static_cast<std::size_t>(kC_[1] - 1)];
@@ -313,26 +318,31 @@ class ElementSplitsing {
   std::vector<double> T_, Sr_, gr_;
 };
 
+void ZetRekenModel(EigenDeling& d, std::shared_ptr<RekenModel3D> a) { d.reken = std::move(a); }
+void ZetRekenModel(EigenDeling& d, std::shared_ptr<RekenModel2D> a) { d.reken2D = std::move(a); }
+
 /// The doubled division of the analysis model `a` of a division: every element split in
 /// its middle (its own number for the first half), `elementen` and `punten` per element of
-/// `a` as DeelStavenEigen gives them per bar of a copy.
-EigenDeling VerdubbelDeling(const RekenModel3D& a) {
+/// `a` as DeelStavenEigen gives them per bar of a copy (a member of a space frame keeping
+/// its warping factor, WelvingBijDeling::VanStaaf).
+template <class RekenModel>
+EigenDeling VerdubbelDeling(const RekenModel& a) {
   EigenDeling d;
-  auto fijn = std::make_shared<RekenModel3D>(a);
+  auto fijn = std::make_shared<RekenModel>(a);
   const int E = a.AantalElementen();
   d.elementen.resize(static_cast<std::size_t>(E));
   d.punten.resize(static_cast<std::size_t>(E));
   for (int e = 1; e <= E; ++e) {
     const std::size_t i = static_cast<std::size_t>(e - 1);
     d.elementen[i] = {e};
-    if (!fijn->Deel(e, 2, WelvingBijDeling::VanStaaf)) continue;
+    if (!fijn->Deel(e, 2)) continue;
     d.elementen[i].push_back(fijn->AantalElementen());
     d.punten[i].plaats.push_back(0.5);
     d.punten[i].knopen.push_back(fijn->AantalKnopen());
   }
   d.AantalKnopen = a.AantalKnopen();
   d.AantalStaven = E;
-  d.reken = std::move(fijn);
+  ZetRekenModel(d, std::move(fijn));
   return d;
 }
 
@@ -350,7 +360,8 @@ std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDe
   // 1. The doubled division: every element of `d` split in its middle, a split of the
   //    division itself (whose nodes keep their numbers), one split per element. Its own
   //    node order plays no part (only its element matrices are used).
-  const EigenDeling fijn = d.reken ? VerdubbelDeling(*d.reken) : VerdubbelDeling(d.model);
+  const EigenDeling fijn =
+      d.reken ? VerdubbelDeling(*d.reken) : d.reken2D ? VerdubbelDeling(*d.reken2D) : VerdubbelDeling(d.model);
   RekenOpties zonderHernummering = opties;
   zonderHernummering.KnoopHernummeringGewenst = false;
   const std::unique_ptr<StijfheidsStelsel> s2 = StelselVanDeling(fijn, m, zonderHernummering, shell);

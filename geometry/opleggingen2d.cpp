@@ -5,12 +5,13 @@
 #include "model/model.h"
 #include "model/modeltabellen.h"
 
+int ScharnierCode2D(double kI, double kJ) { return (kI == 0 ? 1 : 0) + (kJ == 0 ? 2 : 0); }
+
 OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
   OpleggingsGegevens2D o;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const auto a = Aansluiting2D(m, b);
-    const bool i = a[0] == 0, j = a[2] == 0;
-    if (i || j) o.ScharnierStaven.push_back({b, i && j ? 3 : i ? 1 : 2});
+    if (const int code = ScharnierCode2D(a[0], a[2])) o.ScharnierStaven.push_back({b, code});
   }
   for (int n = 1; n <= m.AantalKnopen; ++n) {
     const double dX = Oplegging(m, n, 0), dY = Oplegging(m, n, 1), dR = Oplegging(m, n, 2);

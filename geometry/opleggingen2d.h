@@ -18,6 +18,10 @@ struct OpleggingsGegevens2D {
   std::vector<std::array<int, 2>> ScharnierStaven;  ///< (bar, code 1 I / 2 J / 3 both)
 };
 
+/// The hinge code of a bar end pair (`ScharnierStaven`) from its rotational end
+/// stiffnesses at node I and J (Aansluiting2D, 0 a hinge): 0 none, 1 node I, 2 node J, 3 both.
+int ScharnierCode2D(double kI, double kJ);
+
 /// Support statistics and hinged bars of a 2D model, computed without touching it.
 OpleggingsGegevens2D TelOpleggingen2D(const Model& m);
 

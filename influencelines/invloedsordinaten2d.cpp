@@ -90,13 +90,6 @@ bool Losgelaten(const Model& k, int staaf, const std::vector<int>& scharnierCode
   return Los(a[0]) || Los(a[2]) || scharnierCode[static_cast<std::size_t>(staaf - 1)] != 0;
 }
 
-/// The design modulus of the solver: E, divided by γM for a timber check.
-double Modulus(const Model& k, int staaf) {
-  double E = SE(k, staaf, SE2D::E);
-  E = RekenModulusHout(k, staaf, E);
-  return E;
-}
-
 /// The bedding modulus of bar `staaf` [F/L²], or −1 when it is not bedded (the last entry
 /// counts, as in the solver).
 double BeddingVan(const Model& k, int staaf) {
@@ -139,7 +132,7 @@ Doorbuigingslijn LijnVan(const Model& k, int staaf, const std::vector<double>& u
 
   // 1. On bedding: the bar's own end rotations, then its exact line.
   const double kb = BeddingVan(k, staaf);
-  const double EIbed = Modulus(k, staaf) * SE(k, staaf, SE2D::I);
+  const double EIbed = RekenModulus2D(k, staaf) * SE(k, staaf, SE2D::I);
   if (kb > 0 && EIbed > 0 && std::isfinite(kb)) {
     const Mat4 K = WinklerBuigStijfheid(EIbed, kb, L);
     const auto a = Aansluiting2D(k, staaf);
@@ -175,7 +168,7 @@ Doorbuigingslijn LijnVan(const Model& k, int staaf, const std::vector<double>& u
   //    and goes into the fit.
   const bool prismatisch = IsPrismatisch(k, staaf);
   if (eindJ && (!prismatisch || Losgelaten(k, staaf, scharnierCode))) {
-    const double E = Modulus(k, staaf);
+    const double E = RekenModulus2D(k, staaf);
     const double a = (*eindJ)[1] + (*eindJ)[0] * L, b = -(*eindJ)[0];
     if (!prismatisch) {
       TapsProfiel t;

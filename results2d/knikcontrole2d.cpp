@@ -95,7 +95,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   const double WBoven = SE(m, b, SE2D::WBoven) * fl2 * fl, WOnder = SE(m, b, SE2D::WOnder) * fl2 * fl;
   const double fm = std::fabs(SE(m, b, SE2D::MaxDruk));
   const double E = SE(m, b, SE2D::E);
-  const double Erekening = RekenModulusHout(m, b, E);
+  const double Erekening = RekenModulus2D(m, b);
   const double Ed = Erekening * f->Spanning;
   const bool hardHout = m.KnikEnKip2D.HardHout[b - 1];
   const double E05 = E * (hardHout ? 0.84 : 0.67) * f->Spanning, G05 = E05 / 16;

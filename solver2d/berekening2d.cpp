@@ -19,14 +19,14 @@
 #include "numerics/winkler.h"
 #include "solver2d/geometrischestijfheid2d.h"
 #include "solver2d/koppelingen2d.h"
+#include "solver2d/rekenmodel2d.h"
 #include "solver2d/runstappen2d.h"
 #include "solver2d/schijven2d.h"
 #include "texts/rekenmeldingen.h"
 
 StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   StaafDoorsnede2D d;
-  d.E = SE(m, b, SE2D::E);
-  d.E = RekenModulusHout(m, b, d.E);
+  d.E = RekenModulus2D(m, b);
   d.prismatisch = IsPrismatisch(m, b);
   d.A = d.hI = SE(m, b, SE2D::A);
   d.I = d.hJ = SE(m, b, SE2D::I);
@@ -45,11 +45,6 @@ constexpr double kGraadBerekening2d = kPiBerekening2d / 180.0;
 constexpr int kKijkIntervalBerekening2d = 4096;
 
 // --- Reading the model defensively (tables may be shorter than the counts) -------------
-
-EindAansluiting2D EindAansluiting(const Model& m, int b) {
-  const auto k = Aansluiting2D(m, b);
-  return {k[0], k[1], k[2], k[3]};
-}
 
 bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 
@@ -95,6 +90,10 @@ struct Run {
   std::vector<char> metTweedeOrde;
   std::vector<Mat6> tweedeOrdeElement;
   StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
+  RekenModel2D reken;                        // the bars as the analysis model reads them once
+
+  /// The data of bar b (1-based) as the analysis model holds them.
+  const RekenElement2D& Staaf(int b) const { return reken.Elementen()[static_cast<std::size_t>(b - 1)]; }
 
   /// The bar is left out of this pass.
   bool Uit(int b) const {
@@ -118,14 +117,6 @@ struct Run {
 };
 
 // --- Geometry -------------------------------------------------------------------------
-
-/// Offsets (ex, ey) turned into the axes of a node whose first axis is at angle β.
-void NaarKnoopAssen(double beta, double& ex, double& ey) {
-  if (beta == 0) return;
-  const double c = std::cos(beta), s = std::sin(beta);
-  const double x = c * ex + s * ey, y = -s * ex + c * ey;
-  ex = x, ey = y;
-}
 
 /// The normal force N [F] (tension positive, the mean of the bar's two ends in the previous
 /// pass) with which bar b takes second-order terms in a pass; empty outside a pass, for a
@@ -156,8 +147,8 @@ void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaa
     return;
   }
   const auto& g = run.r.Geometrie[b - 1];
-  const auto d = DoorsnedeBerekening2d(run.m, b);
-  const auto a = EindAansluiting(run.m, b);
+  const StaafDoorsnede2D& d = run.Staaf(b).doorsnede;
+  const EindAansluiting2D& a = run.Staaf(b).aansluiting;
   const double kb = run.bedding[b - 1];
   TweedeOrdeStaaf2D& t = uit.emplace();
   t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
@@ -210,8 +201,8 @@ bool BeddingTweedeOrde(const Run& run, int b) { return run.bedding[b - 1] >= 0 &
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
   s.L = run.r.Geometrie[b - 1].L;
-  s.d = DoorsnedeBerekening2d(run.m, b);
-  s.a = EindAansluiting(run.m, b);
+  s.d = run.Staaf(b).doorsnede;
+  s.a = run.Staaf(b).aansluiting;
   s.scharnierCode = run.code[b - 1];
   return s;
 }
@@ -421,27 +412,13 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   } else if (i < run.metTweedeOrde.size() && run.metTweedeOrde[i]) {
     K = run.tweedeOrdeElement[i];
   } else {
-    const auto d = DoorsnedeBerekening2d(run.m, b);
-    const auto a = EindAansluiting(run.m, b);
-    if (run.bedding[b - 1] >= 0) {
-      el.bed = true;
-      el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
-      const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
-      K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
-    } else {
-      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
-                                   : TapseBasisStijfheid(d, g.L, a);
-      K = NaarKnoopAssen(k, g.L, g.r);
-    }
+    el.bed = run.bedding[b - 1] >= 0;
+    const RekenElement2D& s = run.Staaf(b);
+    K = EersteOrdeStaafStijfheid2D(s.doorsnede, s.aansluiting, run.code[b - 1], run.bedding[b - 1], g.L, g.r,
+                                   run.lineair, &el.K4);
   }
   el.K0 = K;
-  const auto& e = run.exc[b - 1];
-  if (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0) {
-    el.K = ExcentrischeEinden(K, e[0], e[1], e[2], e[3]);
-    el.KE = ExcentrischeKolommen(K, e[0], e[1], e[2], e[3]);
-  } else {
-    el.K = el.KE = K;
-  }
+  ElementMetExcentriciteiten2D(K, run.exc[b - 1], el.K, el.KE);
   return el;
 }
 
@@ -492,9 +469,8 @@ void BeddingLasten(Run& run, int b, const ElementBerekening2d& el) {
     }
 }
 
-/// The bars as elements of the linear system: slot e is bar e + 1. The mass data serve
-/// the natural-frequency analysis; the static run does not ask for them.
-class StaafElementen2D : public EigenElementen {
+/// The bars as elements of the linear system: slot e is bar e + 1.
+class StaafElementen2D : public StelselElementen {
  public:
   explicit StaafElementen2D(const Run& run) : run_(run) {}
   std::size_t Aantal() const override { return static_cast<std::size_t>(run_.S); }
@@ -511,40 +487,13 @@ class StaafElementen2D : public EigenElementen {
         if (KE) KE[6 * i + j] = el.KE[i][j];
       }
   }
-  StaafMassaGegevens Massa(std::size_t e) const override {
-    const int b = static_cast<int>(e) + 1;
-    const auto& g = run_.r.Geometrie[e];
-    const auto d = DoorsnedeBerekening2d(run_.m, b);
-    const auto a = EindAansluiting(run_.m, b);
-    StaafMassaGegevens s;
-    s.L = g.L;
-    s.rho = d.rho;
-    if (d.prismatisch) {
-      s.AI = s.AJ = d.A;
-    } else {
-      s.AI = d.w * d.hI;
-      s.AJ = d.w * d.hJ;
-    }
-    const EindOverdracht2D o = d.prismatisch || run_.bedding[e] >= 0
-                                   ? EindOverdrachtPrismatisch(d, g.L, a, run_.code[e])
-                                   : EindOverdrachtTaps(d, g.L, a);
-    const auto& x = run_.exc[e];
-    const Mat6 T = EindBeweging2D(g.L, g.r, x[0], x[1], x[2], x[3], o);
-    s.T.resize(36);
-    for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 6; ++j) s.T[6 * i + j] = T[i][j];
-    return s;
-  }
 
  private:
   const Run& run_;
 };
 
-// --- Preparation shared with the stiffness system of the eigen analysis ------------------
+// --- Preparation -----------------------------------------------------------------------
 
-/// Steps 1 to 3 of a run: support data, hinge codes and bedding, node axes, the node
-/// renumbering, the bar geometry with the offsets in node axes. False when the
-/// renumbering refused the model or the stop request was seen.
 /// The locked plastic rotations of bar `b` in a pass (NietLineairePass2D::Knikken) as
 /// equivalent loads of each case: the bar-end forces K0·δ of its end sections turned by
 /// δ = −θ against their nodes, in the bar axes, negated (the end forces K·u − loads then
@@ -566,20 +515,23 @@ void KnikLasten(Run& run, int b, const ElementBerekening2d& el) {
   }
 }
 
+/// Steps 1 to 3 of a run: support data, hinge codes and bedding, node axes, the node
+/// renumbering, the bar geometry with the offsets in node axes. False when the
+/// renumbering refused the model or the stop request was seen.
 bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& hernummeren) {
   const Model& m = run.m;
   Resultaten2D& uit = run.r;
   const RekenMeldingen& meld = run.meld;
-  // 1. Support data.
+  // 1. Support data; the bars read once into the analysis model (sections, end springs,
+  //    hinge codes, bedding, geometry).
   uit.Opleggingen = TelOpleggingen2D(m);
+  run.reken = RekenModel2D(m);
   run.code.assign(run.S, 0);
-  for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
   run.bedding.assign(run.S, -1.0);
-  if (BeddingAanwezig(m))
-    for (int i = 0; i < m.AantalBeddingStaven; ++i) {
-      const int b = m.Bedding.BeddingStaafNr[i];
-      if (b >= 1 && b <= run.S) run.bedding[b - 1] = m.Bedding.BeddingGrootte[i][1];
-    }
+  for (int b = 1; b <= run.S; ++b) {
+    run.code[b - 1] = run.Staaf(b).scharnierCode;
+    run.bedding[b - 1] = run.Staaf(b).bedding;
+  }
   uit.knoopAsHoek_.assign(run.N + 1, 0.0);
   for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
 
@@ -594,18 +546,14 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
     return false;
 
   // 3. Bar geometry, offsets in node axes.
-  const bool exc = Excentriciteiten2DAanwezig(m);
   uit.Geometrie.resize(run.S);
   run.exc.assign(run.S, {0, 0, 0, 0});
   OmvangConstructie omvang;
   for (int b = 1; b <= run.S; ++b) {
-    auto& g = uit.Geometrie[b - 1] = StaafGeometrieRekenen2D(m, b, exc);
+    const auto& g = uit.Geometrie[b - 1] = run.Staaf(b).g;
     omvang.Voeg(g.xI, g.yI);
     omvang.Voeg(g.xJ, g.yJ);
-    auto& e = run.exc[b - 1];
-    e = {g.exI, g.eyI, g.exJ, g.eyJ};
-    NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][0]), e[0], e[1]);
-    NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][1]), e[2], e[3]);
+    run.exc[b - 1] = run.Staaf(b).exc;
   }
   maat = omvang.Diagonaal();
   return true;
@@ -615,37 +563,11 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
 /// prescribed (the rotation of a roll support never is); elsewhere the spring of the node
 /// (the last entry of a node counts).
 std::vector<Randvoorwaarde> Randvoorwaarden2D(const Run& run) {
-  const Model& m = run.m;
   std::vector<Randvoorwaarde> steun(run.nE);
   for (int n = 1; n <= run.N; ++n)
-    for (int c = 0; c < 3; ++c) {
-      const double v = Oplegging(m, n, c);
-      Randvoorwaarde& r = steun[run.Eq(n, c)];
-      if (IsVoorgeschreven(v) && !(c == 2 && IsRolOplegging(m, n))) {
-        r.voorgeschreven = true;
-        r.waarde = v;
-      } else {
-        for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
-          if (m.VerendeKnopen.KnNr[i] == n) r.veer = m.VerendeKnopen.Veerstijfh[i][c + 1];
-      }
-    }
+    for (int c = 0; c < 3; ++c) steun[run.Eq(n, c)] = KnoopRandvoorwaarde2D(run.m, n, c);
   return steun;
 }
-
-/// The stiffness system of a 2D model for the eigen analysis: owns the run's state.
-class StijfheidsStelsel2D : public StijfheidsStelsel {
- public:
-  StijfheidsStelsel2D(const Model& m, const RekenMeldingen& meld)
-      : meld_(meld), run_(m, meld_, r_), elementen_(run_) {}
-  const EigenElementen& Elementen() const override { return elementen_; }
-  Run& run() { return run_; }
-
- private:
-  Resultaten2D r_;
-  RekenMeldingen meld_;
-  Run run_;
-  StaafElementen2D elementen_;
-};
 
 // --- Discs ---------------------------------------------------------------------------------
 
@@ -729,18 +651,20 @@ double KnoopAsHoek(const Model& m, int n) {
 }
 
 StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch) {
-  StaafGeometrie2D g;
   const StaafEinden2D e =
       StaafEindenEnLengte2D(m, b, excentrisch ? Excentriciteit::Met : Excentriciteit::Zonder);
+  const std::array<double, 4> o = excentrisch ? Excentriciteit2D(m, b) : std::array<double, 4>{};
+  return StaafGeometrieRekenen2D(e, o, KnoopAsHoek(m, e.KnoopI), KnoopAsHoek(m, e.KnoopJ));
+}
+
+StaafGeometrie2D StaafGeometrieRekenen2D(const StaafEinden2D& e, const std::array<double, 4>& o, double bI,
+                                         double bJ) {
+  StaafGeometrie2D g;
   g.xI = e.X1, g.yI = e.Y1, g.xJ = e.X2, g.yJ = e.Y2;
-  if (excentrisch) {
-    const std::array<double, 4> o = Excentriciteit2D(m, b);
-    g.exI = o[0], g.eyI = o[1], g.exJ = o[2], g.eyJ = o[3];
-  }
+  g.exI = o[0], g.eyI = o[1], g.exJ = o[2], g.eyJ = o[3];
   g.L = e.Lengte;
   if (g.L > 0) g.cosA = e.Cos(), g.sinA = e.Sin();
   g.hoek = g.cosA == 0 ? (e.Y2 >= e.Y1 ? kPiBerekening2d / 2 : -kPiBerekening2d / 2) : std::atan2(g.sinA, g.cosA);
-  const double bI = KnoopAsHoek(m, e.KnoopI), bJ = KnoopAsHoek(m, e.KnoopJ);
   g.r = {std::cos(g.hoek - bI), std::sin(g.hoek - bI), std::cos(g.hoek - bJ), std::sin(g.hoek - bJ)};
   if (bI == 0) g.r.cI = g.cosA, g.r.sI = g.sinA;
   if (bJ == 0) g.r.cJ = g.cosA, g.r.sJ = g.sinA;
@@ -799,20 +723,7 @@ std::array<double, 3> Resultaten2D::OplegReactie(int slot, int knoop) const {
 
 std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const RekenOpties& opties,
                                                           Shell& shell) {
-  auto stelsel = std::make_unique<StijfheidsStelsel2D>(m, RekenMeldingen::Voor(shell, opties));
-  Run& run = stelsel->run();
-  run.N = run.r.AantalKnopen = m.AantalKnopen;
-  run.S = run.r.AantalStaven = m.AantalStaven;
-  run.nE = 3 * static_cast<std::size_t>(run.N);
-  run.lineair = true;
-  double maat = 0, hernummeren = 0;
-  if (!BereidRunVoor(run, opties, maat, hernummeren)) return nullptr;
-  stelsel->vrijheden = 3;
-  stelsel->aantalKnopen = run.N;
-  stelsel->positie = run.r.Nummering.Positie;
-  stelsel->randvoorwaarden = Randvoorwaarden2D(run);
-  stelsel->knoopAsHoek = run.r.knoopAsHoek_;
-  return stelsel;
+  return BouwStijfheidsStelsel2D(RekenModel2D(m), m, opties, shell);
 }
 
 // --- The run ------------------------------------------------------------------------------

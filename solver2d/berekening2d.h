@@ -23,6 +23,7 @@
 
 class Model;
 class Shell;
+struct StaafEinden2D;
 
 /// The section of bar b as the solver takes it: E (the design modulus of timber under its
 /// check), A, I, taper, density, shear shape factor, Poisson's ratio and width.
@@ -40,6 +41,11 @@ struct StaafGeometrie2D {
   EindRichtingen2D r;
 };
 StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int staaf, bool excentrisch);
+/// The same from the bar's end points `e` (offsets included where they apply), its
+/// offsets (exI, eyI, exJ, eyJ) in global axes [L] and the angles of the first axes of its
+/// end nodes [rad] (KnoopAsHoek).
+StaafGeometrie2D StaafGeometrieRekenen2D(const StaafEinden2D& e, const std::array<double, 4>& offsets,
+                                         double asHoekI, double asHoekJ);
 
 /// Global axes of node n: 0 at an ordinary node; at a roll support the angle
 /// β = RolHoek + 90° of its first axis [rad].
@@ -178,8 +184,10 @@ enum class Beperking2D {
 
 /// The one linear 2D static run; its constraint step is `beperking`:
 ///  0. (tied nodes) the tyings, chains composed (KoppelingenVanModel);
-///  1. - 3. support data, node renumbering, bar geometry with offsets in node axes (and the
-///     disc nodes after the frame nodes when discs take part);
+///  1. - 3. support data, the bars read once into the analysis model (solver2d/
+///     rekenmodel2d.h: sections, end springs, hinge codes, bedding, geometry), node
+///     renumbering, bar geometry with offsets in node axes (and the disc nodes after the
+///     frame nodes when discs take part);
 ///  4. load realisation;
 ///  5. band size (tied nodes: of the elements after the elimination) and the storage of the
 ///     linear system (numerics/lineairstelsel.h): the band, or sparse for a job whose band
@@ -209,12 +217,12 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
                           NietLineairePass2D* pass = nullptr, Beperking2D beperking = Beperking2D::Geen);
 
 /// The stiffness of a 2D model as the static run forms it, without loads, for the
-/// natural-frequency analysis (numerics/eigenstelsel.h): the support data, the node
-/// renumbering and the bar geometry of a run (steps 1 to 3), the bars as elements with
-/// their stiffness (hinge codes honoured as in a linear run, end springs, shear
-/// deformation, offsets, bedding) and how their ends move with their nodes, and how every
-/// equation is held (supports and node springs, step 7). Null when the renumbering refused
-/// the model (more than 50 bars at a node: texts 1877/1878 shown) or the stop request of
-/// `opties` was seen. `m` must outlive the result.
+/// natural-frequency analysis (numerics/eigenstelsel.h): that of its analysis model as
+/// entered (BouwStijfheidsStelsel2D of solver2d/rekenmodel2d.h): the node renumbering of a
+/// run, the bars as elements with their stiffness (hinge codes honoured as in a linear run,
+/// end springs, shear deformation, offsets, bedding) and how their ends move with their
+/// nodes, and how every equation is held (supports and node springs, step 7). Null when the
+/// renumbering refused the model (more than 50 bars at a node: texts 1877/1878 shown) or
+/// the stop request of `opties` was seen. The system holds what it needs of `m`.
 std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const RekenOpties& opties,
                                                           Shell& shell);

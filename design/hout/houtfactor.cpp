@@ -61,6 +61,8 @@ double RekenModulusHout(const Model& m, int staaf, double E) {
   return m.SpanningsControleEC5 ? E / GammaMHout(m, staaf) : E;
 }
 
+double RekenModulus2D(const Model& m, int staaf) { return RekenModulusHout(m, staaf, SE(m, staaf, SE2D::E)); }
+
 double KmodTabelHout(int soort, int klasse, int duur) {
   if (soort < 0 || soort > 8 || klasse < 0 || klasse > 2 || duur < 0 || duur > 4) return 0.0;
   return kKmod[soort][klasse][duur];

@@ -29,6 +29,11 @@ double GammaMHout(const Model& m, int staaf);
 /// (`SpanningsControleEC5`), else `E` itself.
 double RekenModulusHout(const Model& m, int staaf, double E);
 
+/// The modulus of bar `staaf` (1-based) of a plane frame as its solver and every routine
+/// that follows the solve (lines inside the bars, bedded bars, influence lines, the
+/// buckling check) take it: its E (`SE2D::E`) after RekenModulusHout.
+double RekenModulus2D(const Model& m, int staaf);
+
 /// k_mod of EN 1995-1-1 Table 3.1 for kind `soort` (0..8), service class `klasse`
 /// (0..2 for classes 1..3) and load-duration class `duur` (0..4: permanent, long-term,
 /// medium-term, short-term, instantaneous). 0 where the kind may not be used in that

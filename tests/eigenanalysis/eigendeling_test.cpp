@@ -37,6 +37,7 @@
 #include "core/opnameshell.h"
 #include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"
+#include "solver2d/rekenmodel2d.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
@@ -964,6 +965,77 @@ TEST(EigenDeling, VlakkeDelingOpDeFactorVanHetIngevoerdeRaam) {
     }
     EXPECT_EQ(OpDeIngevoerdeFactor(b.m, g.overgenomen).size(), 10u);
   }
+}
+
+TEST(EigenDeling, VlakkeDelingVanHetRekenmodelIsDeDelingVanDeTabellen) {
+  // A plane frame with what a division carries: a tapered column, a beam with offsets at
+  // both ends, a hinge at its end I and shear deformation, a column with a semi-rigid
+  // end J and an axial end spring, a beam on bedding, a roll support at an angle, a node
+  // spring. Divided as an operation on its analysis model it is the system of the same
+  // splits of its tables: the same elements and inner points per bar, the same frequencies
+  // and estimates, with consistent and with lumped mass.
+  kvtest::ModelBouwer2D b;
+  b.Knoop(0, 0), b.Knoop(0, 4), b.Knoop(6, 4.5), b.Knoop(6, 0), b.Knoop(10, 0);
+  const double Es = 2.1e8;
+  b.TapseStaaf(1, 2, Es, 0.2, 0.4, 0.25);
+  b.Staaf(2, 3, Es, 53.8e-4, 8356e-8);
+  b.Staaf(3, 4, Es, 53.8e-4, 3692e-8);
+  b.Staaf(4, 5, Es, 53.8e-4, 8356e-8);
+  for (auto& r : b.m.StEig.SE) r[3] = rho;
+  b.m.StEig.SE[1][6] = 1.2, b.m.StEig.SE[1][7] = 0.3;
+  b.m.Excentriciteiten[1] = {0.15, -0.1, -0.2, 0.05};
+  b.Aansluiting(2, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde);
+  b.Aansluiting(3, VrijeWaarde, VrijeWaarde, 3e4, 5e5);
+  b.m.AantalBeddingStaven = 1;
+  b.m.Bedding.BeddingStaafNr = {4};
+  b.m.Bedding.BeddingGrootte = {{0, 2e3}};
+  b.Inklemming(1);
+  b.Rol(4, 0.3);
+  b.Scharnier(5);
+  b.Veer(2, 2e3, 0, 0);
+  const std::vector<int> delen = {2, 3, 4, 3};
+  const EigenDeling tabellen = DeelStavenEigen(b.m, delen);
+  const EigenDeling reken = DeelStavenEigen(RekenModel2D(b.m), delen);
+  ASSERT_TRUE(reken.reken2D);
+  EXPECT_EQ(reken.RekenKnopen(), tabellen.RekenKnopen());
+  EXPECT_EQ(reken.elementen, tabellen.elementen);
+  for (std::size_t i = 0; i < delen.size(); ++i) {
+    EXPECT_EQ(reken.punten[i].knopen, tabellen.punten[i].knopen) << "bar " << i + 1;
+    EXPECT_EQ(reken.punten[i].plaats, tabellen.punten[i].plaats) << "bar " << i + 1;
+  }
+  OpnameShell shell;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, RekenOpties{});
+  const auto sT = BouwStijfheidsStelsel2D(tabellen.model, RekenOpties{}, shell);
+  const auto sR = BouwStijfheidsStelsel2D(*reken.reken2D, b.m, RekenOpties{}, shell);
+  ASSERT_TRUE(sT && sR);
+  EXPECT_EQ(sR->positie, sT->positie);
+  EXPECT_EQ(sR->knoopAsHoek, sT->knoopAsHoek);
+  ASSERT_EQ(sR->randvoorwaarden.size(), sT->randvoorwaarden.size());
+  for (std::size_t q = 0; q < sR->randvoorwaarden.size(); ++q) {
+    EXPECT_EQ(sR->randvoorwaarden[q].voorgeschreven, sT->randvoorwaarden[q].voorgeschreven) << q;
+    EXPECT_EQ(sR->randvoorwaarden[q].veer, sT->randvoorwaarden[q].veer) << q;
+  }
+  const std::vector<int> modes = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (const bool lumped : {false, true}) {
+    SCOPED_TRACE(lumped ? "lumped" : "consistent");
+    EigenOpdracht op;
+    op.aantal = 8;
+    op.geconcentreerd = lumped;
+    const auto rT = BerekenEigenfrequenties(tabellen.model, *sT, op, meld);
+    const auto rR = BerekenEigenfrequenties(b.m, *sR, op, meld);
+    ASSERT_TRUE(rT && rR);
+    for (int j = 1; j <= 8; ++j) ExpectRel(rR->Omega(j), rT->Omega(j), 1e-12);
+    const auto fT = SchatEigenFout(b.m, tabellen, *sT, *rT, modes, RekenOpties{}, shell);
+    const auto fR = SchatEigenFout(b.m, reken, *sR, *rR, modes, RekenOpties{}, shell);
+    ASSERT_TRUE(fT && fR);
+    for (std::size_t q = 0; q < modes.size(); ++q) {
+      EXPECT_GT(fT->fout[q], 0);
+      ExpectRel(fR->fout[q], fT->fout[q], 1e-9);
+      for (std::size_t i = 0; i < delen.size(); ++i)
+        ExpectRel(fR->perStaaf[q][i], fT->perStaaf[q][i], 1e-9, fT->fout[q]);
+    }
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
 }
 
 TEST(EigenDeling, VerdiepingenraamOpDeIngevoerdeFactorTegenDeHandVerdeeld) {
