@@ -78,11 +78,8 @@ struct Run {
   std::size_t nE = 0;
   double lambda = 1.0;
   bool lineair = true;
-  std::vector<int> code;               // [bar − 1] hinge code
-  std::vector<double> bedding;         // [bar − 1] k_b, < 0 when not bedded
   std::vector<std::vector<double>> rhs;     // [case][equation]
   std::vector<std::vector<double>> last1, last2;  // [case][6(bar−1)+c] end-load stores
-  std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
   const NietLineairePass2D* pass = nullptr;  // a pass of the non-linear iteration
   std::vector<std::optional<TweedeOrdeStaaf2D>> tweedeOrde;  // [bar − 1] its terms in the pass
   /// [bar − 1] once the loads are realised and the terms let go (LaatTermenGaan): whether
@@ -149,7 +146,7 @@ void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaa
   const auto& g = run.r.Geometrie[b - 1];
   const StaafDoorsnede2D& d = run.Staaf(b).doorsnede;
   const EindAansluiting2D& a = run.Staaf(b).aansluiting;
-  const double kb = run.bedding[b - 1];
+  const double kb = run.Staaf(b).bedding;
   TweedeOrdeStaaf2D& t = uit.emplace();
   t.bk = BalkKolom2D(d, g.L, *N, kb >= 0 ? kb : 0.0);
   EindAansluiting2D star = a;
@@ -160,7 +157,7 @@ void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaa
     // are, a hinge beside a spring).
     t.k.kNN = (d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0) * d.E * d.A / g.L;
     t.KG = GeometrischeStijfheidExactLokaal2D(*N, g.L, BalkKolomStijfheid(t.bk, &t.voorraad));
-    const int code = run.code[b - 1];
+    const int code = run.Staaf(b).scharnierCode;
     const bool losI = (code == 1 && IsVrijeWaarde(a.kJ)) || code == 3;
     const bool losJ = (code == 2 && IsVrijeWaarde(a.kI)) || code == 3;
     const bool veer = (a.kI > 0 && a.kI < StijfGrens) || (a.kJ > 0 && a.kJ < StijfGrens);
@@ -196,14 +193,14 @@ void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaa
 
 /// A bedded bar that takes second-order terms in this pass: its element and its loads are
 /// those of the beam-column (TweedeOrdeTermen), not of the bedded element.
-bool BeddingTweedeOrde(const Run& run, int b) { return run.bedding[b - 1] >= 0 && TweedeOrdeN(run, b).has_value(); }
+bool BeddingTweedeOrde(const Run& run, int b) { return run.Staaf(b).bedding >= 0 && TweedeOrdeN(run, b).has_value(); }
 
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
   s.L = run.r.Geometrie[b - 1].L;
   s.d = run.Staaf(b).doorsnede;
   s.a = run.Staaf(b).aansluiting;
-  s.scharnierCode = run.code[b - 1];
+  s.scharnierCode = run.Staaf(b).scharnierCode;
   return s;
 }
 
@@ -211,7 +208,7 @@ BelasteStaaf2D Belast(const Run& run, int b) {
 /// end-load stores (`RolOpleggingDraaiing2D`, `NaarGlobaleAssen2D`, `TelStaafBelastingOp2D`).
 void TelOp(Run& run, int b, int geval, const EindKrachten2D& k) {
   const auto& g = run.r.Geometrie[b - 1];
-  const auto& e = run.exc[b - 1];
+  const auto& e = run.Staaf(b).exc;
   const double FXI = k.NI * g.r.cI - k.VI * g.r.sI, FYI = k.NI * g.r.sI + k.VI * g.r.cI;
   const double FXJ = k.NJ * g.r.cJ - k.VJ * g.r.sJ, FYJ = k.NJ * g.r.sJ + k.VJ * g.r.cJ;
   const double MI = k.MI + FYI * e[0] - FXI * e[1];
@@ -298,7 +295,7 @@ void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
   auto telOp = [&](const EindKrachten2D& k) { TelOp(run, l.staaf, geval, k); };
   // On bedding the bending terms are those of the bedded bar held at both ends, released
   // as its element; the axial terms are those of any bar.
-  const double kb = run.bedding[l.staaf - 1];
+  const double kb = run.Staaf(l.staaf).bedding;
   auto opBedding = [&](EindKrachten2D k, const Vec4& vast) {
     if (kb < 0) return k;
     const Vec4 v = BeddingLastVrijmaking(vast, s.d.E, s.d.I, s.L, kb, s.scharnierCode, s.a);
@@ -366,7 +363,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
     for (std::size_t i = 0; i < geval1.size() && geval1[i].soort == StaafLastSoort2D::EigenGewicht; ++i) {
       const StaafLast2D& l = geval1[i];
       if (run.Stop(static_cast<int>(i))) return false;
-      if (run.bedding[l.staaf - 1] >= 0 && !BeddingTweedeOrde(run, l.staaf)) continue;
+      if (run.Staaf(l.staaf).bedding >= 0 && !BeddingTweedeOrde(run, l.staaf)) continue;
       if (run.Uit(l.staaf)) HangEigenGewicht(run, l.staaf, l.q1, l.q2, l.hoek);
       else TelOpLast(run, 0, l);
     }
@@ -381,7 +378,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
       const StaafLast2D& l = lasten[i];
       if (run.Stop(static_cast<int>(i))) return false;
       if (l.soort == StaafLastSoort2D::EigenGewicht || Draadvormig(m, l.staaf)) continue;
-      if (l.soort == StaafLastSoort2D::Verdeeld && run.bedding[l.staaf - 1] >= 0 && !BeddingTweedeOrde(run, l.staaf))
+      if (l.soort == StaafLastSoort2D::Verdeeld && run.Staaf(l.staaf).bedding >= 0 && !BeddingTweedeOrde(run, l.staaf))
         continue;
       TelOpLast(run, c, l);
     }
@@ -412,13 +409,13 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   } else if (i < run.metTweedeOrde.size() && run.metTweedeOrde[i]) {
     K = run.tweedeOrdeElement[i];
   } else {
-    el.bed = run.bedding[b - 1] >= 0;
+    el.bed = run.Staaf(b).bedding >= 0;
     const RekenElement2D& s = run.Staaf(b);
-    K = EersteOrdeStaafStijfheid2D(s.doorsnede, s.aansluiting, run.code[b - 1], run.bedding[b - 1], g.L, g.r,
+    K = EersteOrdeStaafStijfheid2D(s.doorsnede, s.aansluiting, run.Staaf(b).scharnierCode, run.Staaf(b).bedding, g.L, g.r,
                                    run.lineair, &el.K4);
   }
   el.K0 = K;
-  ElementMetExcentriciteiten2D(K, run.exc[b - 1], el.K, el.KE);
+  ElementMetExcentriciteiten2D(K, run.Staaf(b).exc, el.K, el.KE);
   return el;
 }
 
@@ -442,7 +439,7 @@ void LaatTermenGaan(Run& run) {
 void BeddingBelastingTermen2D(Run& run, int b, int geval, const ElementBerekening2d& el, double qI,
                               double qJ, const StaafLast2D& l) {
   const auto& g = run.r.Geometrie[b - 1];
-  const double kb = run.bedding[b - 1], L = g.L;
+  const double kb = run.Staaf(b).bedding, L = g.L;
   const double t = l.t, c = l.a;
   EindKrachten2D k;
   k.NI = (qI / 3 + qJ / 6) * L * c;
@@ -526,12 +523,6 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
   //    hinge codes, bedding, geometry).
   uit.Opleggingen = TelOpleggingen2D(m);
   run.reken = RekenModel2D(m);
-  run.code.assign(run.S, 0);
-  run.bedding.assign(run.S, -1.0);
-  for (int b = 1; b <= run.S; ++b) {
-    run.code[b - 1] = run.Staaf(b).scharnierCode;
-    run.bedding[b - 1] = run.Staaf(b).bedding;
-  }
   uit.knoopAsHoek_.assign(run.N + 1, 0.0);
   for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
 
@@ -545,15 +536,13 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
   if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
     return false;
 
-  // 3. Bar geometry, offsets in node axes.
+  // 3. Bar geometry.
   uit.Geometrie.resize(run.S);
-  run.exc.assign(run.S, {0, 0, 0, 0});
   OmvangConstructie omvang;
   for (int b = 1; b <= run.S; ++b) {
     const auto& g = uit.Geometrie[b - 1] = run.Staaf(b).g;
     omvang.Voeg(g.xI, g.yI);
     omvang.Voeg(g.xJ, g.yJ);
-    run.exc[b - 1] = run.Staaf(b).exc;
   }
   maat = omvang.Diagonaal();
   return true;
@@ -856,7 +845,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       for (int b = 1; b <= run.S; ++b) {
         if (run.Stop(b - 1)) return zonderResultaat();
         if (!GeldigeStaafBerekening2d(run, b)) continue;
-        const bool bedding = run.bedding[b - 1] >= 0 && !BeddingTweedeOrde(run, b);
+        const bool bedding = run.Staaf(b).bedding >= 0 && !BeddingTweedeOrde(run, b);
         const bool knik = pass && !pass->Knikken.empty();
         if (!bedding && !knik) continue;
         const ElementBerekening2d el = BouwStaafStijfheid2D(run, b);
