@@ -287,19 +287,6 @@ KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vect
   return d;
 }
 
-std::vector<Vec12> KrachtenNaarDeling(const KnikDeling3D& van, const std::vector<Vec12>& k, const KnikDeling3D& naar) {
-  std::vector<Vec12> uit(static_cast<std::size_t>(std::max(naar.RekenElementen(), 0)), Vec12{});
-  for (std::size_t b = 0; b < van.elementen.size() && b < naar.elementen.size(); ++b) {
-    const std::vector<int>&v = van.elementen[b], &n = naar.elementen[b];
-    if (v.size() != n.size()) continue;
-    for (std::size_t j = 0; j < v.size(); ++j) {
-      const std::size_t vj = static_cast<std::size_t>(std::max(v[j], 0)), nj = static_cast<std::size_t>(std::max(n[j], 0));
-      if (vj >= 1 && vj <= k.size() && nj >= 1 && nj <= uit.size()) uit[nj - 1] = k[vj - 1];
-    }
-  }
-  return uit;
-}
-
 KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten) {
   KnikDeling3D d;
   d.model = m;

@@ -51,11 +51,6 @@ GeometrischeKrachten3D KnikElementKrachten(const std::vector<std::vector<Vec12>>
 std::vector<Vec12> KrachtenLangsStaven(const Model& m, const Resultaten3D& r, const KnikDeling3D& d,
                                        const Resultaten3D& rd, int slot);
 
-/// The end forces `k` of the elements of the division `van` on the elements of the same
-/// division `naar` numbered otherwise, member by member (a member divided in one and not in
-/// the other, one that takes no part, gets none).
-std::vector<Vec12> KrachtenNaarDeling(const KnikDeling3D& van, const std::vector<Vec12>& k, const KnikDeling3D& naar);
-
 /// The length of member b between its end points as a split measures it.
 double KnikDeelLengte(const Model& m, int b);
 
