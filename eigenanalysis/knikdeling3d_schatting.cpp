@@ -141,6 +141,19 @@ std::vector<double> KnikNoemers(const KnikVerdeling& d, const StijfheidsStelsel&
   const std::size_t Q = f.size();
   std::vector<double> B(Q, 0.0);
   const EigenElementen& grof = s.Elementen();
+  // The geometric stiffness and the bubble's terms are the slot's, the same for every mode
+  // of it: formed for the first mode of each slot.
+  std::vector<std::size_t> eerste(Q);
+  for (std::size_t q = 0; q < Q; ++q) {
+    eerste[q] = q;
+    for (std::size_t p = 0; p < q; ++p)
+      if (f[p].slot == f[q].slot) {
+        eerste[q] = p;
+        break;
+      }
+  }
+  std::vector<std::vector<double>> Gs(Q);
+  std::vector<TwistBubbel3D> ts(Q);
   for (int e = 1; e <= d.reken->AantalElementen(); ++e) {
     const std::size_t ei = static_cast<std::size_t>(e - 1);
     StaafGegevens3D g;
@@ -148,8 +161,13 @@ std::vector<double> KnikNoemers(const KnikVerdeling& d, const StijfheidsStelsel&
     if (!grof.DoetMee(ei) || !KnikGegevens(*d.reken, e, g, Ip)) continue;
     const std::array<int, 2> kn = grof.Knopen(ei);
     for (std::size_t q = 0; q < Q; ++q) {
+      if (eerste[q] != q) continue;
       const GeometrischeKrachten3D kr = KnikElementKrachten(d.krachten, d.veld, f[q].slot, ei);
-      const std::vector<double> G = Plat(GlobaleGeometrischeStijfheid3D(g, Ip, kr));
+      Gs[q] = Plat(GlobaleGeometrischeStijfheid3D(g, Ip, kr));
+      ts[q] = TwistBubbelTermen3D(g, Ip, kr);
+    }
+    for (std::size_t q = 0; q < Q; ++q) {
+      const std::vector<double>& G = Gs[eerste[q]];
       std::vector<double> x(12, 0.0);
       for (std::size_t i = 0; i < 12; ++i) {
         const std::size_t k = 6 * static_cast<std::size_t>(kn[i / 6] - 1) + i % 6;
@@ -157,7 +175,7 @@ std::vector<double> KnikNoemers(const KnikVerdeling& d, const StijfheidsStelsel&
       }
       for (std::size_t i = 0; i < 12; ++i)
         for (std::size_t j = 0; j < 12; ++j) B[q] -= x[i] * G[12 * i + j] * x[j];
-      const TwistBubbel3D t = TwistBubbelTermen3D(g, Ip, kr);
+      const TwistBubbel3D& t = ts[eerste[q]];
       const double bb = BubbelVan(t, x, f[q].alfa);
       double gx = 0;
       for (std::size_t i = 0; i < 12; ++i) gx += t.g[i] * x[i];
@@ -296,8 +314,8 @@ class KnikElementSplitsing {
       return k == kC_[0] ? 0 : k == kC_[1] ? 2 : -1;
     };
     // The bubbles' own stiffness (of the element, of its halves).
-    const double KbC = TwistBubbelTermen3D(gC_, IpC_, {}).K;
-    for (std::size_t h = 0; h < 2; ++h) Kb_[h] = TwistBubbelTermen3D(g_[h], Ip_[h], {}).K;
+    const double KbC = TwistBubbelStijfheid3D(gC_);
+    for (std::size_t h = 0; h < 2; ++h) Kb_[h] = TwistBubbelStijfheid3D(g_[h]);
     if (kC_[0] == kC_[1]) return false;
     std::fill(K2_.begin(), K2_.end(), 0.0);
     for (std::size_t h = 0; h < 2; ++h) {

@@ -150,16 +150,30 @@ Vec12 EigenEindVerplaatsingen3D(const StaafGegevens3D& s, const Vec12& u) {
   return Mul(EigenEindMatrix3D(s, g), u);
 }
 
+namespace {
+
+/// The bubble's own stiffness on a member of length L; 0 where it has none.
+double BubbelStijfheid(const StaafGegevens3D& s, double L) {
+  if (!(L > 0)) return 0;
+  // ∫(4ξ(1 − ξ))′² dx = 16/(3L) times the stiffness per ∫θ′² that the element takes,
+  // its end twists' term times L.
+  const double K = 16.0 / 3 * TorsieStijfheid3D(s.doorsnede, L, s.opties);
+  return K > 0 ? K : 0;
+}
+
+}  // namespace
+
+double TwistBubbelStijfheid3D(const StaafGegevens3D& s) {
+  return BubbelStijfheid(s, BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer).L);
+}
+
 TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   TwistBubbel3D t;
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
   const double L = g.L;
-  const Mat12 K0 = LokaleStaafStijfheid3D(d, L, s.opties);
-  // ∫(4ξ(1 − ξ))′² dx = 16/(3L) times the stiffness per ∫θ′² that the element takes,
-  // K0[θx][θx]·L.
-  t.K = 16.0 / 3 * K0[RX][RX];
-  if (!(t.K > 0) || !(L > 0)) return TwistBubbel3D{};
+  t.K = BubbelStijfheid(s, L);
+  if (!(t.K > 0)) return TwistBubbel3D{};
   if (d.A > 0) t.G = k.N * Ip / d.A * 16 / (3 * L);
   // ∫M·4ξ(1 − ξ)·v″ dx for each cubic shape, v″ = (a + b·ξ)·sch: the bubble times the
   // shape's curvature is c1·ξ + c2·ξ² + c3·ξ³, taken against the moments ∫M·ξᵏ of the

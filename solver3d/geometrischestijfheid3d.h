@@ -174,6 +174,9 @@ struct TwistBubbel3D {
   Vec12 g{};
 };
 TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
+/// `K` of TwistBubbelTermen3D alone (the same value; no forces, no matrix of the member).
+/// Throws StaafZonderLengte3D as it does.
+double TwistBubbelStijfheid3D(const StaafGegevens3D& s);
 
 /// The member matrices of a second-order pass: the local linear stiffness plus the
 /// geometric stiffness and the matrix of the turned section (GedraaideDoorsnedeTermen3D),
