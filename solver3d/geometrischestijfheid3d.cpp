@@ -131,7 +131,8 @@ namespace {
 /// axes, offsets).
 Mat12 EigenEindMatrix3D(const StaafGegevens3D& s, const StaafGeometrie3D& g) {
   const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
-  Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
+  Mat12 T = RotatieMatrix12(g.assen);
+  if (Norm(s.excI) > 0 || Norm(s.excJ) > 0) T = Mul(T, ExcentriciteitsMatrix3D(s.excI, s.excJ));
   if (!v.Geen()) T = Mul(CondensatieMatrix3D(LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties), v), T);
   return T;
 }
@@ -312,7 +313,8 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const 
   // rotation and the offsets per 3 × 3 block; each step exactly symmetric.
   const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
   const Mat12 Kc = v.Geen() ? Kg : Congruent(Kg, CondensatieMatrix3D(LokaleStaafStijfheid3D(d, g.L, s.opties), v));
-  return OffsetCongruent(RotationCongruent(Kc, RotatieMatrix3(g.assen)), s.excI, s.excJ);
+  const Mat12 Kr = RotationCongruent(Kc, RotatieMatrix3(g.assen));
+  return Norm(s.excI) > 0 || Norm(s.excJ) > 0 ? OffsetCongruent(Kr, s.excI, s.excJ) : Kr;
 }
 
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
