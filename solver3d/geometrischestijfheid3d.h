@@ -156,7 +156,7 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
 /// (lateral-torsional buckling) converges with the fourth power of the element length as
 /// its bending does. Its terms, with the member's own stiffness and forces:
 /// - `K`: the elastic torsional stiffness on b, (16/3)·w·G·It/L with the warping factor w
-///   the member's St-Venant stiffness takes (LokaleStaafStijfheid3D); the linear twist and
+///   the member's St-Venant stiffness takes (TorsieStijfheid3D); the linear twist and
 ///   the bubble do not couple (∫θ′·(4ξ(1 − ξ))′ = 0 for θ′ constant). 0: no bubble (no
 ///   torsional stiffness).
 /// - `G`: the geometric term on b, the torsion by the normal stress N·(Ip/A)·16/(3L).

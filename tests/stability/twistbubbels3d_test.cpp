@@ -1,7 +1,7 @@
-// The twist bubbles of the buckling analysis: the lateral-torsional factor of a
-// fork-supported beam converging with the fourth power of the element length (the linear
-// twist alone with the second), the bubble system's equations and band, and a mode
-// without twist left as it was.
+// The twist bubbles of the buckling analysis: a bubble's own stiffness in closed form, the
+// lateral-torsional factor of a fork-supported beam converging with the fourth power of the
+// element length (the linear twist alone with the second), the bubble system's equations
+// and band, and a mode without twist left as it was.
 
 #include "stability/twistbubbels3d.h"
 
