@@ -60,14 +60,6 @@ void DraaiMidden(std::vector<double>& A, std::size_t n, const std::array<Vec3, 3
     }
 }
 
-/// The 12 × 12 matrix as a flat row-major list.
-std::vector<double> Plat(const Mat12& a) {
-  std::vector<double> p(144);
-  for (std::size_t i = 0; i < 12; ++i)
-    for (std::size_t j = 0; j < 12; ++j) p[12 * i + j] = a[i][j];
-  return p;
-}
-
 /// The amplitude of the twist bubble `t` of an element whose ends move by `x` (its 12 node
 /// components) in a mode of factor α: the bubble's own row of (K + α·Kg)·x = 0,
 /// b = −α·g·x/(K + α·G); 0 without a bubble, or where its stiffness vanishes at α (a twist
@@ -141,6 +133,19 @@ std::vector<double> KnikNoemers(const KnikVerdeling& d, const StijfheidsStelsel&
   const std::size_t Q = f.size();
   std::vector<double> B(Q, 0.0);
   const EigenElementen& grof = s.Elementen();
+  // The geometric stiffness and the bubble's terms are the slot's, the same for every mode
+  // of it: formed for the first mode of each slot.
+  std::vector<std::size_t> eerste(Q);
+  for (std::size_t q = 0; q < Q; ++q) {
+    eerste[q] = q;
+    for (std::size_t p = 0; p < q; ++p)
+      if (f[p].slot == f[q].slot) {
+        eerste[q] = p;
+        break;
+      }
+  }
+  std::vector<Mat12> Gs(Q);
+  std::vector<TwistBubbel3D> ts(Q);
   for (int e = 1; e <= d.reken->AantalElementen(); ++e) {
     const std::size_t ei = static_cast<std::size_t>(e - 1);
     StaafGegevens3D g;
@@ -148,16 +153,21 @@ std::vector<double> KnikNoemers(const KnikVerdeling& d, const StijfheidsStelsel&
     if (!grof.DoetMee(ei) || !KnikGegevens(*d.reken, e, g, Ip)) continue;
     const std::array<int, 2> kn = grof.Knopen(ei);
     for (std::size_t q = 0; q < Q; ++q) {
+      if (eerste[q] != q) continue;
       const GeometrischeKrachten3D kr = KnikElementKrachten(d.krachten, d.veld, f[q].slot, ei);
-      const std::vector<double> G = Plat(GlobaleGeometrischeStijfheid3D(g, Ip, kr));
+      Gs[q] = GlobaleGeometrischeStijfheid3D(g, Ip, kr);
+      ts[q] = TwistBubbelTermen3D(g, Ip, kr);
+    }
+    for (std::size_t q = 0; q < Q; ++q) {
+      const Mat12& G = Gs[eerste[q]];
       std::vector<double> x(12, 0.0);
       for (std::size_t i = 0; i < 12; ++i) {
         const std::size_t k = 6 * static_cast<std::size_t>(kn[i / 6] - 1) + i % 6;
         x[i] = k < f[q].x->size() ? (*f[q].x)[k] : 0.0;
       }
       for (std::size_t i = 0; i < 12; ++i)
-        for (std::size_t j = 0; j < 12; ++j) B[q] -= x[i] * G[12 * i + j] * x[j];
-      const TwistBubbel3D t = TwistBubbelTermen3D(g, Ip, kr);
+        for (std::size_t j = 0; j < 12; ++j) B[q] -= x[i] * G[i][j] * x[j];
+      const TwistBubbel3D& t = ts[eerste[q]];
       const double bb = BubbelVan(t, x, f[q].alfa);
       double gx = 0;
       for (std::size_t i = 0; i < 12; ++i) gx += t.g[i] * x[i];
@@ -226,6 +236,8 @@ class KnikElementSplitsing {
     Kii_.assign(nv * nv, 0.0);
     for (std::size_t i = 0; i < nv; ++i)
       for (std::size_t k = 0; k < nv; ++k) Kii_[i * nv + k] = K2_[vrij_[i] * c3 + vrij_[k]];
+    // Its factor, for every mode of the element.
+    kiiSpd_ = CholeskyKlein(Kii_, nv);
     // The middle node and the halves' bubbles; without the twist and the bubbles, for an
     // element whose twist buckles on its own at the factor.
     metBubbels_ = vrij_, zonderTwist_.clear();
@@ -249,7 +261,8 @@ class KnikElementSplitsing {
     // the element's bubble, 4ξ(1 − ξ): 1 at the middle, a linear twist and a bubble of a
     // quarter on each half.
     const std::vector<double>& xq = *k.x;
-    std::vector<double> xt(c3, 0.0), xc(c2, 0.0);
+    std::vector<double>&xt = xt_, &xc = xc_;
+    xt.assign(c3, 0.0), xc.assign(c2, 0.0);
     for (std::size_t e = 0; e < 2; ++e)
       for (std::size_t c = 0; c < dv; ++c) {
         const std::size_t i = dv * static_cast<std::size_t>(kC_[e] - 1) + c;
@@ -258,10 +271,12 @@ class KnikElementSplitsing {
     const double bC = BubbelVan(tC, xc, lambda);
     xc[d2] = bC;
     const std::size_t nv = vrij_.size();
-    std::vector<double> y(nv, 0.0);
+    std::vector<double>& y = y_;
+    y.assign(nv, 0.0);
     for (std::size_t i = 0; i < nv; ++i)
       for (std::size_t j = 0; j < d3; ++j) y[i] -= K2_[vrij_[i] * c3 + j] * xt[j];
-    if (!LosSpd(Kii_, y, nv)) return uit;
+    if (!kiiSpd_) return uit;
+    LosCholeskyKlein(Kii_, y, nv);
     for (std::size_t i = 0; i < nv; ++i) xt[vrij_[i]] = y[i];
     if (bC != 0.0) {
       xt[dv + 3] += bC;
@@ -296,8 +311,8 @@ class KnikElementSplitsing {
       return k == kC_[0] ? 0 : k == kC_[1] ? 2 : -1;
     };
     // The bubbles' own stiffness (of the element, of its halves).
-    const double KbC = TwistBubbelTermen3D(gC_, IpC_, {}).K;
-    for (std::size_t h = 0; h < 2; ++h) Kb_[h] = TwistBubbelTermen3D(g_[h], Ip_[h], {}).K;
+    const double KbC = TwistBubbelStijfheid3D(gC_);
+    for (std::size_t h = 0; h < 2; ++h) Kb_[h] = TwistBubbelStijfheid3D(g_[h]);
     if (kC_[0] == kC_[1]) return false;
     std::fill(K2_.begin(), K2_.end(), 0.0);
     for (std::size_t h = 0; h < 2; ++h) {
@@ -324,23 +339,23 @@ class KnikElementSplitsing {
   /// terms with them; the element's own bubble terms.
   TwistBubbel3D Geometrisch(std::size_t sq) {
     const GeometrischeKrachten3D krC = KnikElementKrachten(d_.krachten, d_.veld, sq, eC_);
-    const std::vector<double> GC = Plat(GlobaleGeometrischeStijfheid3D(gC_, IpC_, krC));
+    const Mat12 GC = GlobaleGeometrischeStijfheid3D(gC_, IpC_, krC);
     const TwistBubbel3D tC = TwistBubbelTermen3D(gC_, IpC_, krC);
     std::fill(MC_.begin(), MC_.end(), 0.0);
     for (std::size_t i = 0; i < d2; ++i) {
-      for (std::size_t k = 0; k < d2; ++k) MC_[i * c2 + k] = -GC[i * d2 + k];
+      for (std::size_t k = 0; k < d2; ++k) MC_[i * c2 + k] = -GC[i][k];
       MC_[i * c2 + d2] = MC_[d2 * c2 + i] = -tC.g[i];
     }
     MC_[d2 * c2 + d2] = -tC.G;
     std::fill(M2_.begin(), M2_.end(), 0.0);
     for (std::size_t h = 0; h < 2; ++h) {
       const GeometrischeKrachten3D kh = KnikElementKrachten(u_.krachten, u_.veld, sq, h == 0 ? e1_ : e2_);
-      const std::vector<double> Gh = Plat(GlobaleGeometrischeStijfheid3D(g_[h], Ip_[h], kh));
+      const Mat12 Gh = GlobaleGeometrischeStijfheid3D(g_[h], Ip_[h], kh);
       const TwistBubbel3D th = TwistBubbelTermen3D(g_[h], Ip_[h], kh);
       const std::size_t bh = d3 + h;
       for (std::size_t i = 0; i < d2; ++i) {
         const std::size_t pi = static_cast<std::size_t>(p_[h][i / dv]) * dv + i % dv;
-        for (std::size_t k = 0; k < d2; ++k) M2_[pi * c3 + static_cast<std::size_t>(p_[h][k / dv]) * dv + k % dv] -= Gh[i * d2 + k];
+        for (std::size_t k = 0; k < d2; ++k) M2_[pi * c3 + static_cast<std::size_t>(p_[h][k / dv]) * dv + k % dv] -= Gh[i][k];
         M2_[pi * c3 + bh] -= th.g[i];
         M2_[bh * c3 + pi] -= th.g[i];
       }
@@ -353,15 +368,18 @@ class KnikElementSplitsing {
   /// The middle node and the bubbles `bel` free under the geometric stiffness at α: with
   /// S = K − α·(−Kg) over them and r = S·x there, the minimum of xᵀ·S·x falls by rᵀ·S⁻¹·r;
   /// false where S is not positive definite.
-  bool BubbelOver(const std::vector<std::size_t>& bel, const std::vector<double>& xt, double lambda, double& bubbel) const {
+  bool BubbelOver(const std::vector<std::size_t>& bel, const std::vector<double>& xt, double lambda, double& bubbel) {
     const std::size_t nb = bel.size();
-    std::vector<double> r(nb, 0.0), S2(nb * nb);
+    std::vector<double>&r = r_, &S2 = S2_;
+    r.assign(nb, 0.0), S2.resize(nb * nb);
     for (std::size_t i = 0; i < nb; ++i) {
       for (std::size_t k = 0; k < c3; ++k) r[i] += (K2_[bel[i] * c3 + k] - lambda * M2_[bel[i] * c3 + k]) * xt[k];
       for (std::size_t k = 0; k < nb; ++k) S2[i * nb + k] = K2_[bel[i] * c3 + bel[k]] - lambda * M2_[bel[i] * c3 + bel[k]];
     }
-    std::vector<double> z = r;
-    if (!LosSpd(S2, z, nb)) return false;
+    std::vector<double>& z = z_;
+    z = r;
+    if (!CholeskyKlein(S2, nb)) return false;
+    LosCholeskyKlein(S2, z, nb);
     bubbel = 0;
     for (std::size_t i = 0; i < nb; ++i) bubbel += r[i] * z[i];
     return true;
@@ -371,7 +389,7 @@ class KnikElementSplitsing {
   /// itself, or the twist of a half alone below it, the rest of the element stable (the
   /// middle node then without its twist and the bubbles). False: the element buckles on its
   /// own.
-  bool Twist(double lambda, const std::vector<double>& xt, double& bubbel, KnikElementTerm& uit) const {
+  bool Twist(double lambda, const std::vector<double>& xt, double& bubbel, KnikElementTerm& uit) {
     // St-Venant torsion under a normal force buckles at G·It·A/Ip on any length: a twist
     // whose stiffness α takes away (to rounding, or more: a factor of a margin above that
     // load) is no better on a finer division.
@@ -408,7 +426,9 @@ class KnikElementSplitsing {
   double IpC_ = 0, Ip_[2] = {0, 0}, Kb_[2] = {0, 0};
   int p_[2][2] = {};
   std::array<Vec3, 3> as_{};
-  std::vector<double> Kh_, Kc_, KC_, MC_, K2_, M2_, Kii_;
+  std::vector<double> Kh_, Kc_, KC_, MC_, K2_, M2_, Kii_;  // Kii_ as its factor where kiiSpd_
+  bool kiiSpd_ = false;
+  std::vector<double> xt_, xc_, y_, r_, S2_, z_;  // a mode's work, kept for the next
   std::vector<std::size_t> vrij_, metBubbels_, zonderTwist_;
   std::optional<std::size_t> geometrischVan_;  // the slot index of MC_, M2_ and tC_
   TwistBubbel3D tC_;

@@ -131,7 +131,8 @@ namespace {
 /// axes, offsets).
 Mat12 EigenEindMatrix3D(const StaafGegevens3D& s, const StaafGeometrie3D& g) {
   const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
-  Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
+  Mat12 T = RotatieMatrix12(g.assen);
+  if (Norm(s.excI) > 0 || Norm(s.excJ) > 0) T = Mul(T, ExcentriciteitsMatrix3D(s.excI, s.excJ));
   if (!v.Geen()) T = Mul(CondensatieMatrix3D(LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties), v), T);
   return T;
 }
@@ -150,16 +151,30 @@ Vec12 EigenEindVerplaatsingen3D(const StaafGegevens3D& s, const Vec12& u) {
   return Mul(EigenEindMatrix3D(s, g), u);
 }
 
+namespace {
+
+/// The bubble's own stiffness on a member of length L; 0 where it has none.
+double BubbelStijfheid(const StaafGegevens3D& s, double L) {
+  if (!(L > 0)) return 0;
+  // ∫(4ξ(1 − ξ))′² dx = 16/(3L) times the stiffness per ∫θ′² that the element takes,
+  // its end twists' term times L.
+  const double K = 16.0 / 3 * TorsieStijfheid3D(s.doorsnede, L, s.opties);
+  return K > 0 ? K : 0;
+}
+
+}  // namespace
+
+double TwistBubbelStijfheid3D(const StaafGegevens3D& s) {
+  return BubbelStijfheid(s, BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer).L);
+}
+
 TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   TwistBubbel3D t;
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
   const double L = g.L;
-  const Mat12 K0 = LokaleStaafStijfheid3D(d, L, s.opties);
-  // ∫(4ξ(1 − ξ))′² dx = 16/(3L) times the stiffness per ∫θ′² that the element takes,
-  // K0[θx][θx]·L.
-  t.K = 16.0 / 3 * K0[RX][RX];
-  if (!(t.K > 0) || !(L > 0)) return TwistBubbel3D{};
+  t.K = BubbelStijfheid(s, L);
+  if (!(t.K > 0)) return TwistBubbel3D{};
   if (d.A > 0) t.G = k.N * Ip / d.A * 16 / (3 * L);
   // ∫M·4ξ(1 − ξ)·v″ dx for each cubic shape, v″ = (a + b·ξ)·sch: the bubble times the
   // shape's curvature is c1·ξ + c2·ξ² + c3·ξ³, taken against the moments ∫M·ξᵏ of the
@@ -298,7 +313,8 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const 
   // rotation and the offsets per 3 × 3 block; each step exactly symmetric.
   const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
   const Mat12 Kc = v.Geen() ? Kg : Congruent(Kg, CondensatieMatrix3D(LokaleStaafStijfheid3D(d, g.L, s.opties), v));
-  return OffsetCongruent(RotationCongruent(Kc, RotatieMatrix3(g.assen)), s.excI, s.excJ);
+  const Mat12 Kr = RotationCongruent(Kc, RotatieMatrix3(g.assen));
+  return Norm(s.excI) > 0 || Norm(s.excJ) > 0 ? OffsetCongruent(Kr, s.excI, s.excJ) : Kr;
 }
 
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {

@@ -156,7 +156,7 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
 /// (lateral-torsional buckling) converges with the fourth power of the element length as
 /// its bending does. Its terms, with the member's own stiffness and forces:
 /// - `K`: the elastic torsional stiffness on b, (16/3)·w·G·It/L with the warping factor w
-///   the member's St-Venant stiffness takes (LokaleStaafStijfheid3D); the linear twist and
+///   the member's St-Venant stiffness takes (TorsieStijfheid3D); the linear twist and
 ///   the bubble do not couple (∫θ′·(4ξ(1 − ξ))′ = 0 for θ′ constant). 0: no bubble (no
 ///   torsional stiffness).
 /// - `G`: the geometric term on b, the torsion by the normal stress N·(Ip/A)·16/(3L).
@@ -174,6 +174,9 @@ struct TwistBubbel3D {
   Vec12 g{};
 };
 TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
+/// `K` of TwistBubbelTermen3D alone (the same value; no forces, no matrix of the member).
+/// Throws StaafZonderLengte3D as it does.
+double TwistBubbelStijfheid3D(const StaafGegevens3D& s);
 
 /// The member matrices of a second-order pass: the local linear stiffness plus the
 /// geometric stiffness and the matrix of the turned section (GedraaideDoorsnedeTermen3D),

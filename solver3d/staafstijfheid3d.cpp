@@ -59,6 +59,10 @@ double DwarskrachtParameter3D(const StaafDoorsnede3D& d, double L, const Stijfhe
   return 12.0 * kappa * d.E * I / (L * L * d.G * d.A);
 }
 
+double TorsieStijfheid3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o) {
+  return WelvingsFactor3D(d.E, d.G, d.It, d.Iw, L, o.welvingZijde) * d.G * d.It / L;
+}
+
 Mat12 LokaleStaafStijfheid3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o) {
   const double E = d.E;
   // Natural stiffness k (6 × 6) on: elongation; rotations about z at I and J relative to
@@ -77,7 +81,7 @@ Mat12 LokaleStaafStijfheid3D(const StaafDoorsnede3D& d, double L, const Stijfhei
   };
   buiging(d.Iz, d.kappaZ, 1);
   buiging(d.Iy, d.kappaY, 3);
-  k[5][5] = WelvingsFactor3D(E, d.G, d.It, d.Iw, L, o.welvingZijde) * d.G * d.It / L;
+  k[5][5] = TorsieStijfheid3D(d, L, o);
 
   // T (6 × 12): natural deformations from the local end displacements.
   Mat12 T{};  // rows 0..5 used

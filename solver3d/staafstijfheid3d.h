@@ -61,8 +61,13 @@ struct StijfheidsOpties3D {
 double DwarskrachtParameter3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o,
                               double I, double kappa);
 
+/// The torsional stiffness of the member's natural twist, w·G·It/L (N·m/rad) with the
+/// warping factor w = WelvingsFactor3D of the section and `o.welvingZijde`: the term
+/// LokaleStaafStijfheid3D gives the end twists. Precondition L > 0.
+double TorsieStijfheid3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o);
+
 /// Local stiffness of the member without releases, in local axes.
-/// Axial E·A/L; torsion w·G·It/L; bending per plane E·I/L·(k11, k12, k22) on the end
+/// Axial E·A/L; torsion w·G·It/L (TorsieStijfheid3D); bending per plane E·I/L·(k11, k12, k22) on the end
 /// rotations relative to the chord, (4, 2, 4) without shear deformation, and with shear
 /// factor κ > 0 (and G·A > 0): φ = κ·E·I/(L²·G·A), k11 = k22 = (4 + 12φ)/(1 + 12φ),
 /// k12 = (2 − 12φ)/(1 + 12φ) (Timoshenko). A plane with bedding k > 0 takes the exact

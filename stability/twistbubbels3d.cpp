@@ -82,7 +82,7 @@ TwistBubbelStelsel3D BouwTwistBubbelStelsel3D(const RekenModel3D& a, const Model
     const StaafGegevens3D& s = a.Elementen()[e].s;
     double K = 0;
     try {
-      K = TwistBubbelTermen3D(s, 0, {}).K;
+      K = TwistBubbelStijfheid3D(s);
     } catch (const StaafZonderLengte3D&) {
       continue;
     }

@@ -1,6 +1,7 @@
 #include "stability/veldmomenten3d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -14,11 +15,18 @@
 
 namespace {
 
-/// ∫₀¹ g(ξ, σ)·ξᵏ dξ of the simple beam's influence line g(ξ, σ) = ξ·(1 − σ) for ξ ≤ σ,
-/// σ·(1 − ξ) beyond (the moment at ξ of a unit load at σ over the length).
-double InvloedMoment(int k, double s) {
-  const double a = k + 1, b = k + 2;
-  return (1 - s) * std::pow(s, b) / b + s * ((1 - std::pow(s, a)) / a - (1 - std::pow(s, b)) / b);
+/// [k] ∫₀¹ g(ξ, σ)·ξᵏ dξ, k = 0 … 3, of the simple beam's influence line g(ξ, σ) =
+/// ξ·(1 − σ) for ξ ≤ σ, σ·(1 − ξ) beyond (the moment at ξ of a unit load at σ over the
+/// length); each power of σ formed once.
+std::array<double, 4> InvloedMomenten(double s) {
+  double p[6] = {1, 0, 0, 0, 0, 0};  // [j] σʲ
+  for (int j = 1; j < 6; ++j) p[j] = std::pow(s, static_cast<double>(j));
+  std::array<double, 4> m{};
+  for (int k = 0; k < 4; ++k) {
+    const double a = k + 1, b = k + 2;
+    m[static_cast<std::size_t>(k)] = (1 - s) * p[k + 2] / b + s * ((1 - p[k + 1]) / a - (1 - p[k + 2]) / b);
+  }
+  return m;
 }
 
 double Invloed(double xi, double s) { return xi <= s ? xi * (1 - s) : s * (1 - xi); }
@@ -53,7 +61,8 @@ class VeldSom {
     const double x = a - x0_;
     if (!(x > 0) || !(x < L_)) return;
     const double s = x / L_;
-    for (int k = 0; k < 4; ++k) Tel(k, (L_ * InvloedMoment(k, s)) * F);
+    const std::array<double, 4> g = InvloedMomenten(s);
+    for (int k = 0; k < 4; ++k) Tel(k, (L_ * g[static_cast<std::size_t>(k)]) * F);
     for (int i = 1; i < kVeldMomentPunten; ++i) Punt(i, (L_ * Invloed(static_cast<double>(i) / kVeldMomentPunten, s)) * F);
   }
 
@@ -71,8 +80,15 @@ class VeldSom {
       }
       return s;
     };
-    for (int k = 0; k < 4; ++k)
-      Tel(k, L_ * L_ * over(sa, sb, [k](double s) { return InvloedMoment(k, s); }));
+    // The four moments at once, on the same points as `over`.
+    Vec3 m[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      const double sg = sa + (sb - sa) * kGaussX[i], t = (sg - sa) / (sb - sa);
+      const std::array<double, 4> g = InvloedMomenten(sg);
+      const Vec3 q = (1 - t) * qa + t * qb;
+      for (std::size_t k = 0; k < 4; ++k) m[k] = m[k] + (kGaussW[i] * (sb - sa) * g[k]) * q;
+    }
+    for (int k = 0; k < 4; ++k) Tel(k, L_ * L_ * m[k]);
     for (int i = 1; i < kVeldMomentPunten; ++i) {
       const double xi = static_cast<double>(i) / kVeldMomentPunten;
       auto g = [xi](double s) { return Invloed(xi, s); };

@@ -1,7 +1,7 @@
-// The twist bubbles of the buckling analysis: the lateral-torsional factor of a
-// fork-supported beam converging with the fourth power of the element length (the linear
-// twist alone with the second), the bubble system's equations and band, and a mode
-// without twist left as it was.
+// The twist bubbles of the buckling analysis: a bubble's own stiffness in closed form, the
+// lateral-torsional factor of a fork-supported beam converging with the fourth power of the
+// element length (the linear twist alone with the second), the bubble system's equations
+// and band, and a mode without twist left as it was.
 
 #include "stability/twistbubbels3d.h"
 
@@ -70,6 +70,35 @@ double Factor(const Model& m, bool bubbels) {
       .Bepaal([&r](int staaf) { return r.EindKrachtenLokaal(0, staaf); },
               [&v](int staaf) { return v.at(static_cast<std::size_t>(staaf - 1)).momenten; })
       .factor;
+}
+
+// The bubble's own stiffness, (16/3)·w·G·It/L over the length between the offset ends,
+// warping free (w = 1) and restrained at both ends (w in closed form), alone and as the
+// bubble's terms give it; none without torsional stiffness.
+TEST(TwistBubbels3D, EigenStijfheidVanDeTorsie) {
+  struct Geval {
+    char welving;
+    double excI, excJ, It;
+  };
+  for (const Geval& c : {Geval{'F', 0, 0, Itb}, Geval{'B', 0, 0, Itb}, Geval{'B', 0.4, -0.6, Itb},
+                         Geval{'F', 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.welving << " " << c.excI << " " << c.It);
+    StaafGegevens3D s;
+    s.nummer = 1;
+    s.knoopJ = {Lb, 0, 0};
+    s.excI = {c.excI, 0, 0}, s.excJ = {c.excJ, 0, 0};
+    s.doorsnede.E = E, s.doorsnede.G = G, s.doorsnede.A = Ab;
+    s.doorsnede.Iy = Iyb, s.doorsnede.Iz = Izb, s.doorsnede.It = c.It, s.doorsnede.Iw = Iwb;
+    s.opties.welvingZijde = c.welving;
+    const double L = Lb - c.excI + c.excJ, x = std::sqrt(G * Itb / (E * Iwb)) * L;
+    const double w = c.welving == 'B' ? x * (std::exp(x) + 1) / (std::exp(x) * (x - 2) + x + 2) : 1.0;
+    const double K = TwistBubbelStijfheid3D(s);
+    ExpectRel(K, 16.0 / 3 * w * G * c.It / L, 1e-12);
+    EXPECT_EQ(K, TwistBubbelTermen3D(s, Izb + Iyb, {}).K);
+  }
+  StaafGegevens3D nul;
+  nul.doorsnede.G = G, nul.doorsnede.It = Itb;
+  EXPECT_THROW(TwistBubbelStijfheid3D(nul), StaafZonderLengte3D);
 }
 
 TEST(TwistBubbels3D, KipConvergeertMetDeVierdeMacht) {
