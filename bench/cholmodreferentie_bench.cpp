@@ -54,6 +54,8 @@ std::vector<std::vector<std::size_t>> Buren(const IjlPatroon& p) {
 
 void BM_CholmodReferentie(benchmark::State& state) {
   const int wie = static_cast<int>(state.range(2));
+  // The peer is a plain program: its OpenMP regions are libgomp's own.
+  ZetRegiosHier(wie != 1);
   const bench::RaamwerkStelsel3D raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const StijfheidsStelsel* s = raamwerk.stelsel.get();
   const std::vector<Randvoorwaarde>& rv = raamwerk.randvoorwaarden;

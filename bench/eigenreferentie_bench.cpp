@@ -38,6 +38,7 @@
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
 #include "eigenanalysis/eigendeling.h"
+#include "numerics/blas.h"
 #include "numerics/eigenstelsel.h"
 #include "solver3d/eigenstelsel3d.h"
 
@@ -117,6 +118,8 @@ void BM_EigenReferentie3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const int delen = static_cast<int>(state.range(2));
   const bool referentie = state.range(3) == 1;
+  // The peer is a plain program: its OpenMP regions are libgomp's own.
+  ZetRegiosHier(!referentie);
   const Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;

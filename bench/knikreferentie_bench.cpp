@@ -40,6 +40,7 @@
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
+#include "numerics/blas.h"
 #include "numerics/eigenstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
@@ -178,6 +179,8 @@ void BM_KnikReferentie3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const int delen = static_cast<int>(state.range(2));
   const bool referentie = state.range(3) >= 1;
+  // The peer is a plain program: its OpenMP regions are libgomp's own.
+  ZetRegiosHier(!referentie);
   // The shift of a plain program that knows where the factor lies: 2 % below the converged
   // factors of the three frames (7.20698, 7.24781, 2.18511).
   const double sigma = state.range(3) != 2 ? 0.0 : 0.98 * (kolommen == 5 ? 7.20698 : kolommen == 10 ? 7.24781 : 2.18511);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
@@ -35,6 +36,7 @@ struct DraadFuncties {
   Zet zetNiveaus = Zoek<Zet>("omp_set_max_active_levels");
   Lees leesNiveaus = Zoek<Lees>("omp_get_max_active_levels");
   Lees leesGrens = Zoek<Lees>("omp_get_thread_limit");
+  Lees leesNiveau = Zoek<Lees>("omp_get_level");
 };
 
 const DraadFuncties& Functies() {
@@ -142,6 +144,35 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
 // The program's pre-initialisation: before the shared libraries' own start.
 __attribute__((section(".preinit_array"), used)) static void (*const kDradenBijStart)(int, char**, char**) =
     KvDradenBijStart;
+
+/// Whether a parallel region asked for with `draden` threads (0: OpenMP's own count) can
+/// only be run by the thread that asks: outside every region, one thread asked, or
+/// OpenMP's count one, or nested regions off (what DradenGrens(1) sets).
+namespace {
+std::atomic<bool> regiosHier{true};
+}  // namespace
+
+void ZetRegiosHier(bool hier) { regiosHier = hier; }
+
+bool AlleenDezeDraad(unsigned draden) {
+  const DraadFuncties& f = Functies();
+  if (!f.leesNiveau || f.leesNiveau() != 0) return false;
+  return draden == 1 || (f.leesNiveaus && f.leesNiveaus() == 0) || (draden == 0 && f.leesOmp && f.leesOmp() == 1);
+}
+
+// OpenMP's parallel region as the compiler opens it in the libraries (CHOLMOD's loops
+// open several a supernode, with the count of threads or an `if` of their own). Where
+// only this thread can run it, the region runs here at once: libgomp would make a team
+// of one and wake its (absent) helpers with a system call at the region's end — 54 000 of
+// them in the buckling analysis of a frame of 600 equations, a sixth of its time. A
+// region run so is the team of one: thread 0 of 1, its loops and barriers the orphaned
+// ones of that thread, every sum in the same order. Every other region is libgomp's.
+extern "C" void GOMP_parallel(void (*fn)(void*), void* data, unsigned num_threads, unsigned flags) {
+  using Regio = void (*)(void (*)(void*), void*, unsigned, unsigned);
+  static const Regio libgomp = reinterpret_cast<Regio>(dlsym(RTLD_NEXT, "GOMP_parallel"));
+  if (!libgomp || (regiosHier && AlleenDezeDraad(num_threads))) return fn(data);
+  libgomp(fn, data, num_threads, flags);
+}
 
 void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const double* A, int lda, const double* B,
                    int ldb, double beta, double* C, int ldc) {

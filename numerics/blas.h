@@ -33,6 +33,16 @@ unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned process
 /// into every program with the engine.
 extern "C" void KvDradenBijStart(int argc, char** argv, char** envp);
 
+/// Whether an OpenMP parallel region asked for with `draden` threads (0: OpenMP's own
+/// count) can only be run by this thread: it is in no region, and one thread is asked,
+/// OpenMP's count is one or nested regions are off (DradenGrens(1)). Such a region runs
+/// at once in this thread (this file takes OpenMP's region call, GOMP_parallel, for the
+/// libraries), without the team libgomp would make for it.
+bool AlleenDezeDraad(unsigned draden);
+/// Whether such regions run at once in this thread (true, the program's setting) or go to
+/// libgomp as in a program without it (false: the plain references of the benchmarks).
+void ZetRegiosHier(bool hier);
+
 /// Limits the threads of OpenMP (CHOLMOD's own loops) and of the BLAS for its lifetime in
 /// this thread, then puts the old limits back. The functions are looked up in the
 /// process, so that any BLAS will do (a BLAS without threads has nothing to limit).

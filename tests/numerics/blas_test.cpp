@@ -1,16 +1,22 @@
-// The threads of the BLAS and OpenMP: how many an address-space limit allows, and the
-// settings every program takes before those libraries start.
+// The threads of the BLAS and OpenMP: how many an address-space limit allows, the
+// settings every program takes before those libraries start, and the OpenMP regions that
+// only the asking thread can run.
 #include "numerics/blas.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+extern "C" void GOMP_parallel(void (*fn)(void*), void* data, unsigned num_threads, unsigned flags);
 
 namespace blas_test {
 namespace {
@@ -77,6 +83,73 @@ TEST(BlasDraden, StartOnderEenGeheugengrens) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
 #endif
+}
+
+/// What a region saw: how often it ran, on which threads, at which OpenMP level, as which
+/// thread of how many.
+struct RegioBlik {
+  std::atomic<int> keren{0}, andereDraad{0}, niveau{-1}, nummerNietNul{0}, team{0};
+  std::thread::id vrager = std::this_thread::get_id();
+};
+
+using Lees = int (*)();
+Lees Omp(const char* naam) { return reinterpret_cast<Lees>(dlsym(RTLD_DEFAULT, naam)); }
+
+void KijkInRegio(void* p) {
+  auto& b = *static_cast<RegioBlik*>(p);
+  ++b.keren;
+  if (std::this_thread::get_id() != b.vrager) ++b.andereDraad;
+  b.niveau = Omp("omp_get_level")();
+  b.team = Omp("omp_get_num_threads")();
+}
+
+void KijkGenest(void* p) {
+  auto& b = *static_cast<RegioBlik*>(p);
+  RegioBlik binnen;
+  binnen.vrager = std::this_thread::get_id();
+  GOMP_parallel(KijkInRegio, &binnen, 1, 0);
+  ++b.keren;
+  // Inside a team the nested region is a team of its own: its one thread is thread 0.
+  if (binnen.keren != 1 || binnen.niveau != 2 || binnen.andereDraad != 0) ++b.nummerNietNul;
+}
+
+TEST(OpenMPRegio, EenDraadLooptHierAndereBijLibgomp) {
+  if (!Omp("omp_get_level") || !Omp("omp_get_num_threads")) GTEST_SKIP() << "no OpenMP in this process";
+  // One thread asked: the region runs here at once, outside any team (level 0), 1 thread.
+  RegioBlik een;
+  GOMP_parallel(KijkInRegio, &een, 1, 0);
+  EXPECT_EQ(een.keren, 1);
+  EXPECT_EQ(een.andereDraad, 0);
+  EXPECT_EQ(een.niveau, 0);
+  EXPECT_EQ(een.team, 1);
+  // The same under DradenGrens(1), whatever count the region asks.
+  {
+    const DradenGrens grens(1);
+    RegioBlik vier;
+    GOMP_parallel(KijkInRegio, &vier, 4, 0);
+    EXPECT_EQ(vier.keren, 1);
+    EXPECT_EQ(vier.niveau, 0);
+  }
+  // Two threads asked: libgomp's team of two.
+  RegioBlik twee;
+  GOMP_parallel(KijkInRegio, &twee, 2, 0);
+  EXPECT_EQ(twee.keren, 2);
+  EXPECT_EQ(twee.andereDraad, 1);
+  EXPECT_EQ(twee.niveau, 1);
+  EXPECT_EQ(twee.team, 2);
+  // A region of one inside a team stays libgomp's (its thread numbers are the nested
+  // team's).
+  RegioBlik genest;
+  GOMP_parallel(KijkGenest, &genest, 2, 0);
+  EXPECT_EQ(genest.keren, 2);
+  EXPECT_EQ(genest.nummerNietNul, 0);
+  // The plain references of the benchmarks: every region libgomp's.
+  ZetRegiosHier(false);
+  RegioBlik gewoon;
+  GOMP_parallel(KijkInRegio, &gewoon, 1, 0);
+  ZetRegiosHier(true);
+  EXPECT_EQ(gewoon.keren, 1);
+  EXPECT_EQ(gewoon.niveau, 1);
 }
 
 }  // namespace
