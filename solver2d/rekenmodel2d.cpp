@@ -100,19 +100,8 @@ RekenModel2D::RekenModel2D(const Model& m) {
   }
 }
 
-void RekenModel2D::Punten(int b, std::vector<double>& plaats, std::vector<int>& knopen) const {
-  plaats.clear();
-  knopen.clear();
-  const std::vector<int>& el = ElementenVan(b);
-  for (std::size_t j = 0; j + 1 < el.size(); ++j) {
-    const int k = elementen_[static_cast<std::size_t>(el[j] - 1)].knopen[1];
-    knopen.push_back(k);
-    plaats.push_back(knopen_[static_cast<std::size_t>(k - 1)].langs);
-  }
-}
-
 bool RekenModel2D::Deel(int e, int n) {
-  if (n < 2 || e < 1 || e > AantalElementen() || !elementen_[static_cast<std::size_t>(e - 1)].geldig) return false;
+  if (!Deelbaar(e, n)) return false;
   const RekenElement2D basis = elementen_[static_cast<std::size_t>(e - 1)];
   const StaafGeometrie2D& g = basis.g;
   const double h = g.L / n;
@@ -121,9 +110,6 @@ bool RekenModel2D::Deel(int e, int n) {
   // element's length off the front of the rest of the element, from its node I end (node
   // I plus its offset, or the point before) towards node J's end; a tapered element's
   // height at the split is the rest's, interpolated linearly over the rest's length.
-  std::vector<int>& lijst = perStaaf_[static_cast<std::size_t>(basis.staaf - 1)];
-  auto plek = std::find(lijst.begin(), lijst.end(), e);
-  std::size_t na = static_cast<std::size_t>(plek - lijst.begin()) + 1;  // where the next part goes
   double x = g.xI, y = g.yI, hoogte = basis.doorsnede.hI;
   int vorigeKnoop = basis.knopen[0];
   for (int j = 1; j <= n; ++j) {
@@ -162,12 +148,7 @@ bool RekenModel2D::Deel(int e, int n) {
     deel.g = StaafGeometrieRekenen2D(einden, offsets, asHoek(deel.knopen[0]), asHoek(deel.knopen[1]));
     deel.scharnierCode = ScharnierCode2D(deel.aansluiting.kI, deel.aansluiting.kJ);
     deel.geldig = deel.g.L > 0;
-    if (j == 1) {
-      elementen_[static_cast<std::size_t>(e - 1)] = std::move(deel);
-    } else {
-      elementen_.push_back(std::move(deel));
-      lijst.insert(lijst.begin() + static_cast<std::ptrdiff_t>(na++), AantalElementen());
-    }
+    ZetDeel(e, basis.staaf, j, std::move(deel));
   }
   return true;
 }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "numerics/eigenstelsel.h"
+#include "numerics/rekenmodelkaart.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/staafstijfheid2d.h"
 #include "texts/rekenmeldingen.h"
@@ -61,28 +62,13 @@ struct RekenElement2D {
 };
 
 /// The nodes and elements of an analysis of a plane frame, with the map back to the model.
-class RekenModel2D {
+class RekenModel2D : public RekenModelKaart<RekenKnoop2D, RekenElement2D> {
  public:
   RekenModel2D() = default;
   /// The model as entered: a node per user node, an element per user bar (its data read
   /// once, as the static run takes them). A bar without length (or with a node outside
   /// the model) takes no part.
   explicit RekenModel2D(const Model& m);
-
-  const std::vector<RekenKnoop2D>& Knopen() const { return knopen_; }
-  const std::vector<RekenElement2D>& Elementen() const { return elementen_; }
-  int AantalKnopen() const { return static_cast<int>(knopen_.size()); }
-  int AantalElementen() const { return static_cast<int>(elementen_.size()); }
-  /// The user's nodes and bars.
-  int GebruikersKnopen() const { return gebruikersKnopen_; }
-  int GebruikersStaven() const { return static_cast<int>(perStaaf_.size()); }
-  /// Whether the model has eccentric connections (the elements' ends hold their offsets).
-  bool Excentrisch() const { return excentrisch_; }
-
-  /// The elements (1-based) of user bar b from its node I to its node J.
-  const std::vector<int>& ElementenVan(int b) const { return perStaaf_[static_cast<std::size_t>(b - 1)]; }
-  /// The inner points of user bar b from I to J: their places [fractions] and nodes.
-  void Punten(int b, std::vector<double>& plaats, std::vector<int>& knopen) const;
 
   /// Divides element e (1-based) into n equal elements between its end points (offsets
   /// included): the element keeps its number, node I, node I's end spring and offset, and
@@ -95,13 +81,6 @@ class RekenModel2D {
   /// Divides user bar b into n equal elements (as Deel on its one element); false when it
   /// has more than one already or cannot be divided.
   bool DeelStaaf(int b, int n);
-
- private:
-  std::vector<RekenKnoop2D> knopen_;
-  std::vector<RekenElement2D> elementen_;
-  std::vector<std::vector<int>> perStaaf_;  // [bar − 1] its elements from I to J
-  int gebruikersKnopen_ = 0;
-  bool excentrisch_ = false;
 };
 
 /// The element of a bar in node axes at its ends (offsets not yet in it) as a first-order

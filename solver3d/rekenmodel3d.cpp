@@ -127,19 +127,8 @@ RekenModel3D::RekenModel3D(const Model& m) {
   }
 }
 
-void RekenModel3D::Punten(int b, std::vector<double>& plaats, std::vector<int>& knopen) const {
-  plaats.clear();
-  knopen.clear();
-  const std::vector<int>& el = ElementenVan(b);
-  for (std::size_t j = 0; j + 1 < el.size(); ++j) {
-    const int k = elementen_[static_cast<std::size_t>(el[j] - 1)].knopen[1];
-    knopen.push_back(k);
-    plaats.push_back(knopen_[static_cast<std::size_t>(k - 1)].langs);
-  }
-}
-
 bool RekenModel3D::Deel(int e, int n, WelvingBijDeling welving) {
-  if (n < 2 || e < 1 || e > AantalElementen() || !elementen_[static_cast<std::size_t>(e - 1)].geldig) return false;
+  if (!Deelbaar(e, n)) return false;
   RekenElement3D basis = elementen_[static_cast<std::size_t>(e - 1)];
   const StaafGegevens3D& s = basis.s;
   const double L = basis.g.L;
@@ -158,9 +147,6 @@ bool RekenModel3D::Deel(int e, int n, WelvingBijDeling welving) {
   // I plus its offset, or the point before) towards node J's end.
   const Vec3 eindJ = s.knoopJ + s.excJ;
   const double h = L / n;
-  std::vector<int>& lijst = perStaaf_[static_cast<std::size_t>(basis.staaf - 1)];
-  auto plek = std::find(lijst.begin(), lijst.end(), e);
-  std::size_t na = static_cast<std::size_t>(plek - lijst.begin()) + 1;  // where the next part goes
   Vec3 begin = s.knoopI + s.excI;
   int vorigeKnoop = basis.knopen[0];
   for (int j = 1; j <= n; ++j) {
@@ -183,13 +169,8 @@ bool RekenModel3D::Deel(int e, int n, WelvingBijDeling welving) {
       vorigeKnoop = deel.knopen[1];
     }
     deel.geldig = ZetGeometrie(deel);
-    if (j == 1) {
-      elementen_[static_cast<std::size_t>(e - 1)] = std::move(deel);
-    } else {
-      deel.s.nummer = AantalElementen() + 1;
-      elementen_.push_back(std::move(deel));
-      lijst.insert(lijst.begin() + static_cast<std::ptrdiff_t>(na++), AantalElementen());
-    }
+    if (j > 1) deel.s.nummer = AantalElementen() + 1;
+    ZetDeel(e, basis.staaf, j, std::move(deel));
   }
   return true;
 }

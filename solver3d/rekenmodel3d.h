@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "numerics/eigenstelsel.h"
+#include "numerics/rekenmodelkaart.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -66,28 +67,13 @@ enum class WelvingBijDeling {
 };
 
 /// The nodes and elements of an analysis of a space frame, with the map back to the model.
-class RekenModel3D {
+class RekenModel3D : public RekenModelKaart<RekenKnoop3D, RekenElement3D> {
  public:
   RekenModel3D() = default;
   /// The model as entered: a node per user node, an element per user member (its data
   /// read once). Nodes and members that the model does not hold whole (a member node
   /// outside the model) are kept as elements that take no part.
   explicit RekenModel3D(const Model& m);
-
-  const std::vector<RekenKnoop3D>& Knopen() const { return knopen_; }
-  const std::vector<RekenElement3D>& Elementen() const { return elementen_; }
-  int AantalKnopen() const { return static_cast<int>(knopen_.size()); }
-  int AantalElementen() const { return static_cast<int>(elementen_.size()); }
-  /// The user's nodes and members.
-  int GebruikersKnopen() const { return gebruikersKnopen_; }
-  int GebruikersStaven() const { return static_cast<int>(perStaaf_.size()); }
-  /// Whether the model has eccentric connections (the elements' ends hold their offsets).
-  bool Excentrisch() const { return excentrisch_; }
-
-  /// The elements (1-based) of user member b from its node I to its node J.
-  const std::vector<int>& ElementenVan(int b) const { return perStaaf_[static_cast<std::size_t>(b - 1)]; }
-  /// The inner points of user member b from I to J: their places [fractions] and nodes.
-  void Punten(int b, std::vector<double>& plaats, std::vector<int>& knopen) const;
 
   /// Divides element e (1-based) into n equal elements between its end points (offsets
   /// included): the element keeps its number, node I, node I's hinge code and offset, and
@@ -99,13 +85,6 @@ class RekenModel3D {
   /// Divides user member b into n equal elements (as Deel on its one element); false when
   /// it has more than one already or cannot be divided.
   bool DeelStaaf(int b, int n, WelvingBijDeling welving = WelvingBijDeling::VanStaaf);
-
- private:
-  std::vector<RekenKnoop3D> knopen_;
-  std::vector<RekenElement3D> elementen_;
-  std::vector<std::vector<int>> perStaaf_;  // [member − 1] its elements from I to J
-  int gebruikersKnopen_ = 0;
-  bool excentrisch_ = false;
 };
 
 /// The stiffness system of the analysis model `a` of `m` (numerics/eigenstelsel.h): the
