@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "numerics/eigenstelsel.h"
-#include "numerics/rekenmodelkaart.h"
 #include "numerics/matrix3d.h"
+#include "numerics/rekenmodelkaart.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "texts/rekenmeldingen.h"
