@@ -287,11 +287,10 @@ KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vect
   return d;
 }
 
-KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten) {
+KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen) {
   KnikDeling3D d;
   d.model = m;
   Model& k = d.model;
-  if (!metLasten) k.AantalBasisBelastingen = 0, k.AantalCombinaties = 0;
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
   d.elementen.resize(S);
   d.punten.resize(S);

@@ -135,8 +135,8 @@ struct KnikDeling3D {
 
 /// `m` with member b divided into `delen[b − 1]` equal elements (1: as it is), measured
 /// between the member's end points as a split measures them (offsets included); the loads
-/// divided with the members, or left out when `metLasten` is false.
-KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen, bool metLasten = true);
+/// divided with the members.
+KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen);
 /// The same division as an operation on the analysis model `ingevoerd` of the frame as
 /// entered: the model copied and its members divided (each element keeping its member's
 /// warping factor), numbered as the copy numbers them; `model` left empty.
