@@ -218,3 +218,15 @@ DradenGrens::~DradenGrens() {
   if (f.zetDynamisch && oudDynamisch_ >= 0) f.zetDynamisch(oudDynamisch_);
   if (f.zetOmp && oudOmp_ > 0) f.zetOmp(oudOmp_);
 }
+
+EenBlasDraad::EenBlasDraad() {
+  const DraadFuncties& f = Functies();
+  if (!f.zetOmp || !f.leesOmp) return;
+  oud_ = f.leesOmp();
+  f.zetOmp(1);
+}
+
+EenBlasDraad::~EenBlasDraad() {
+  const DraadFuncties& f = Functies();
+  if (f.zetOmp && oud_ > 0) f.zetOmp(oud_);
+}

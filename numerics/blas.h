@@ -59,3 +59,19 @@ class DradenGrens {
  private:
   int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0, oudNiveaus_ = -1;
 };
+
+/// One thread for the BLAS called from this thread (and the OpenMP regions it opens), for
+/// work that runs beside other such work on threads of its own, then the old count back.
+/// Only this thread's own count of OpenMP changes, which OpenBLAS reads at every call: a
+/// call from a thread of count one takes no helpers and no shared buffers. Other threads'
+/// counts and the BLAS's own setting are left alone.
+class EenBlasDraad {
+ public:
+  EenBlasDraad();
+  ~EenBlasDraad();
+  EenBlasDraad(const EenBlasDraad&) = delete;
+  EenBlasDraad& operator=(const EenBlasDraad&) = delete;
+
+ private:
+  int oud_ = 0;
+};

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "numerics/blas.h"
+#include "numerics/boomfactor.h"
 #include "numerics/fronten.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
@@ -229,6 +230,9 @@ unsigned FactorDraden(double flops, unsigned draden) {
 struct CholmodFactor::Staat {
   cholmod_common c{};
   cholmod_factor* L = nullptr;
+  /// The division of the tree over the threads of the last factorisation by subtrees.
+  std::optional<BoomVerdeling> verdeling;
+  unsigned verdelingDraden = 0;
   Staat() {
     CholmodGeheugen::Installeer();
     cholmod_l_start(&c);
@@ -266,7 +270,61 @@ CholmodFactor::CholmodFactor(const IjlPatroon& p, const std::vector<std::size_t>
 
 CholmodFactor::~CholmodFactor() = default;
 
+namespace {
+
+/// The supernodes of a supernodal factor.
+SupernodeIndeling IndelingVan(const cholmod_factor& L) {
+  SupernodeIndeling f;
+  f.n = L.n;
+  f.nsuper = L.nsuper;
+  f.super = static_cast<const SuiteSparse_long*>(L.super);
+  f.pi = static_cast<const SuiteSparse_long*>(L.pi);
+  f.px = static_cast<const SuiteSparse_long*>(L.px);
+  f.rijen = static_cast<const SuiteSparse_long*>(L.s);
+  return f;
+}
+
+}  // namespace
+
+bool CholmodFactor::FactoriseerInBomen(const double* waarden, unsigned draden) {
+  cholmod_factor* L = s_->L;
+  if (!L || !L->is_super) return false;
+  const SupernodeIndeling f = IndelingVan(*L);
+  if (!s_->verdeling || s_->verdelingDraden != draden) {
+    std::vector<double> werk;
+    std::vector<std::size_t> rest;
+    FrontWerk(f, werk, rest);
+    s_->verdeling = VerdeelBoom(SupernodeOuders(f), werk, rest, draden);
+    s_->verdelingDraden = draden;
+  }
+  const BoomVerdeling& v = *s_->verdeling;
+  // The update blocks alive at once, the permuted copy of the matrix, the threads' maps of
+  // the rows, and the factor where it has no numbers yet.
+  const std::uint64_t nodig = 8 * (v.piekTermen + (L->xtype == CHOLMOD_PATTERN ? L->xsize : 0)) +
+                              24 * p_.rijen.size() + 8 * p_.n() * (draden + 3);
+  const std::optional<std::uint64_t> vrij = VrijGeheugen();
+  if (vrij && !PastInGeheugen(nodig, *vrij)) return false;
+  if (L->xtype != CHOLMOD_REAL || !L->is_ll) {
+    if (!cholmod_l_change_factor(CHOLMOD_REAL, true, true, true, true, L, &s_->c)) Controleer(s_->c, "factor");
+    Controleer(s_->c, "factor");
+  }
+  const OnderDriehoek A = PermuteerOnder(p_, waarden, static_cast<const SuiteSparse_long*>(L->Perm));
+  bool klaar = false;
+  {
+    const DradenGrens grens(draden);
+    klaar = FactoriseerInBoom(f, A, v, static_cast<double*>(L->x), draden);
+  }
+  if (!klaar) return false;
+  L->minor = L->n;
+  s_->c.status = CHOLMOD_OK;
+  return true;
+}
+
 void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, unsigned draden) {
+  const unsigned T = wijze_ == FactorWijze::Boom && draden > 0 ? draden : FactorDraden(flops_, draden);
+  if (wijze_ == FactorWijze::Boom || (wijze_ == FactorWijze::Kies && T > 1)) {
+    if (FactoriseerInBomen(waarden, T)) return ControleerSpillen(waarden, relatieveGrens);
+  }
   cholmod_sparse A = KopCholmodfactor(p_, waarden);
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
@@ -277,11 +335,15 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
     // load 9 on 8 processors: 57 k equations 3.4 s on four threads against 2.4 s on one;
     // 57 k on 2 processors 2.4 s on one thread against 7.3 s on two while the helpers
     // spun).
-    const DradenGrens grens(FactorDraden(flops_, draden));
+    const DradenGrens grens(T);
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
   CholmodGeheugen::Leeg();
   if (s_->c.status != CHOLMOD_NOT_POSDEF) Controleer(s_->c, "factorisation");
+  ControleerSpillen(waarden, relatieveGrens);
+}
+
+void CholmodFactor::ControleerSpillen(const double* waarden, double relatieveGrens) const {
   // The first pivot in elimination order that is not positive or too small against its
   // diagonal term (CHOLMOD stops only at the first that is not positive).
   const cholmod_factor& L = *s_->L;
@@ -652,22 +714,6 @@ void CholmodFactor::LosDeel(double* b, std::size_t kolommen, bool voorwaarts, un
 
 namespace {
 
-/// Runs werk(j0, j1) over the columns [0, m) of a lower triangle in `delen` parts of about
-/// equal area, on threads of their own (the passes over a front's memory, which one thread
-/// cannot keep up with); one part, or a small front, here.
-void InDelen(std::size_t m, unsigned delen, const std::function<void(std::size_t, std::size_t)>& werk) {
-  if (delen <= 1 || m < 512) {
-    werk(0, m);
-    return;
-  }
-  OpDraden(delen, [&](unsigned k, unsigned T) {
-    const auto grens = [&](unsigned j) {
-      return j >= T ? m : static_cast<std::size_t>(static_cast<double>(m) * (1 - std::sqrt(1 - static_cast<double>(j) / T)));
-    };
-    werk(grens(k), grens(k + 1));
-  });
-}
-
 /// Start of column j of a lower triangle of order m stored column after column.
 constexpr std::size_t Gepakt(std::size_t m, std::size_t j) { return j * m - j * (j - 1) / 2; }
 
@@ -685,31 +731,18 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
   const std::size_t nsuper = L.nsuper;
 
   // 1. The lower triangle of P·A·Pᵀ by columns, and the diagonal term of every column.
-  std::vector<std::size_t> pinv(n);
-  for (std::size_t k = 0; k < n; ++k) pinv[static_cast<std::size_t>(Perm[k])] = k;
-  std::vector<std::size_t> begin(n + 1, 0);
-  for (std::size_t j = 0; j < n; ++j)
-    for (auto t = p_.begin[j]; t < p_.begin[j + 1]; ++t)
-      ++begin[std::min(pinv[j], pinv[static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(t)])]) + 1];
-  for (std::size_t k = 0; k < n; ++k) begin[k + 1] += begin[k];
-  std::vector<std::size_t> rij(begin[n]), vul(begin.begin(), begin.end() - 1);
-  std::vector<double> waarde(begin[n]), diagonaal(n, 0.0);
-  for (std::size_t j = 0; j < n; ++j)
-    for (auto t = p_.begin[j]; t < p_.begin[j + 1]; ++t) {
-      const std::size_t a = pinv[j], b = pinv[static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(t)])];
-      const std::size_t k = vul[std::min(a, b)]++;
-      rij[k] = std::max(a, b);
-      waarde[k] = waarden[t];
-      if (a == b) diagonaal[a] = waarden[t];
-    }
+  const OnderDriehoek A = PermuteerOnder(p_, waarden, Perm);
+  const std::vector<std::size_t>& begin = A.begin;
+  const std::vector<std::size_t>& rij = A.rij;
+  const std::vector<double>& waarde = A.waarde;
+  const std::vector<double>& diagonaal = A.diagonaal;
 
-  // 2. The supernode of every column, and the parent of every supernode: the one that
-  //    holds its first row below its own columns.
-  std::vector<std::size_t> vanKolom(n);
-  for (std::size_t s = 0; s < nsuper; ++s)
-    for (auto k = super[s]; k < super[s + 1]; ++k) vanKolom[static_cast<std::size_t>(k)] = s;
-  const auto Rijen = [&](std::size_t s) { return static_cast<std::size_t>(pi[s + 1] - pi[s]); };
-  const auto Kolommen = [&](std::size_t s) { return static_cast<std::size_t>(super[s + 1] - super[s]); };
+  // 2. The parent of every supernode: the one that holds its first row below its own
+  //    columns.
+  const SupernodeIndeling f = IndelingVan(L);
+  const std::vector<std::size_t> ouders = SupernodeOuders(f);
+  const auto Rijen = [&](std::size_t s) { return f.Rijen(s); };
+  const auto Kolommen = [&](std::size_t s) { return f.Kolommen(s); };
 
   // 3. The fronts, children before their parent, in the order that keeps the stack of
   //    their rests lowest (numerics/fronten.h): the columns of the supernode and what its
@@ -719,15 +752,12 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
   struct Rest {
     std::size_t kind, ouder, begin;  // the rest's lower triangle by columns at stapel[begin]
   };
-  std::vector<std::size_t> ouders(nsuper), rest(nsuper, 0), kinderen(nsuper, 0);
+  std::vector<std::size_t> rest(nsuper, 0), kinderen(nsuper, 0);
   std::size_t grootsteFront = 0;
   for (std::size_t s = 0; s < nsuper; ++s) {
     grootsteFront = std::max(grootsteFront, Rijen(s));
     const std::size_t mu = Rijen(s) - Kolommen(s);
-    ouders[s] = s;
     if (mu == 0) continue;
-    ouders[s] = vanKolom[static_cast<std::size_t>(Ls[pi[s] + static_cast<SuiteSparse_long>(Kolommen(s))])];
-    if (ouders[s] <= s) throw std::logic_error("sparse LDL: supernodes out of order");
     rest[s] = mu * (mu + 1) / 2;
     ++kinderen[ouders[s]];
   }
@@ -774,7 +804,7 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
       }
       // Each column of the rest into its own column of the front.
       const double* u0 = stapel.get() + r.begin;
-      InDelen(mc, delen, [&](std::size_t j0, std::size_t j1) {
+      OverDriehoekKolommen(mc, delen, [&](std::size_t j0, std::size_t j1) {
         for (std::size_t j = j0; j < j1; ++j) {
           double* kolom = F.Kolom(lokaal[j]) - lokaal[j];
           const double* u = u0 + Gepakt(mc, j);
@@ -795,7 +825,7 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     top += mu * (mu + 1) / 2;
     if (top > volgorde.piek) throw std::logic_error("sparse LDL: the stack");
     double* u0 = stapel.get() + b;
-    InDelen(mu, delen, [&](std::size_t j0, std::size_t j1) {
+    OverDriehoekKolommen(mu, delen, [&](std::size_t j0, std::size_t j1) {
       for (std::size_t j = j0; j < j1; ++j) {
         const double* kolom = F.Kolom(p + j);
         std::copy(kolom, kolom + (mu - j), u0 + Gepakt(mu, j));

@@ -28,6 +28,11 @@ struct IjlPatroon {
 /// at most, and at most `draden`, or (0) at most half the processors other tasks leave free.
 unsigned FactorDraden(double flops, unsigned draden = 0);
 
+/// How a factor's numbers are formed: `Kies` as the work is worth (on one thread by
+/// CHOLMOD, on more by the subtrees of its supernodes side by side, numerics/boomfactor.h),
+/// or always the one or the other (the tests and the benchmarks).
+enum class FactorWijze { Kies, Cholmod, Boom };
+
 class CholmodFactor {
  public:
   /// The symbolic analysis (supernodes, the factor's size) of a matrix with pattern `p`,
@@ -51,11 +56,17 @@ class CholmodFactor {
 
   /// Factorises with the values `waarden` (the layout of the pattern), on at most
   /// `draden` threads (0: as many as the work is worth, of half the processors other
-  /// tasks leave free). Throws InstabielStelsel
+  /// tasks leave free): on one thread by CHOLMOD, on more by the fronts of the subtrees
+  /// side by side (numerics/boomfactor.h) where their memory is free (else CHOLMOD's
+  /// threads share each supernode's products). A pivot that is not positive there is
+  /// looked for again by CHOLMOD, which reports where. Throws InstabielStelsel
   /// (code "3") for the first equation in elimination order whose pivot is not positive,
   /// or not above `relatieveGrens` times its diagonal term in `waarden`; std::bad_alloc
   /// when memory is short.
   void Factoriseer(const double* waarden, double relatieveGrens, unsigned draden);
+  /// The way of the factorisations after this (`Boom` on `draden` threads where given,
+  /// even where the work is not worth them).
+  void ZetWijze(FactorWijze w) { wijze_ = w; }
   /// Frees the numbers of the factor and keeps its analysis (the supernodes, the order):
   /// NegatieveSpillen works without them, and a later Factoriseer fills them in again.
   void GeefGetallenVrij();
@@ -83,7 +94,15 @@ class CholmodFactor {
 
  private:
   struct Staat;
+  /// The factorisation by the subtrees on `draden` threads; false where their memory is
+  /// not free or a pivot is not positive.
+  bool FactoriseerInBomen(const double* waarden, unsigned draden);
+  /// Throws InstabielStelsel for the first pivot of the factor that is not positive or too
+  /// small against its diagonal term (see Factoriseer).
+  void ControleerSpillen(const double* waarden, double relatieveGrens) const;
+
   std::unique_ptr<Staat> s_;
+  FactorWijze wijze_ = FactorWijze::Kies;
   const IjlPatroon& p_;
   std::uint64_t bytes_ = 0, termen_ = 0, nietNullen_ = 0;
   double flops_ = 0;  // of the factorisation, from the analysis

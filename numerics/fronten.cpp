@@ -167,3 +167,16 @@ FrontVolgorde KiesFrontVolgorde(const std::vector<std::size_t>& ouder, const std
   }
   return uit;
 }
+
+void OverDriehoekKolommen(std::size_t m, unsigned delen, const std::function<void(std::size_t, std::size_t)>& werk) {
+  if (delen <= 1 || m < 512) {
+    werk(0, m);
+    return;
+  }
+  OpDraden(delen, [&](unsigned k, unsigned T) {
+    const auto grens = [&](unsigned j) {
+      return j >= T ? m : static_cast<std::size_t>(static_cast<double>(m) * (1 - std::sqrt(1 - static_cast<double>(j) / T)));
+    };
+    werk(grens(k), grens(k + 1));
+  });
+}

@@ -5,6 +5,7 @@
 // of the supernodes that keeps the stack of the fronts' update blocks lowest.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "numerics/grootgeheugen.h"
@@ -66,3 +67,8 @@ struct FrontVolgorde {
 };
 /// Throws std::logic_error when a parent is not above its child.
 FrontVolgorde KiesFrontVolgorde(const std::vector<std::size_t>& ouder, const std::vector<std::size_t>& rest);
+
+/// Runs werk(j0, j1) over the columns [0, m) of a lower triangle in `delen` parts of about
+/// equal area, on threads of their own (the passes over a front's memory, which one thread
+/// cannot keep up with); one part, or a triangle of fewer than 512 columns, here.
+void OverDriehoekKolommen(std::size_t m, unsigned delen, const std::function<void(std::size_t, std::size_t)>& werk);

@@ -1,0 +1,269 @@
+#include "numerics/boomfactor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+#include "numerics/blas.h"
+#include "numerics/fronten.h"
+#include "numerics/grootgeheugen.h"
+#include "numerics/machine.h"
+
+namespace {
+
+/// A thread's share of the work above the mean at which the subtrees are shared out well
+/// enough: every further root taken above puts its work where the threads share only the
+/// BLAS.
+constexpr double kUitbalans = 1.10;
+
+/// Operations of a subtree below which it is not taken apart (its threads would gain less
+/// than starting them costs).
+constexpr double kKleinsteDeelboom = 2e6;
+
+/// The children of every supernode, ascending, by `begin` (n + 1 entries) into `kind`.
+struct Kinderen {
+  std::vector<std::size_t> begin, kind;
+  explicit Kinderen(const std::vector<std::size_t>& ouder) : begin(ouder.size() + 1, 0) {
+    const std::size_t n = ouder.size();
+    for (std::size_t s = 0; s < n; ++s)
+      if (ouder[s] != s) ++begin[ouder[s] + 1];
+    for (std::size_t s = 0; s < n; ++s) begin[s + 1] += begin[s];
+    kind.resize(begin[n]);
+    std::vector<std::size_t> vul(begin.begin(), begin.end() - 1);
+    for (std::size_t s = 0; s < n; ++s)
+      if (ouder[s] != s) kind[vul[ouder[s]]++] = s;
+  }
+};
+
+/// The most a thread takes when `werk` (largest first) is shared out over `draden`
+/// threads, each to the thread with the least so far.
+double GrootsteDeel(std::vector<double> werk, unsigned draden, std::vector<std::size_t>* deel = nullptr,
+                    const std::vector<std::size_t>* volgorde = nullptr) {
+  std::vector<double> last(std::max(draden, 1u), 0.0);
+  for (std::size_t k = 0; k < werk.size(); ++k) {
+    const auto t = static_cast<std::size_t>(std::min_element(last.begin(), last.end()) - last.begin());
+    last[t] += werk[k];
+    if (deel) (*deel)[volgorde ? (*volgorde)[k] : k] = t;
+  }
+  return *std::max_element(last.begin(), last.end());
+}
+
+extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
+extern "C" void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alfa,
+                       const double* a, const int* lda, const double* beta, double* c, const int* ldc);
+extern "C" void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+                       const int* n, const double* alfa, const double* a, const int* lda, double* b, const int* ldb);
+
+}  // namespace
+
+std::vector<std::size_t> SupernodeOuders(const SupernodeIndeling& f) {
+  std::vector<std::size_t> vanKolom(f.n), ouder(f.nsuper);
+  for (std::size_t s = 0; s < f.nsuper; ++s)
+    for (auto k = f.super[s]; k < f.super[s + 1]; ++k) vanKolom[static_cast<std::size_t>(k)] = s;
+  for (std::size_t s = 0; s < f.nsuper; ++s) {
+    ouder[s] = s;
+    if (f.Rijen(s) == f.Kolommen(s)) continue;
+    ouder[s] = vanKolom[static_cast<std::size_t>(f.rijen[f.pi[s] + static_cast<std::int64_t>(f.Kolommen(s))])];
+    if (ouder[s] <= s) throw std::logic_error("sparse factor: supernodes out of order");
+  }
+  return ouder;
+}
+
+OnderDriehoek PermuteerOnder(const IjlPatroon& p, const double* waarden, const std::int64_t* perm) {
+  const std::size_t n = p.n();
+  std::vector<std::size_t> pinv(n);
+  for (std::size_t k = 0; k < n; ++k) pinv[static_cast<std::size_t>(perm[k])] = k;
+  OnderDriehoek A;
+  A.begin.assign(n + 1, 0);
+  for (std::size_t j = 0; j < n; ++j)
+    for (auto t = p.begin[j]; t < p.begin[j + 1]; ++t)
+      ++A.begin[std::min(pinv[j], pinv[static_cast<std::size_t>(p.rijen[static_cast<std::size_t>(t)])]) + 1];
+  for (std::size_t k = 0; k < n; ++k) A.begin[k + 1] += A.begin[k];
+  A.rij.resize(A.begin[n]);
+  A.waarde.resize(A.begin[n]);
+  A.diagonaal.assign(n, 0.0);
+  std::vector<std::size_t> vul(A.begin.begin(), A.begin.end() - 1);
+  for (std::size_t j = 0; j < n; ++j)
+    for (auto t = p.begin[j]; t < p.begin[j + 1]; ++t) {
+      const std::size_t a = pinv[j], b = pinv[static_cast<std::size_t>(p.rijen[static_cast<std::size_t>(t)])];
+      const std::size_t k = vul[std::min(a, b)]++;
+      A.rij[k] = std::max(a, b);
+      A.waarde[k] = waarden[t];
+      if (a == b) A.diagonaal[a] = waarden[t];
+    }
+  return A;
+}
+
+void FrontWerk(const SupernodeIndeling& f, std::vector<double>& werk, std::vector<std::size_t>& rest) {
+  werk.assign(f.nsuper, 0.0);
+  rest.assign(f.nsuper, 0);
+  for (std::size_t s = 0; s < f.nsuper; ++s) {
+    const double p = static_cast<double>(f.Kolommen(s)), m = static_cast<double>(f.Rijen(s)), mu = m - p;
+    // The Cholesky factor of the columns, the rows below them, the update block, and the
+    // terms written and added in (each about as dear as an operation of the products).
+    werk[s] = p * p * p / 3 + mu * p * p + mu * mu * p + m * p + mu * mu;
+    const std::size_t u = f.Rijen(s) - f.Kolommen(s);
+    rest[s] = u * u;
+  }
+}
+
+BoomVerdeling VerdeelBoom(const std::vector<std::size_t>& ouder, const std::vector<double>& werk,
+                          const std::vector<std::size_t>& rest, unsigned draden) {
+  const std::size_t n = ouder.size();
+  const unsigned T = std::max(draden, 1u);
+  if (werk.size() != n || rest.size() != n) throw std::logic_error("tree division: sizes differ");
+  BoomVerdeling v;
+  v.walk = KiesFrontVolgorde(ouder, rest).volgorde;
+  v.plaats.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) v.plaats[v.walk[i]] = i;
+  // The size and the work of every subtree (children before their parent).
+  v.grootte.assign(n, 1);
+  std::vector<double> boom(werk);
+  for (std::size_t s = 0; s < n; ++s)
+    if (ouder[s] != s) {
+      v.grootte[ouder[s]] += v.grootte[s];
+      boom[ouder[s]] += boom[s];
+    }
+  const Kinderen kinderen(ouder);
+
+  // Subtrees taken apart from the largest down until they share out well.
+  std::vector<std::size_t> deelbomen;
+  for (std::size_t s = 0; s < n; ++s)
+    if (ouder[s] == s) deelbomen.push_back(s);
+  const auto Groter = [&](std::size_t a, std::size_t b) { return boom[a] > boom[b] || (boom[a] == boom[b] && a < b); };
+  for (std::size_t ronde = 0; T > 1 && !deelbomen.empty() && ronde < n; ++ronde) {
+    std::sort(deelbomen.begin(), deelbomen.end(), Groter);
+    double som = 0;
+    std::vector<double> w(deelbomen.size());
+    for (std::size_t k = 0; k < deelbomen.size(); ++k) som += w[k] = boom[deelbomen[k]];
+    const std::size_t grootste = deelbomen.front();
+    if (w.front() <= som / T * (kUitbalans - 1) || GrootsteDeel(w, T) <= som / T * kUitbalans) break;
+    if (kinderen.begin[grootste] == kinderen.begin[grootste + 1] || boom[grootste] < kKleinsteDeelboom) break;
+    deelbomen.erase(deelbomen.begin());
+    v.boven.push_back(grootste);
+    for (std::size_t k = kinderen.begin[grootste]; k < kinderen.begin[grootste + 1]; ++k)
+      deelbomen.push_back(kinderen.kind[k]);
+  }
+  std::sort(deelbomen.begin(), deelbomen.end(), Groter);
+  std::vector<double> w(deelbomen.size());
+  for (std::size_t k = 0; k < deelbomen.size(); ++k) w[k] = boom[deelbomen[k]];
+  std::vector<std::size_t> draad(deelbomen.size(), 0);
+  GrootsteDeel(w, T, &draad);
+  v.wortels.assign(T, {});
+  for (std::size_t k = 0; k < deelbomen.size(); ++k) v.wortels[draad[k]].push_back(deelbomen[k]);
+  std::sort(v.boven.begin(), v.boven.end(), [&](std::size_t a, std::size_t b) { return v.plaats[a] < v.plaats[b]; });
+
+  // The update blocks alive at once: a front's own block beside its children's until they
+  // are added in. Under the threads, the blocks of every subtree's root (done, or to come)
+  // and what each thread's highest stack inside one of its subtrees holds beside that
+  // subtree's own block; then the supernodes above in turn.
+  std::vector<std::uint64_t> stapel(n + 1, 0), piek(n, 0);  // stapel[i]: before step i
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t s = v.walk[i];
+    std::uint64_t na = stapel[i] + rest[s];
+    piek[i] = na;
+    for (std::size_t k = kinderen.begin[s]; k < kinderen.begin[s + 1]; ++k) na -= rest[kinderen.kind[k]];
+    stapel[i + 1] = na;
+  }
+  std::uint64_t wachtend = 0, onder = 0;
+  for (const auto& wortels : v.wortels) {
+    std::uint64_t hoogste = 0;
+    for (std::size_t r : wortels) {
+      wachtend += rest[r];
+      const std::size_t b = v.plaats[r], a = b + 1 - v.grootte[r];
+      std::uint64_t hier = 0;  // at least the root's own block (its last step)
+      for (std::size_t i = a; i <= b; ++i) hier = std::max(hier, piek[i] - stapel[a]);
+      hoogste = std::max(hoogste, hier - rest[r]);
+    }
+    onder += hoogste;
+  }
+  v.piekTermen = wachtend + onder;
+  std::uint64_t bezet = wachtend;
+  for (std::size_t s : v.boven) {
+    v.piekTermen = std::max<std::uint64_t>(v.piekTermen, bezet + rest[s]);
+    bezet += rest[s];
+    for (std::size_t k = kinderen.begin[s]; k < kinderen.begin[s + 1]; ++k) bezet -= rest[kinderen.kind[k]];
+  }
+  return v;
+}
+
+bool FactoriseerInBoom(const SupernodeIndeling& f, const OnderDriehoek& A, const BoomVerdeling& v, double* x,
+                       unsigned draden) {
+  const std::size_t nsuper = f.nsuper;
+  if (v.walk.size() != nsuper || A.begin.size() != f.n + 1) throw std::logic_error("sparse factor: tree of another");
+  const std::vector<std::size_t> ouder = SupernodeOuders(f);
+  const Kinderen kinderen(ouder);
+  std::vector<GetallenBlok> blok(nsuper);  // the update block each supernode leaves its parent
+  std::atomic<bool> mislukt{false};
+
+  // Front s: its columns of L in place at x, its update block on its own; the rows' places
+  // in the front in `plaats` (the equations' numbers, n of them), `delen` threads for the
+  // passes over large blocks (the BLAS has its own).
+  const auto Front = [&](std::size_t s, std::vector<std::size_t>& plaats, std::vector<std::size_t>& lokaal,
+                         unsigned delen) {
+    const auto k1 = static_cast<std::size_t>(f.super[s]);
+    const std::size_t p = f.Kolommen(s), m = f.Rijen(s), mu = m - p;
+    const std::int64_t* R = f.rijen + f.pi[s];
+    for (std::size_t t = 0; t < m; ++t) plaats[static_cast<std::size_t>(R[t])] = t;
+    const auto Plaats = [&](std::size_t r) {
+      const std::size_t t = plaats[r];
+      if (t >= m || static_cast<std::size_t>(R[t]) != r) throw std::logic_error("sparse factor: a row outside its front");
+      return t;
+    };
+    double* L = x + f.px[s];
+    std::fill(L, L + m * p, 0.0);
+    for (std::size_t c = 0; c < p; ++c)
+      for (std::size_t t = A.begin[k1 + c]; t < A.begin[k1 + c + 1]; ++t) L[c * m + Plaats(A.rij[t])] += A.waarde[t];
+    GetallenBlok U;
+    if (mu > 0) U = NeemGetallen(mu * mu);
+    for (std::size_t k = kinderen.begin[s]; k < kinderen.begin[s + 1]; ++k) {
+      const std::size_t c = kinderen.kind[k], pc = f.Kolommen(c), mc = f.Rijen(c) - pc;
+      const std::int64_t* Rc = f.rijen + f.pi[c] + static_cast<std::int64_t>(pc);
+      lokaal.resize(mc);
+      for (std::size_t i = 0; i < mc; ++i) lokaal[i] = Plaats(static_cast<std::size_t>(Rc[i]));
+      const double* Uc = blok[c].get();
+      if (!Uc) throw std::logic_error("sparse factor: a child's block missing");
+      OverDriehoekKolommen(mc, delen, [&](std::size_t j0, std::size_t j1) {
+        for (std::size_t j = j0; j < j1; ++j) {
+          const std::size_t lj = lokaal[j];
+          double* kolom = lj < p ? L + lj * m : U.get() + (lj - p) * mu - p;
+          const double* u = Uc + j * mc;
+          for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += u[i];
+        }
+      });
+      blok[c].reset();
+    }
+    const int ip = static_cast<int>(p), im = static_cast<int>(m), imu = static_cast<int>(mu);
+    int info = 0;
+    dpotrf_("L", &ip, L, &im, &info);
+    if (info != 0) {
+      mislukt = true;
+      return;
+    }
+    if (mu > 0) {
+      const double een = 1.0, minEen = -1.0;
+      dtrsm_("R", "L", "T", "N", &imu, &ip, &een, L, &im, L + p, &im);
+      dsyrk_("L", "N", &imu, &ip, &minEen, L + p, &im, &een, U.get(), &imu);
+      blok[s] = std::move(U);
+    }
+  };
+
+  // The subtrees side by side, each thread's BLAS on that thread alone; a thread the
+  // system does not give leaves its subtrees to the others.
+  OpDraden(std::max(draden, 1u), [&](unsigned t, unsigned delen) {
+    const EenBlasDraad eenDraad;
+    std::vector<std::size_t> plaats(f.n), lokaal;
+    for (std::size_t d = t; d < v.wortels.size(); d += delen)
+      for (std::size_t r : v.wortels[d]) {
+        const std::size_t b = v.plaats[r], a = b + 1 - v.grootte[r];
+        for (std::size_t i = a; i <= b && !mislukt; ++i) Front(v.walk[i], plaats, lokaal, 1);
+      }
+  });
+  std::vector<std::size_t> plaats(f.n), lokaal;
+  for (std::size_t s : v.boven) {
+    if (mislukt) break;
+    Front(s, plaats, lokaal, draden);
+  }
+  return !mislukt;
+}
