@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "numerics/blas.h"
@@ -49,11 +51,99 @@ double GrootsteDeel(std::vector<double> werk, unsigned draden, std::vector<std::
   return *std::max_element(last.begin(), last.end());
 }
 
+/// An update block of `termen` terms, not zeroed: the product of the rows below a front's
+/// columns writes it before anything reads it (a large block fresh from the system that
+/// was read first took its pages zeroed twice, by the system at the read and again at the
+/// write: an eighth of the factorisation of a frame of 106 k equations). Large ones on
+/// huge pages of their own.
+GetallenBlok NeemBlok(std::size_t termen) {
+  if (termen * sizeof(double) >= kGrootBlokVanaf) return NeemGetallen(termen);
+  void* p = std::malloc(termen * sizeof(double));
+  if (!p) throw std::bad_alloc();
+  return GetallenBlok(static_cast<double*>(p), {0});
+}
+
 extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 extern "C" void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alfa,
                        const double* a, const int* lda, const double* beta, double* c, const int* ldc);
 extern "C" void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                        const int* n, const double* alfa, const double* a, const int* lda, double* b, const int* ldb);
+
+/// Columns a step of the Cholesky factor of a large pivot block takes.
+constexpr std::size_t kStap = 256;
+/// Operations of a dense product below which it runs on this thread alone.
+constexpr double kDeelVanaf = 2e7;
+
+// The dense steps of a front on several threads: each thread takes a part of its own with
+// the BLAS on one thread (OpenBLAS's own threads ran the fronts above the subtrees at 1.6–2.1
+// times one thread's rate on four processors; a product shared out so runs at 3.5–3.9).
+
+/// B = B·L⁻ᵀ for the r rows of B (r × p, leading dimension ldb), L p × p lower triangular
+/// (ldl); the rows in parts side by side.
+void RijenNaDriehoek(std::size_t r, std::size_t p, const double* L, std::size_t ldl, double* B, std::size_t ldb,
+                     unsigned delen) {
+  const double een = 1.0;
+  const int ip = static_cast<int>(p), il = static_cast<int>(ldl), ib = static_cast<int>(ldb);
+  if (r == 0 || p == 0) return;
+  if (delen <= 1 || static_cast<double>(r) * static_cast<double>(p * p) < kDeelVanaf) {
+    const int ir = static_cast<int>(r);
+    dtrsm_("R", "L", "T", "N", &ir, &ip, &een, L, &il, B, &ib);
+    return;
+  }
+  OpDraden(delen, [&](unsigned k, unsigned T) {
+    const EenBlasDraad eenDraad;
+    const std::size_t r0 = r * k / T, r1 = r * (k + 1) / T;
+    const int ir = static_cast<int>(r1 - r0);
+    if (ir > 0) dtrsm_("R", "L", "T", "N", &ir, &ip, &een, L, &il, B + r0, &ib);
+  });
+}
+
+/// The lower triangle of C (n × n, ldc) = β·C − A·Aᵀ, A n × k (lda): the columns of C in
+/// parts of about equal work side by side, each part's diagonal block by one symmetric
+/// product and the rows below it by one general product.
+void MinProductMetZichzelf(std::size_t n, std::size_t k, const double* A, std::size_t lda, double beta, double* C,
+                           std::size_t ldc, unsigned delen) {
+  const double minEen = -1.0;
+  const int ik = static_cast<int>(k), ia = static_cast<int>(lda), ic = static_cast<int>(ldc);
+  if (n == 0) return;
+  const auto Deel = [&](std::size_t c0, std::size_t c1) {
+    const int b = static_cast<int>(c1 - c0), onder = static_cast<int>(n - c1);
+    if (b == 0) return;
+    dsyrk_("L", "N", &b, &ik, &minEen, A + c0, &ia, &beta, C + c0 * ldc + c0, &ic);
+    if (onder > 0) MatrixProduct(false, true, onder, b, ik, -1.0, A + c1, ia, A + c0, ia, beta, C + c0 * ldc + c1, ic);
+  };
+  if (delen <= 1 || static_cast<double>(n * n) * static_cast<double>(k) < kDeelVanaf) return Deel(0, n);
+  OpDraden(delen, [&](unsigned d, unsigned T) {
+    const EenBlasDraad eenDraad;
+    const auto grens = [&](unsigned j) {
+      return j >= T ? n : static_cast<std::size_t>(static_cast<double>(n) * (1 - std::sqrt(1 - static_cast<double>(j) / T)));
+    };
+    Deel(grens(d), grens(d + 1));
+  });
+}
+
+/// The Cholesky factor of the p × p block L (ld, lower triangle) in place: kStap columns
+/// at a time, the rows below them and the columns after them in parts side by side.
+/// Returns 0, or the column (from 1) whose pivot is not positive.
+int CholeskyInDelen(std::size_t p, double* L, std::size_t ld, unsigned delen) {
+  const int il = static_cast<int>(ld);
+  int info = 0;
+  if (delen <= 1 || p < 2 * kStap) {
+    const int ip = static_cast<int>(p);
+    dpotrf_("L", &ip, L, &il, &info);
+    return info;
+  }
+  for (std::size_t k0 = 0; k0 < p; k0 += kStap) {
+    const std::size_t b = std::min(kStap, p - k0), k1 = k0 + b;
+    const int ib = static_cast<int>(b);
+    double* D = L + k0 * ld + k0;
+    dpotrf_("L", &ib, D, &il, &info);
+    if (info != 0) return static_cast<int>(k0) + info;
+    RijenNaDriehoek(p - k1, b, D, ld, D + b, ld, delen);
+    MinProductMetZichzelf(p - k1, b, D + b, ld, 1.0, L + k1 * ld + k1, ld, delen);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -211,42 +301,49 @@ bool FactoriseerInBoom(const SupernodeIndeling& f, const OnderDriehoek& A, const
       if (t >= m || static_cast<std::size_t>(R[t]) != r) throw std::logic_error("sparse factor: a row outside its front");
       return t;
     };
+    // The columns zeroed, on every thread when they are many (their pages are touched here
+    // for the first time), and the matrix's terms added in.
     double* L = x + f.px[s];
-    std::fill(L, L + m * p, 0.0);
+    NulOpDraden(L, m * p, delen);
     for (std::size_t c = 0; c < p; ++c)
       for (std::size_t t = A.begin[k1 + c]; t < A.begin[k1 + c + 1]; ++t) L[c * m + Plaats(A.rij[t])] += A.waarde[t];
+    // The children's blocks: first their columns that fall among the pivots (the first of
+    // their columns, as their rows ascend), then, after the elimination has written the
+    // update block, the rest into it.
     GetallenBlok U;
-    if (mu > 0) U = NeemGetallen(mu * mu);
-    for (std::size_t k = kinderen.begin[s]; k < kinderen.begin[s + 1]; ++k) {
-      const std::size_t c = kinderen.kind[k], pc = f.Kolommen(c), mc = f.Rijen(c) - pc;
-      const std::int64_t* Rc = f.rijen + f.pi[c] + static_cast<std::int64_t>(pc);
-      lokaal.resize(mc);
-      for (std::size_t i = 0; i < mc; ++i) lokaal[i] = Plaats(static_cast<std::size_t>(Rc[i]));
-      const double* Uc = blok[c].get();
-      if (!Uc) throw std::logic_error("sparse factor: a child's block missing");
-      OverDriehoekKolommen(mc, delen, [&](std::size_t j0, std::size_t j1) {
-        for (std::size_t j = j0; j < j1; ++j) {
-          const std::size_t lj = lokaal[j];
-          double* kolom = lj < p ? L + lj * m : U.get() + (lj - p) * mu - p;
-          const double* u = Uc + j * mc;
-          for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += u[i];
-        }
-      });
-      blok[c].reset();
-    }
-    const int ip = static_cast<int>(p), im = static_cast<int>(m), imu = static_cast<int>(mu);
-    int info = 0;
-    dpotrf_("L", &ip, L, &im, &info);
-    if (info != 0) {
+    const auto VoegToe = [&](bool inPivots) {
+      for (std::size_t k = kinderen.begin[s]; k < kinderen.begin[s + 1]; ++k) {
+        const std::size_t c = kinderen.kind[k], pc = f.Kolommen(c), mc = f.Rijen(c) - pc;
+        const std::int64_t* Rc = f.rijen + f.pi[c] + static_cast<std::int64_t>(pc);
+        lokaal.resize(mc);
+        for (std::size_t i = 0; i < mc; ++i) lokaal[i] = Plaats(static_cast<std::size_t>(Rc[i]));
+        const double* Uc = blok[c].get();
+        if (!Uc) throw std::logic_error("sparse factor: a child's block missing");
+        const std::size_t jp = static_cast<std::size_t>(std::lower_bound(lokaal.begin(), lokaal.end(), p) - lokaal.begin());
+        const std::size_t j0 = inPivots ? 0 : jp, breed = inPivots ? jp : mc - jp;
+        OverDriehoekKolommen(breed, delen, [&](std::size_t a, std::size_t b) {
+          for (std::size_t j = j0 + a; j < j0 + b; ++j) {
+            const std::size_t lj = lokaal[j];
+            double* kolom = lj < p ? L + lj * m : U.get() + (lj - p) * mu - p;
+            const double* u = Uc + j * mc;
+            for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += u[i];
+          }
+        });
+        if (!inPivots) blok[c].reset();
+      }
+    };
+    VoegToe(true);
+    if (CholeskyInDelen(p, L, m, delen) != 0) {
       mislukt = true;
       return;
     }
     if (mu > 0) {
-      const double een = 1.0, minEen = -1.0;
-      dtrsm_("R", "L", "T", "N", &imu, &ip, &een, L, &im, L + p, &im);
-      dsyrk_("L", "N", &imu, &ip, &minEen, L + p, &im, &een, U.get(), &imu);
-      blok[s] = std::move(U);
+      RijenNaDriehoek(mu, p, L, m, L + p, m, delen);
+      U = NeemBlok(mu * mu);
+      MinProductMetZichzelf(mu, p, L + p, m, 0.0, U.get(), mu, delen);
     }
+    VoegToe(false);
+    if (mu > 0) blok[s] = std::move(U);
   };
 
   // The subtrees side by side, each thread's BLAS on that thread alone; a thread the
@@ -260,6 +357,12 @@ bool FactoriseerInBoom(const SupernodeIndeling& f, const OnderDriehoek& A, const
         for (std::size_t i = a; i <= b && !mislukt; ++i) Front(v.walk[i], plaats, lokaal, 1);
       }
   });
+  // The supernodes above, one after the other, each front's steps shared out over the
+  // threads by this program (above), their BLAS on one thread each: where OpenBLAS's
+  // threads took a step, they spun some milliseconds after it on the processors the next
+  // step's threads needed (the fronts above the subtrees of the 55 k frame took 0.49 s
+  // so, 0.33–0.40 s with every BLAS call on one thread).
+  const EenBlasDraad eenDraad;
   std::vector<std::size_t> plaats(f.n), lokaal;
   for (std::size_t s : v.boven) {
     if (mislukt) break;

@@ -1,8 +1,9 @@
 #pragma once
 // The numbers of a supernodal factor L·Lᵀ = P·A·Pᵀ (numerics/cholmodfactor.h) by fronts,
 // on several threads: the subtrees of the tree of supernodes side by side, each on a
-// thread of its own with the BLAS on one thread, and the supernodes above them one after
-// the other with every thread in their dense products. The threads of a supernodal
+// thread of its own, and the supernodes above them one after the other with their dense
+// steps (Cholesky factor, triangular solve, product) shared out over the threads; every
+// BLAS call on one thread. The threads of a supernodal
 // factorisation that only shares each supernode's products wait at every supernode for
 // the slowest of them; most supernodes are small and share nothing.
 //
@@ -70,7 +71,8 @@ void FrontWerk(const SupernodeIndeling& f, std::vector<double>& werk, std::vecto
 /// Factorises A (its lower triangle in elimination order) into the values `x` of the
 /// supernodes `f` (every term written, the unused ones above the diagonal of a supernode's
 /// columns 0), on `draden` threads as `v` divides them (VerdeelBoom for `draden`).
-/// The BLAS of this thread is left as it was. Returns false when a pivot is not positive
+/// Every BLAS call on one thread (the threads are this program's); the BLAS's setting
+/// of this thread is left as it was. Returns false when a pivot is not positive
 /// (the factor is then incomplete; the caller factorises anew to find where). Throws
 /// std::bad_alloc when memory is short.
 bool FactoriseerInBoom(const SupernodeIndeling& f, const OnderDriehoek& A, const BoomVerdeling& v, double* x,

@@ -308,11 +308,12 @@ bool CholmodFactor::FactoriseerInBomen(const double* waarden, unsigned draden) {
     if (!cholmod_l_change_factor(CHOLMOD_REAL, true, true, true, true, L, &s_->c)) Controleer(s_->c, "factor");
     Controleer(s_->c, "factor");
   }
-  const OnderDriehoek A = PermuteerOnder(p_, waarden, static_cast<const SuiteSparse_long*>(L->Perm));
   bool klaar = false;
-  {
-    const DradenGrens grens(draden);
+  try {
+    const OnderDriehoek A = PermuteerOnder(p_, waarden, static_cast<const SuiteSparse_long*>(L->Perm));
     klaar = FactoriseerInBoom(f, A, v, static_cast<double*>(L->x), draden);
+  } catch (const std::bad_alloc&) {
+    // Its blocks are given back: CHOLMOD on its own smaller memory.
   }
   if (!klaar) return false;
   L->minor = L->n;

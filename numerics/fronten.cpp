@@ -36,15 +36,15 @@ std::size_t DriehoekFront::Plaats(std::size_t j) const {
 void DriehoekFront::Begin(std::size_t m, unsigned delen) {
   if (m > grootste_) throw std::logic_error("front larger than its memory");
   m_ = m;
-  double* const f = f_.get();
-  const std::size_t termen = Termen(m);
+  NulOpDraden(f_.get(), Termen(m), delen);
+}
+
+void NulOpDraden(double* p, std::size_t termen, unsigned delen) {
   if (termen < kNulOpDraden || delen <= 1) {
-    std::fill(f, f + termen, 0.0);
+    std::fill(p, p + termen, 0.0);
     return;
   }
-  OpDraden(delen, [&](unsigned k, unsigned T) {
-    std::fill(f + termen * k / T, f + termen * (k + 1) / T, 0.0);
-  });
+  OpDraden(delen, [&](unsigned k, unsigned T) { std::fill(p + termen * k / T, p + termen * (k + 1) / T, 0.0); });
 }
 
 void DriehoekFront::Bijwerken(std::size_t b0, std::size_t b1, std::size_t c0, std::size_t c1) {

@@ -68,6 +68,10 @@ struct FrontVolgorde {
 /// Throws std::logic_error when a parent is not above its child.
 FrontVolgorde KiesFrontVolgorde(const std::vector<std::size_t>& ouder, const std::vector<std::size_t>& rest);
 
+/// Sets `termen` terms from p on to 0, on `delen` threads when they are many (a block whose
+/// pages are touched for the first time is zeroed by the system page by page as well).
+void NulOpDraden(double* p, std::size_t termen, unsigned delen);
+
 /// Runs werk(j0, j1) over the columns [0, m) of a lower triangle in `delen` parts of about
 /// equal area, on threads of their own (the passes over a front's memory, which one thread
 /// cannot keep up with); one part, or a triangle of fewer than 512 columns, here.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -157,6 +158,58 @@ TEST(BoomFactor, NietPositiefDefinietAlsCholmodGemeld) {
     EXPECT_EQ(e.code(), "3");
   }
   EXPECT_EQ(boom, cholmod);
+}
+
+/// A dense symmetric n × n matrix as a pattern: terms in [−1, 1], the diagonal
+/// `diagonaal` (positive definite from about 2·√n on), in its own order.
+Rooster Dicht(std::size_t n, double diagonaal, unsigned zaad) {
+  std::mt19937 rng(zaad);
+  std::uniform_real_distribution<double> u(-1, 1);
+  Rooster r;
+  r.p.begin.push_back(0);
+  for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t i = 0; i <= j; ++i) {
+      r.p.rijen.push_back(static_cast<std::int64_t>(i));
+      r.x.push_back(i == j ? diagonaal : u(rng));
+    }
+    r.p.begin.push_back(static_cast<std::int64_t>(r.p.rijen.size()));
+  }
+  for (std::size_t k = 0; k < n; ++k) r.volgorde.push_back(k);
+  return r;
+}
+
+TEST(BoomFactor, GrootDichtBlokInStappen) {
+  // One supernode of 1 100 columns: its Cholesky factor kStap columns at a time, the rows
+  // below and the columns after each step shared out over the threads; first positive
+  // definite (against CHOLMOD's factor), then with negative eigenvalues (the same
+  // equation reported).
+  for (const double diagonaal : {80.0, 30.0}) {
+    SCOPED_TRACE(diagonaal);
+    const Rooster r = Dicht(1100, diagonaal, 5);
+    CholmodFactor referentie(r.p, r.volgorde), f(r.p, r.volgorde);
+    referentie.ZetWijze(FactorWijze::Cholmod);
+    f.ZetWijze(FactorWijze::Boom);
+    std::optional<std::size_t> fout[2];
+    try {
+      referentie.Factoriseer(r.x.data(), 1e-12, 1);
+    } catch (const InstabielStelsel& e) {
+      fout[0] = e.vergelijking();
+    }
+    try {
+      f.Factoriseer(r.x.data(), 1e-12, 3);
+    } catch (const InstabielStelsel& e) {
+      fout[1] = e.vergelijking();
+    }
+    EXPECT_EQ(fout[0], fout[1]);
+    EXPECT_EQ(fout[0].has_value(), diagonaal < 50);
+    if (fout[0] || fout[1]) continue;
+    std::vector<double> b(r.p.n()), half, halfRef;
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(static_cast<double>(i));
+    half = halfRef = b;
+    referentie.LosDeel(halfRef.data(), 1, true);
+    f.LosDeel(half.data(), 1, true);
+    EXPECT_LT(GrootsteVerschil(half, halfRef), 1e-12);
+  }
 }
 
 /// Every supernode once, in a subtree of one thread or above them; every supernode above
