@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -40,13 +40,13 @@ struct Kinderen {
 
 /// The most a thread takes when `werk` (largest first) is shared out over `draden`
 /// threads, each to the thread with the least so far.
-double GrootsteDeel(std::vector<double> werk, unsigned draden, std::vector<std::size_t>* deel = nullptr,
-                    const std::vector<std::size_t>* volgorde = nullptr) {
+/// `deel`, where given, receives the thread of each.
+double GrootsteDeel(const std::vector<double>& werk, unsigned draden, std::vector<std::size_t>* deel = nullptr) {
   std::vector<double> last(std::max(draden, 1u), 0.0);
   for (std::size_t k = 0; k < werk.size(); ++k) {
     const auto t = static_cast<std::size_t>(std::min_element(last.begin(), last.end()) - last.begin());
     last[t] += werk[k];
-    if (deel) (*deel)[volgorde ? (*volgorde)[k] : k] = t;
+    if (deel) (*deel)[k] = t;
   }
   return *std::max_element(last.begin(), last.end());
 }
@@ -113,12 +113,9 @@ void MinProductMetZichzelf(std::size_t n, std::size_t k, const double* A, std::s
     if (onder > 0) MatrixProduct(false, true, onder, b, ik, -1.0, A + c1, ia, A + c0, ia, beta, C + c0 * ldc + c1, ic);
   };
   if (delen <= 1 || static_cast<double>(n * n) * static_cast<double>(k) < kDeelVanaf) return Deel(0, n);
-  OpDraden(delen, [&](unsigned d, unsigned T) {
+  OverDriehoekKolommen(n, delen, [&](std::size_t c0, std::size_t c1) {
     const EenBlasDraad eenDraad;
-    const auto grens = [&](unsigned j) {
-      return j >= T ? n : static_cast<std::size_t>(static_cast<double>(n) * (1 - std::sqrt(1 - static_cast<double>(j) / T)));
-    };
-    Deel(grens(d), grens(d + 1));
+    Deel(c0, c1);
   });
 }
 
@@ -217,23 +214,38 @@ BoomVerdeling VerdeelBoom(const std::vector<std::size_t>& ouder, const std::vect
     }
   const Kinderen kinderen(ouder);
 
-  // Subtrees taken apart from the largest down until they share out well.
+  // Subtrees taken apart from the largest down until they share out well: the largest
+  // from a heap, the sharing out tried only where the largest leaves it a chance (a thread
+  // takes at least the largest), so that a long chain of supernodes costs a step each.
+  const auto Groter = [&](std::size_t a, std::size_t b) { return boom[a] > boom[b] || (boom[a] == boom[b] && a < b); };
   std::vector<std::size_t> deelbomen;
   for (std::size_t s = 0; s < n; ++s)
     if (ouder[s] == s) deelbomen.push_back(s);
-  const auto Groter = [&](std::size_t a, std::size_t b) { return boom[a] > boom[b] || (boom[a] == boom[b] && a < b); };
+  const auto Kleiner = [&](std::size_t a, std::size_t b) { return Groter(b, a); };
+  std::make_heap(deelbomen.begin(), deelbomen.end(), Kleiner);
+  double som = 0;
+  for (std::size_t s : deelbomen) som += boom[s];
   for (std::size_t ronde = 0; T > 1 && !deelbomen.empty() && ronde < n; ++ronde) {
-    std::sort(deelbomen.begin(), deelbomen.end(), Groter);
-    double som = 0;
-    std::vector<double> w(deelbomen.size());
-    for (std::size_t k = 0; k < deelbomen.size(); ++k) som += w[k] = boom[deelbomen[k]];
     const std::size_t grootste = deelbomen.front();
-    if (w.front() <= som / T * (kUitbalans - 1) || GrootsteDeel(w, T) <= som / T * kUitbalans) break;
+    const double gemiddeld = som / T;
+    if (boom[grootste] <= gemiddeld * (kUitbalans - 1)) break;
+    if (boom[grootste] <= gemiddeld * kUitbalans) {
+      std::vector<double> w;
+      w.reserve(deelbomen.size());
+      for (std::size_t r : deelbomen) w.push_back(boom[r]);
+      std::sort(w.begin(), w.end(), std::greater<>());
+      if (GrootsteDeel(w, T) <= gemiddeld * kUitbalans) break;
+    }
     if (kinderen.begin[grootste] == kinderen.begin[grootste + 1] || boom[grootste] < kKleinsteDeelboom) break;
-    deelbomen.erase(deelbomen.begin());
+    std::pop_heap(deelbomen.begin(), deelbomen.end(), Kleiner);
+    deelbomen.pop_back();
+    som -= boom[grootste];
     v.boven.push_back(grootste);
-    for (std::size_t k = kinderen.begin[grootste]; k < kinderen.begin[grootste + 1]; ++k)
+    for (std::size_t k = kinderen.begin[grootste]; k < kinderen.begin[grootste + 1]; ++k) {
       deelbomen.push_back(kinderen.kind[k]);
+      std::push_heap(deelbomen.begin(), deelbomen.end(), Kleiner);
+      som += boom[kinderen.kind[k]];
+    }
   }
   std::sort(deelbomen.begin(), deelbomen.end(), Groter);
   std::vector<double> w(deelbomen.size());

@@ -280,6 +280,19 @@ TEST(BoomVerdeling, EenKetenGaatNaarBoven) {
   const BoomVerdeling v = VerdeelBoom(ouder, std::vector<double>(4, 1e8), {1, 1, 1, 0}, 3);
   ControleerVerdeling(v, ouder);
   EXPECT_EQ(v.boven, (std::vector<std::size_t>{1, 2, 3}));
+
+  // A comb: a chain of 10 000 supernodes, each with a leaf of its own (leaf 2k and chain
+  // node 2k + 1, whose parent is 2k + 3). Taken apart from its root down until the leaves
+  // and the chain's rest share out over four threads.
+  const std::size_t N = 10000;
+  std::vector<std::size_t> kam(2 * N);
+  for (std::size_t k = 0; k < N; ++k) {
+    kam[2 * k] = 2 * k + 1;
+    kam[2 * k + 1] = k + 1 < N ? 2 * k + 3 : 2 * k + 1;
+  }
+  const BoomVerdeling w = VerdeelBoom(kam, std::vector<double>(2 * N, 1e6), std::vector<std::size_t>(2 * N, 1), 4);
+  ControleerVerdeling(w, kam);
+  EXPECT_FALSE(w.boven.empty());
 }
 
 }  // namespace
