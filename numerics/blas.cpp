@@ -15,6 +15,9 @@ extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* 
                        const double* beta, double* c, const int* ldc);
 extern "C" void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
                        const int* n, const double* alfa, const double* a, const int* lda, double* b, const int* ldb);
+extern "C" void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alfa,
+                       const double* a, const int* lda, const double* beta, double* c, const int* ldc);
+extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 
 namespace {
 
@@ -182,6 +185,22 @@ void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const dou
 void EenheidsDriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb) {
   const double een = 1.0;
   dtrsm_("R", "L", "T", "U", &m, &n, &een, L, &ldl, B, &ldb);
+}
+
+void DriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb) {
+  const double een = 1.0;
+  dtrsm_("R", "L", "T", "N", &m, &n, &een, L, &ldl, B, &ldb);
+}
+
+void MinSymmetrischProduct(int n, int k, const double* A, int lda, double beta, double* C, int ldc) {
+  const double minEen = -1.0;
+  dsyrk_("L", "N", &n, &k, &minEen, A, &lda, &beta, C, &ldc);
+}
+
+int Cholesky(int n, double* A, int lda) {
+  int info = 0;
+  dpotrf_("L", &n, A, &lda, &info);
+  return info;
 }
 
 DradenGrens::DradenGrens(unsigned draden) {

@@ -1,6 +1,7 @@
 #pragma once
-// The BLAS as the engine calls it itself (the dense products of the sparse LDLᵀ's fronts
-// and of the block Lanczos' orthogonalisation), and the limit on the threads of the BLAS
+// The BLAS and LAPACK as the engine calls them itself (the dense products of the sparse
+// LDLᵀ's fronts, of the sparse factor's fronts on several threads and of the block
+// Lanczos' orthogonalisation), and the limit on the threads of the BLAS
 // and of OpenMP under it.
 
 #include <cstdint>
@@ -13,6 +14,18 @@ void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const dou
 /// B = B·L⁻ᵀ, B m × n and L n × n lower triangular with ones on its diagonal (the terms
 /// stored on and above it are not read), both by columns.
 void EenheidsDriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb);
+
+/// B = B·L⁻ᵀ, B m × n and L n × n lower triangular (the terms stored above its diagonal
+/// are not read), both by columns.
+void DriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb);
+
+/// The lower triangle of C = β·C − A·Aᵀ, C n × n and A n × k, both by columns (the terms
+/// of C above its diagonal are not touched).
+void MinSymmetrischProduct(int n, int k, const double* A, int lda, double beta, double* C, int ldc);
+
+/// The Cholesky factor L·Lᵀ of the n × n matrix A in place of its lower triangle (LAPACK):
+/// 0, or the column (from 1) whose pivot is not positive.
+int Cholesky(int n, double* A, int lda);
 
 /// The most threads the BLAS may have in a process whose address space is limited to
 /// `adresruimte` bytes (0: no limit) on `processors` processors: every BLAS thread takes a

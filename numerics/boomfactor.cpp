@@ -23,21 +23,6 @@ constexpr double kUitbalans = 1.10;
 /// than starting them costs).
 constexpr double kKleinsteDeelboom = 2e6;
 
-/// The children of every supernode, ascending, by `begin` (n + 1 entries) into `kind`.
-struct Kinderen {
-  std::vector<std::size_t> begin, kind;
-  explicit Kinderen(const std::vector<std::size_t>& ouder) : begin(ouder.size() + 1, 0) {
-    const std::size_t n = ouder.size();
-    for (std::size_t s = 0; s < n; ++s)
-      if (ouder[s] != s) ++begin[ouder[s] + 1];
-    for (std::size_t s = 0; s < n; ++s) begin[s + 1] += begin[s];
-    kind.resize(begin[n]);
-    std::vector<std::size_t> vul(begin.begin(), begin.end() - 1);
-    for (std::size_t s = 0; s < n; ++s)
-      if (ouder[s] != s) kind[vul[ouder[s]]++] = s;
-  }
-};
-
 /// The most a thread takes when `werk` (largest first) is shared out over `draden`
 /// threads, each to the thread with the least so far.
 /// `deel`, where given, receives the thread of each.
@@ -63,12 +48,6 @@ GetallenBlok NeemBlok(std::size_t termen) {
   return GetallenBlok(static_cast<double*>(p), {0});
 }
 
-extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
-extern "C" void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alfa,
-                       const double* a, const int* lda, const double* beta, double* c, const int* ldc);
-extern "C" void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
-                       const int* n, const double* alfa, const double* a, const int* lda, double* b, const int* ldb);
-
 /// Columns a step of the Cholesky factor of a large pivot block takes.
 constexpr std::size_t kStap = 256;
 /// Operations of a dense product below which it runs on this thread alone.
@@ -82,19 +61,14 @@ constexpr double kDeelVanaf = 2e7;
 /// (ldl); the rows in parts side by side.
 void RijenNaDriehoek(std::size_t r, std::size_t p, const double* L, std::size_t ldl, double* B, std::size_t ldb,
                      unsigned delen) {
-  const double een = 1.0;
   const int ip = static_cast<int>(p), il = static_cast<int>(ldl), ib = static_cast<int>(ldb);
   if (r == 0 || p == 0) return;
-  if (delen <= 1 || static_cast<double>(r) * static_cast<double>(p * p) < kDeelVanaf) {
-    const int ir = static_cast<int>(r);
-    dtrsm_("R", "L", "T", "N", &ir, &ip, &een, L, &il, B, &ib);
-    return;
-  }
+  if (delen <= 1 || static_cast<double>(r) * static_cast<double>(p * p) < kDeelVanaf)
+    return DriehoekRechts(static_cast<int>(r), ip, L, il, B, ib);
   OpDraden(delen, [&](unsigned k, unsigned T) {
     const EenBlasDraad eenDraad;
     const std::size_t r0 = r * k / T, r1 = r * (k + 1) / T;
-    const int ir = static_cast<int>(r1 - r0);
-    if (ir > 0) dtrsm_("R", "L", "T", "N", &ir, &ip, &een, L, &il, B + r0, &ib);
+    if (r1 > r0) DriehoekRechts(static_cast<int>(r1 - r0), ip, L, il, B + r0, ib);
   });
 }
 
@@ -103,13 +77,12 @@ void RijenNaDriehoek(std::size_t r, std::size_t p, const double* L, std::size_t 
 /// product and the rows below it by one general product.
 void MinProductMetZichzelf(std::size_t n, std::size_t k, const double* A, std::size_t lda, double beta, double* C,
                            std::size_t ldc, unsigned delen) {
-  const double minEen = -1.0;
   const int ik = static_cast<int>(k), ia = static_cast<int>(lda), ic = static_cast<int>(ldc);
   if (n == 0) return;
   const auto Deel = [&](std::size_t c0, std::size_t c1) {
     const int b = static_cast<int>(c1 - c0), onder = static_cast<int>(n - c1);
     if (b == 0) return;
-    dsyrk_("L", "N", &b, &ik, &minEen, A + c0, &ia, &beta, C + c0 * ldc + c0, &ic);
+    MinSymmetrischProduct(b, ik, A + c0, ia, beta, C + c0 * ldc + c0, ic);
     if (onder > 0) MatrixProduct(false, true, onder, b, ik, -1.0, A + c1, ia, A + c0, ia, beta, C + c0 * ldc + c1, ic);
   };
   if (delen <= 1 || static_cast<double>(n * n) * static_cast<double>(k) < kDeelVanaf) return Deel(0, n);
@@ -124,18 +97,11 @@ void MinProductMetZichzelf(std::size_t n, std::size_t k, const double* A, std::s
 /// Returns 0, or the column (from 1) whose pivot is not positive.
 int CholeskyInDelen(std::size_t p, double* L, std::size_t ld, unsigned delen) {
   const int il = static_cast<int>(ld);
-  int info = 0;
-  if (delen <= 1 || p < 2 * kStap) {
-    const int ip = static_cast<int>(p);
-    dpotrf_("L", &ip, L, &il, &info);
-    return info;
-  }
+  if (delen <= 1 || p < 2 * kStap) return Cholesky(static_cast<int>(p), L, il);
   for (std::size_t k0 = 0; k0 < p; k0 += kStap) {
     const std::size_t b = std::min(kStap, p - k0), k1 = k0 + b;
-    const int ib = static_cast<int>(b);
     double* D = L + k0 * ld + k0;
-    dpotrf_("L", &ib, D, &il, &info);
-    if (info != 0) return static_cast<int>(k0) + info;
+    if (const int info = Cholesky(static_cast<int>(b), D, il); info != 0) return static_cast<int>(k0) + info;
     RijenNaDriehoek(p - k1, b, D, ld, D + b, ld, delen);
     MinProductMetZichzelf(p - k1, b, D + b, ld, 1.0, L + k1 * ld + k1, ld, delen);
   }
@@ -201,6 +167,7 @@ BoomVerdeling VerdeelBoom(const std::vector<std::size_t>& ouder, const std::vect
   const unsigned T = std::max(draden, 1u);
   if (werk.size() != n || rest.size() != n) throw std::logic_error("tree division: sizes differ");
   BoomVerdeling v;
+  v.ouder = ouder;
   v.walk = KiesFrontVolgorde(ouder, rest).volgorde;
   v.plaats.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) v.plaats[v.walk[i]] = i;
@@ -212,7 +179,7 @@ BoomVerdeling VerdeelBoom(const std::vector<std::size_t>& ouder, const std::vect
       v.grootte[ouder[s]] += v.grootte[s];
       boom[ouder[s]] += boom[s];
     }
-  const Kinderen kinderen(ouder);
+  const SupernodeKinderen kinderen(ouder);
 
   // Subtrees taken apart from the largest down until they share out well: the largest
   // from a heap, the sharing out tried only where the largest leaves it a chance (a thread
@@ -294,8 +261,7 @@ bool FactoriseerInBoom(const SupernodeIndeling& f, const OnderDriehoek& A, const
                        unsigned draden) {
   const std::size_t nsuper = f.nsuper;
   if (v.walk.size() != nsuper || A.begin.size() != f.n + 1) throw std::logic_error("sparse factor: tree of another");
-  const std::vector<std::size_t> ouder = SupernodeOuders(f);
-  const Kinderen kinderen(ouder);
+  const SupernodeKinderen kinderen(v.ouder);
   std::vector<GetallenBlok> blok(nsuper);  // the update block each supernode leaves its parent
   std::atomic<bool> mislukt{false};
 

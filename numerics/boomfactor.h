@@ -49,6 +49,7 @@ OnderDriehoek PermuteerOnder(const IjlPatroon& p, const double* waarden, const s
 /// children first. `walk` is the order of all supernodes that keeps the stack of update
 /// blocks lowest (numerics/fronten.h): each subtree is a run of it, ending at its root.
 struct BoomVerdeling {
+  std::vector<std::size_t> ouder;         ///< the parent of each supernode, as given
   std::vector<std::size_t> walk, plaats;  ///< the walk, and each supernode's place in it
   std::vector<std::size_t> grootte;       ///< the supernodes of each subtree
   std::vector<std::vector<std::size_t>> wortels;

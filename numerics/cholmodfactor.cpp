@@ -232,7 +232,6 @@ struct CholmodFactor::Staat {
   cholmod_factor* L = nullptr;
   /// The division of the tree over the threads of the last factorisation by subtrees.
   std::optional<BoomVerdeling> verdeling;
-  unsigned verdelingDraden = 0;
   Staat() {
     CholmodGeheugen::Installeer();
     cholmod_l_start(&c);
@@ -290,12 +289,11 @@ bool CholmodFactor::FactoriseerInBomen(const double* waarden, unsigned draden) {
   cholmod_factor* L = s_->L;
   if (!L || !L->is_super) return false;
   const SupernodeIndeling f = IndelingVan(*L);
-  if (!s_->verdeling || s_->verdelingDraden != draden) {
+  if (!s_->verdeling || s_->verdeling->wortels.size() != draden) {
     std::vector<double> werk;
     std::vector<std::size_t> rest;
     FrontWerk(f, werk, rest);
     s_->verdeling = VerdeelBoom(SupernodeOuders(f), werk, rest, draden);
-    s_->verdelingDraden = draden;
   }
   const BoomVerdeling& v = *s_->verdeling;
   // The update blocks alive at once, the permuted copy of the matrix, the threads' maps of
@@ -305,7 +303,7 @@ bool CholmodFactor::FactoriseerInBomen(const double* waarden, unsigned draden) {
   const std::optional<std::uint64_t> vrij = VrijGeheugen();
   if (vrij && !PastInGeheugen(nodig, *vrij)) return false;
   if (L->xtype != CHOLMOD_REAL || !L->is_ll) {
-    if (!cholmod_l_change_factor(CHOLMOD_REAL, true, true, true, true, L, &s_->c)) Controleer(s_->c, "factor");
+    cholmod_l_change_factor(CHOLMOD_REAL, true, true, true, true, L, &s_->c);
     Controleer(s_->c, "factor");
   }
   bool klaar = false;
@@ -435,9 +433,8 @@ namespace {
 /// super[s] … super[s + 1] − 1, its rows (those columns first) at rijen[pi[s] …
 /// pi[s + 1]), and its values column by column (leading dimension its row count) at
 /// x[px[s]].
-struct Supernodes {
-  std::size_t n = 0, nsuper = 0;
-  const SuiteSparse_long *super = nullptr, *pi = nullptr, *px = nullptr, *rijen = nullptr, *perm = nullptr;
+struct Supernodes : SupernodeIndeling {
+  const SuiteSparse_long* perm = nullptr;
   const double* x = nullptr;
 };
 
@@ -681,17 +678,11 @@ void CholmodFactor::LosDeel(double* b, std::size_t kolommen, bool voorwaarts, un
     return;
   }
   Supernodes f;
-  f.n = n;
-  f.nsuper = L.nsuper;
-  f.super = static_cast<const SuiteSparse_long*>(L.super);
-  f.pi = static_cast<const SuiteSparse_long*>(L.pi);
-  f.px = static_cast<const SuiteSparse_long*>(L.px);
-  f.rijen = static_cast<const SuiteSparse_long*>(L.s);
+  static_cast<SupernodeIndeling&>(f) = IndelingVan(L);
   f.perm = static_cast<const SuiteSparse_long*>(L.Perm);
   f.x = static_cast<const double*>(L.x);
   std::size_t onder = 0;  // the most rows below the columns of a supernode
-  for (std::size_t s = 0; s < f.nsuper; ++s)
-    onder = std::max(onder, static_cast<std::size_t>(f.pi[s + 1] - f.pi[s] - (f.super[s + 1] - f.super[s])));
+  for (std::size_t s = 0; s < f.nsuper; ++s) onder = std::max(onder, f.Rijen(s) - f.Kolommen(s));
   // Up to four columns go through the factor together, their values side by side per row
   // (the elimination order): the factor, whose reading bounds the substitution, is read
   // once for all of them. Groups of four take threads of their own when asked.

@@ -108,23 +108,26 @@ std::size_t DriehoekFront::Elimineer(std::size_t p, const double* diagonaal, dou
   return p;
 }
 
+SupernodeKinderen::SupernodeKinderen(const std::vector<std::size_t>& ouder) : begin(ouder.size() + 1, 0) {
+  const std::size_t n = ouder.size();
+  for (std::size_t s = 0; s < n; ++s)
+    if (ouder[s] != s) ++begin[ouder[s] + 1];
+  for (std::size_t s = 0; s < n; ++s) begin[s + 1] += begin[s];
+  kind.resize(begin[n]);
+  std::vector<std::size_t> vul(begin.begin(), begin.end() - 1);
+  for (std::size_t s = 0; s < n; ++s)
+    if (ouder[s] != s) kind[vul[ouder[s]]++] = s;
+}
+
 FrontVolgorde KiesFrontVolgorde(const std::vector<std::size_t>& ouder, const std::vector<std::size_t>& rest) {
   const std::size_t n = ouder.size();
   if (rest.size() != n) throw std::logic_error("front order: sizes differ");
+  for (std::size_t s = 0; s < n; ++s)
+    if (ouder[s] != s && (ouder[s] < s || ouder[s] >= n)) throw std::logic_error("front order: a parent below its child");
   // The children of every supernode, in ascending order.
-  std::vector<std::size_t> begin(n + 1, 0), kinderen;
-  for (std::size_t s = 0; s < n; ++s) {
-    if (ouder[s] == s) continue;
-    if (ouder[s] < s || ouder[s] >= n) throw std::logic_error("front order: a parent below its child");
-    ++begin[ouder[s] + 1];
-  }
-  for (std::size_t s = 0; s < n; ++s) begin[s + 1] += begin[s];
-  kinderen.resize(begin[n]);
-  {
-    std::vector<std::size_t> vul(begin.begin(), begin.end() - 1);
-    for (std::size_t s = 0; s < n; ++s)
-      if (ouder[s] != s) kinderen[vul[ouder[s]]++] = s;
-  }
+  SupernodeKinderen lijst(ouder);
+  const std::vector<std::size_t>& begin = lijst.begin;
+  std::vector<std::size_t>& kinderen = lijst.kind;
   // The highest stack of every subtree (children before their parent): with the children
   // c1, c2, … taken in turn, the blocks of those before ci lie under the stack of ci's
   // subtree; after them the supernode's own block. The largest (stack − block) first.

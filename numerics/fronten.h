@@ -55,6 +55,13 @@ class DriehoekFront {
   std::vector<double> w_;  // rows of L·D for one product
 };
 
+/// The children of every supernode (parents `ouder`, s itself for a root), ascending:
+/// those of s at kind[begin[s] … begin[s + 1]).
+struct SupernodeKinderen {
+  std::vector<std::size_t> begin, kind;
+  explicit SupernodeKinderen(const std::vector<std::size_t>& ouder);
+};
+
 /// The order in which a walk over the tree of supernodes (children before their parent)
 /// takes them so that the stack of their update blocks stays lowest, children taken by
 /// decreasing (highest stack of the child's subtree − its own block). `ouder[s]`: the

@@ -25,8 +25,6 @@ class RekenModelKaart {
   /// The user's nodes and members.
   int GebruikersKnopen() const { return gebruikersKnopen_; }
   int GebruikersStaven() const { return static_cast<int>(perStaaf_.size()); }
-  /// Whether the model has eccentric connections (the elements' ends hold their offsets).
-  bool Excentrisch() const { return excentrisch_; }
 
   /// The elements (1-based) of user member b from its node I to its node J.
   const std::vector<int>& ElementenVan(int b) const { return perStaaf_[static_cast<std::size_t>(b - 1)]; }
@@ -66,5 +64,4 @@ class RekenModelKaart {
   std::vector<Element> elementen_;
   std::vector<std::vector<int>> perStaaf_;  // [member − 1] its elements from I to J
   int gebruikersKnopen_ = 0;
-  bool excentrisch_ = false;
 };

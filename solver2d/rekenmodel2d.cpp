@@ -64,7 +64,7 @@ class RekenStelsel2D : public StijfheidsStelsel {
 RekenModel2D::RekenModel2D(const Model& m) {
   const int N = std::max(m.AantalKnopen, 0), S = std::max(m.AantalStaven, 0);
   gebruikersKnopen_ = N;
-  excentrisch_ = Excentriciteiten2DAanwezig(m);
+  const bool excentrisch = Excentriciteiten2DAanwezig(m);
   knopen_.resize(static_cast<std::size_t>(N));
   for (int n = 1; n <= N; ++n) {
     const std::vector<double>& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(n - 1));
@@ -89,7 +89,7 @@ RekenModel2D::RekenModel2D(const Model& m) {
     e.staaf = b;
     e.knopen = StaafKnopenVan(m, b);
     perStaaf_[static_cast<std::size_t>(b - 1)] = {b};
-    e.g = StaafGeometrieRekenen2D(m, b, excentrisch_);
+    e.g = StaafGeometrieRekenen2D(m, b, excentrisch);
     e.geldig = e.g.L > 0;
     e.doorsnede = DoorsnedeBerekening2d(m, b);
     const std::array<double, 4> a = Aansluiting2D(m, b);

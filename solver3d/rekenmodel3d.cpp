@@ -105,7 +105,7 @@ class RekenStelsel3D : public StijfheidsStelsel {
 RekenModel3D::RekenModel3D(const Model& m) {
   const int N = std::max(m.AantalKnopen, 0), S = std::max(m.AantalStaven, 0);
   gebruikersKnopen_ = N;
-  excentrisch_ = Excentriciteiten3DAanwezig(m);
+  const bool excentrisch = Excentriciteiten3DAanwezig(m);
   knopen_.resize(static_cast<std::size_t>(N));
   for (int n = 1; n <= N; ++n) {
     const std::vector<double>& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(n - 1));
@@ -120,7 +120,7 @@ RekenModel3D::RekenModel3D(const Model& m) {
     e.staaf = b;
     e.knopen = StaafKnopenVan(m, b);
     perStaaf_[static_cast<std::size_t>(b - 1)] = {b};
-    if (!LeesStaafGegevens3D(m, b, excentrisch_, e.s)) continue;
+    if (!LeesStaafGegevens3D(m, b, excentrisch, e.s)) continue;
     e.rho = SE(m, b, SE3D::Dichtheid);
     e.Ip = SE(m, b, SE3D::Ipolar);
     e.geldig = ZetGeometrie(e);
