@@ -260,8 +260,9 @@ class SolverPassen3D : public PassRekenaar3D {
     return n;
   }
 
-  /// The elements of member b divided into n, with the forces of the solve before: the end
-  /// forces from its force distribution at their ends, the span moments of their loads
+  /// The elements of member b divided into n, with the forces of the solve before: the
+  /// member's mean normal force, the other end forces from its force distribution at
+  /// their ends, the span moments of their loads
   /// and the moment N·δ of the deflection at their middles above them, their twist at
   /// their ends and in the middle (the bubble).
   std::vector<TweedeOrdeDeel3D> DelenVoor(const Model& m, int b, int n) const {
@@ -282,7 +283,9 @@ class SolverPassen3D : public PassRekenaar3D {
     for (int j = 0; j < n; ++j) {
       const std::size_t i0 = 2 * static_cast<std::size_t>(j), im = i0 + 1, i1 = i0 + 2;
       GeometrischeKrachten3D& k = delen[static_cast<std::size_t>(j)].k;
-      k.N = (v.NormaalKrachtVerdeling[i0] + v.NormaalKrachtVerdeling[i1]) / 2;
+      // The member's mean normal force, as its element of one takes it: the bending under
+      // it is the member's beam-column, divided or not.
+      k.N = (v.NormaalKrachtVerdeling.front() + v.NormaalKrachtVerdeling.back()) / 2;
       k.TI = v.MomentVerdeling[i0], k.TJ = v.MomentVerdeling[i1], k.T = (k.TI + k.TJ) / 2;
       k.MyI = v.MomentYVerdeling[i0], k.MyJ = v.MomentYVerdeling[i1];
       k.MzI = v.MomentZVerdeling[i0], k.MzJ = v.MomentZVerdeling[i1];
