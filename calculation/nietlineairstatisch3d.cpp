@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "calculation/imperfecties.h"
 #include "core/instellingen.h"
@@ -10,9 +11,12 @@
 #include "model/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
+#include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/rekenmodel3d.h"
+#include "solver3d/tweedeordedeling3d.h"
+#include "stability/veldmomenten3d.h"
 #include "texts/localizer.h"
 
 namespace {
@@ -23,7 +27,23 @@ std::string Getal3D(const char* vorm, double x) {
   return t;
 }
 
-/// The passes of the iteration as runs of BerekenConstructie3D.
+/// The relative change below which the results count as converged on a division of the
+/// members inside the passes (and not below ten break-off errors: the iteration's own).
+constexpr double kDelingsTolerantie3D = 1e-4;
+
+/// The passes of the iteration as runs of BerekenConstructie3D, and the division of the
+/// members inside them (solver3d/tweedeordedeling3d.h). After the first (linear) solve a
+/// member whose moments or torsion couple with its twist gets a first division from an
+/// estimate, ρ = L²/π²·max(|c|·M²/(E·I′·G·It′), T²/(4·E·Iy·E·Iz)) with M its largest moment
+/// about one axis, I′ the other, c = 1 − E·I′/E·I the part the turned section leaves
+/// (none for Iy = Iz) and G·It′ its St-Venant stiffness less the Wagner term under
+/// compression: the smallest power of two with ρ/n⁴ below the tolerance; a member of
+/// ρ below it stays one element. Once the iteration has settled, the divided members are
+/// divided again in two and the iteration goes on; then the results of the two divisions
+/// are compared, member by member (its node displacements, end forces and the
+/// deflections and twist at the inner points of the coarser division, each relative to
+/// the largest of its kind in the structure): a member whose results changed by more
+/// than the tolerance is divided in two again, up to kMaxTweedeOrdeDeling3D.
 class SolverPassen3D : public PassRekenaar3D {
  public:
   SolverPassen3D(const RekenOpties& opties, Shell& shell, StelselHergebruik& hergebruik,
@@ -32,8 +52,59 @@ class SolverPassen3D : public PassRekenaar3D {
     stelsel_.hergebruik = &hergebruik;
   }
 
+  /// What the division did, for the report.
+  const DelingVerslag& Deling() const { return verslag_; }
+
+  bool VerfijnDeling(const Model& m) override {
+    if (!laatste_) return false;
+    const std::size_t S = deling_.size();
+    const double tol = std::max(kDelingsTolerantie3D, 10 * m.AfbreekCriterium);
+    bool verfijnd = false;
+    if (!vorigeRonde_) {
+      // The first division has settled: every divided member in two again.
+      for (std::size_t b = 0; b < S; ++b)
+        if (deling_[b] > 1 && deling_[b] < kMaxTweedeOrdeDeling3D) deling_[b] *= 2, verfijnd = true;
+    } else {
+      // Compare the two last divisions member by member.
+      const int NL = m.NietLineairBasisBelastingGeval;
+      const Resultaten3D &fijn = *laatste_, &grof = *vorigeRonde_;
+      Schalen sch = SchalenVan(fijn, NL - 1);
+      bool grens = false;
+      for (std::size_t b = 0; b < S; ++b) {
+        if (vorigeDeling_[b] <= 1 && deling_[b] <= 1) continue;
+        if (!(Verandering(m, grof, fijn, static_cast<int>(b) + 1, std::max(vorigeDeling_[b], 1), sch) > tol)) continue;
+        if (deling_[b] < kMaxTweedeOrdeDeling3D) deling_[b] *= 2, verfijnd = true;
+        else grens = true;
+      }
+      verslag_.geconvergeerd = !grens;
+    }
+    if (!verfijnd) return false;
+    vorigeRonde_ = laatste_;
+    vorigeDeling_ = vorigeDelingVan_;
+    ++verslag_.analyses;
+    verslag_.grootsteDeling = *std::max_element(deling_.begin(), deling_.end());
+    veld_.clear();
+    return true;
+  }
+
   bool Los(const Model& m, const PassVraag3D& v, PassUitkomst3D& uit) override {
+    const int NL = m.NietLineairBasisBelastingGeval;
+    const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+    if (deling_.size() != S) deling_.assign(S, 1);
     NietLineairePass3D pass;
+    // The divided members take their elements' forces from the solve before.
+    if (laatste_ && !v.NormNieuw.empty() &&
+        std::any_of(deling_.begin(), deling_.end(), [](int n) { return n > 1; })) {
+      if (veld_.empty()) {
+        std::vector<std::vector<double>> plaats(S);
+        for (std::size_t b = 0; b < S; ++b)
+          for (int j = 1; j < deling_[b]; ++j) plaats[b].push_back(static_cast<double>(j) / deling_[b]);
+        veld_ = VeldMomentenVanDelen3D(m, plaats, {NL - 1}, m.AantalBasisBelastingen, rekenModel_.get()).front();
+      }
+      pass.Delen.resize(S);
+      for (std::size_t b = 0; b < S; ++b)
+        if (deling_[b] > 1) pass.Delen[b] = DelenVoor(m, static_cast<int>(b) + 1, deling_[b]);
+    }
     for (std::size_t b = 0; b < v.NormNieuw.size(); ++b) {
       GeometrischeKrachten3D k;
       k.N = (v.NormNieuw[b][0] + v.NormNieuw[b][1]) / 2;
@@ -61,24 +132,35 @@ class SolverPassen3D : public PassRekenaar3D {
       for (std::size_t v = 1; v < pos.size(); ++v) eigen = eigen && pos[v] == static_cast<int>(v);
       if (eigen) opties_.KnoopHernummeringGewenst = false;
     }
-    const int NL = m.NietLineairBasisBelastingGeval - 1;
+    for (const TweedeOrdeStaafDeling3D& d : r->TweedeOrdeDelen)
+      if (d.Aantal() >= 2 && static_cast<std::size_t>(NL - 1) < d.gevallen.size())
+        for (const DeelOplossing3D& o : d.gevallen[static_cast<std::size_t>(NL - 1)]) uit.Delen.push_back(o.F);
+    vorigeDelingVan_ = deling_;
+    // After the first solve: the first division, from the estimate.
+    if (!geschat_) {
+      geschat_ = true;
+      verslag_ = DelingVerslag{1, 1, true};
+      for (std::size_t b = 0; b < S; ++b) deling_[b] = Schatting(m, *r, static_cast<int>(b) + 1);
+      verslag_.grootsteDeling = S ? *std::max_element(deling_.begin(), deling_.end()) : 1;
+    }
+    const int NLs = NL - 1;
     uit.F.assign(static_cast<std::size_t>(r->AantalStaven), {});
     uit.Phi.assign(static_cast<std::size_t>(r->AantalStaven), {0, 0});
     for (int b = 1; b <= r->AantalStaven; ++b) {
       if (!(r->Geometrie[b - 1].L > 0)) continue;
-      const Vec12 l = r->EindKrachtenLokaal(NL, b);
+      const Vec12 l = r->EindKrachtenLokaal(NLs, b);
       std::copy(l.begin(), l.end(), uit.F[b - 1].begin());
       uit.LangsteStaaf = std::max(uit.LangsteStaaf, r->Geometrie[b - 1].L);
       const RekenElement3D& e = rekenModel_->Elementen()[static_cast<std::size_t>(b - 1)];
       Vec12 u{};
       for (int k = 0; k < 2; ++k) {
-        const auto d = r->Verplaatsing(NL, e.knopen[static_cast<std::size_t>(k)]);
+        const auto d = r->Verplaatsing(NLs, e.knopen[static_cast<std::size_t>(k)]);
         std::copy(d.begin(), d.end(), u.begin() + 6 * k);
       }
       const Vec12 eigen = EigenEindVerplaatsingen3D(e.s, u);
       uit.Phi[b - 1] = {eigen[RX], eigen[6 + RX]};
     }
-    const GrootsteWaarde3D t = BepaalGrootsteVerplaatsingen3D(m, *r, NL).translatie;
+    const GrootsteWaarde3D t = BepaalGrootsteVerplaatsingen3D(m, *r, NLs).translatie;
     uit.GrootsteVerplaatsing = t.waarde;
     uit.GrootsteVerplaatsingKnoop = t.plaats, uit.GrootsteVerplaatsingRichting = t.component;
     laatste_ = r;
@@ -88,12 +170,153 @@ class SolverPassen3D : public PassRekenaar3D {
   std::shared_ptr<Resultaten3D> Resultaat() const { return laatste_; }
 
  private:
+  /// The largest values of a result by kind, the scales of the comparison.
+  struct Schalen {
+    double translatie = 0, rotatie = 0, twist = 0, kracht = 0, moment = 0;
+  };
+  Schalen SchalenVan(const Resultaten3D& r, int slot) const {
+    Schalen s;
+    for (int n = 1; n <= r.AantalKnopen; ++n) {
+      const auto u = r.Verplaatsing(slot, n);
+      s.translatie = std::max(s.translatie, std::hypot(u[0], u[1], u[2]));
+      s.rotatie = std::max({s.rotatie, std::fabs(u[3]), std::fabs(u[4]), std::fabs(u[5])});
+    }
+    for (int b = 1; b <= r.AantalStaven; ++b) {
+      if (!(r.Geometrie[static_cast<std::size_t>(b - 1)].L > 0)) continue;
+      const Vec12 F = r.EindKrachtenLokaal(slot, b);
+      for (int k = 0; k < 12; ++k) {
+        double& x = k % 6 < 3 ? s.kracht : s.moment;
+        x = std::max(x, std::fabs(F[static_cast<std::size_t>(k)]));
+      }
+    }
+    s.twist = s.rotatie;
+    for (const TweedeOrdeStaafDeling3D& d : r.TweedeOrdeDelen)
+      if (static_cast<std::size_t>(slot) < d.gevallen.size())
+        for (const DeelOplossing3D& o : d.gevallen[static_cast<std::size_t>(slot)])
+          s.twist = std::max(s.twist, std::fabs(o.u[RX]) + std::fabs(o.bubbel));
+    return s;
+  }
+
+  /// The largest relative change of member b from the coarser result `grof` to the finer
+  /// `fijn`: its node displacements, end forces, and its deflections and twist at the
+  /// inner points of the coarser division (n elements).
+  double Verandering(const Model& m, const Resultaten3D& grof, const Resultaten3D& fijn, int b, int n,
+                     const Schalen& s) const {
+    const int slot = m.NietLineairBasisBelastingGeval - 1;
+    double d = 0;
+    auto rel = [&](double a, double c, double schaal) {
+      if (schaal > 0) d = std::max(d, std::fabs(a - c) / schaal);
+    };
+    const auto knopen = rekenModel_->Elementen()[static_cast<std::size_t>(b - 1)].knopen;
+    for (int k : knopen) {
+      const auto u = grof.Verplaatsing(slot, k), w = fijn.Verplaatsing(slot, k);
+      for (int c = 0; c < 6; ++c) rel(u[static_cast<std::size_t>(c)], w[static_cast<std::size_t>(c)], c < 3 ? s.translatie : s.rotatie);
+    }
+    const Vec12 Fg = grof.EindKrachtenLokaal(slot, b), Ff = fijn.EindKrachtenLokaal(slot, b);
+    for (int k = 0; k < 12; ++k) rel(Fg[static_cast<std::size_t>(k)], Ff[static_cast<std::size_t>(k)], k % 6 < 3 ? s.kracht : s.moment);
+    if (n < 2) n = 2;  // a member of one element: its middle
+    try {
+      const Krachtsverdeling3D a = KrachtsverdelingStaaf3D(m, grof, b, BelastingKeuze3D::Basis(slot + 1), n);
+      const Krachtsverdeling3D c = KrachtsverdelingStaaf3D(m, fijn, b, BelastingKeuze3D::Basis(slot + 1), n);
+      if (!a.Geldig || !c.Geldig) return d;
+      for (int i = 1; i < n; ++i) {
+        const auto& p = a.StaafVerplaatsingen[static_cast<std::size_t>(i)];
+        const auto& q = c.StaafVerplaatsingen[static_cast<std::size_t>(i)];
+        rel(p[1], q[1], s.translatie), rel(p[2], q[2], s.translatie), rel(p[0], q[0], s.twist);
+      }
+    } catch (const OngeldigeResultaatVraag3D&) {
+    }
+    return d;
+  }
+
+  /// The first division of member b from the estimate, on the forces of result `r`.
+  int Schatting(const Model& m, const Resultaten3D& r, int b) const {
+    const RekenElement3D& e = rekenModel_->Elementen()[static_cast<std::size_t>(b - 1)];
+    if (!e.geldig || !DeelbaarTweedeOrde3D(e.s, e.g.L)) return 1;
+    const int slot = m.NietLineairBasisBelastingGeval - 1;
+    Krachtsverdeling3D v;
+    try {
+      v = KrachtsverdelingStaaf3D(m, r, b, BelastingKeuze3D::Basis(slot + 1), 16);
+    } catch (const OngeldigeResultaatVraag3D&) {
+      return 1;
+    }
+    if (!v.Geldig) return 1;
+    const StaafDoorsnede3D& d = e.s.doorsnede;
+    const double L = e.g.L, EIy = d.E * d.Iy, EIz = d.E * d.Iz, pi2 = std::numbers::pi * std::numbers::pi;
+    const Extremen3D& x = v.Extremen;
+    const double My = std::max(std::fabs(x.MinMomentY), std::fabs(x.MaxMomentY));
+    const double Mz = std::max(std::fabs(x.MinMomentZ), std::fabs(x.MaxMomentZ));
+    const double T = std::max(std::fabs(x.MinMomentX), std::fabs(x.MaxMomentX));
+    const double druk = std::max(0.0, -x.MinNormaalKracht);
+    const double GIt0 = TorsieStijfheid3D(DeelGegevens3D(e.s, L).doorsnede, L, DeelGegevens3D(e.s, L).opties) * L;
+    const double GIt = std::max(0.05 * GIt0, GIt0 - druk * PolairMoment3D(e.Ip, d.Iy, d.Iz) / d.A);
+    const double rho = L * L / pi2 *
+                       std::max({std::fabs(1 - EIz / EIy) * My * My / (EIz * GIt),
+                                 std::fabs(1 - EIy / EIz) * Mz * Mz / (EIy * GIt), T * T / (4 * EIy * EIz)});
+    const double tol = std::max(kDelingsTolerantie3D, 10 * m.AfbreekCriterium);
+    if (!(rho > tol)) return 1;
+    int n = 2;
+    while (n < kMaxTweedeOrdeDeling3D && rho / std::pow(n, 4) > tol) n *= 2;
+    return n;
+  }
+
+  /// The elements of member b divided into n, with the forces of the solve before: the
+  /// member's mean normal force, the other end forces from its force distribution at
+  /// their ends, the span moments of their loads
+  /// and the moment N·δ of the deflection at their middles above them, their twist at
+  /// their ends and in the middle (the bubble).
+  std::vector<TweedeOrdeDeel3D> DelenVoor(const Model& m, int b, int n) const {
+    std::vector<TweedeOrdeDeel3D> delen(static_cast<std::size_t>(n));
+    const int slot = m.NietLineairBasisBelastingGeval - 1;
+    Krachtsverdeling3D v;
+    try {
+      v = KrachtsverdelingStaaf3D(m, *laatste_, b, BelastingKeuze3D::Basis(slot + 1), 2 * n);
+    } catch (const OngeldigeResultaatVraag3D&) {
+      return delen;
+    }
+    if (!v.Geldig) return delen;
+    const StaafGegevens3D& s = rekenModel_->Elementen()[static_cast<std::size_t>(b - 1)].s;
+    const bool beddingY = s.opties.ky > 0, beddingZ = s.opties.kz > 0;
+    const std::vector<VeldMomentStaaf3D>* veld =
+        static_cast<std::size_t>(b - 1) < veld_.size() ? &veld_[static_cast<std::size_t>(b - 1)] : nullptr;
+    constexpr double parabool[4] = {2.0 / 3, 1.0 / 3, 1.0 / 5, 2.0 / 15};  // ∫4ξ(1 − ξ)·ξᵏ dξ
+    for (int j = 0; j < n; ++j) {
+      const std::size_t i0 = 2 * static_cast<std::size_t>(j), im = i0 + 1, i1 = i0 + 2;
+      GeometrischeKrachten3D& k = delen[static_cast<std::size_t>(j)].k;
+      // The member's mean normal force, as its element of one takes it: the bending under
+      // it is the member's beam-column, divided or not.
+      k.N = (v.NormaalKrachtVerdeling.front() + v.NormaalKrachtVerdeling.back()) / 2;
+      k.TI = v.MomentVerdeling[i0], k.TJ = v.MomentVerdeling[i1], k.T = (k.TI + k.TJ) / 2;
+      k.MyI = v.MomentYVerdeling[i0], k.MyJ = v.MomentYVerdeling[i1];
+      k.MzI = v.MomentZVerdeling[i0], k.MzJ = v.MomentZVerdeling[i1];
+      const auto& p0 = v.StaafVerplaatsingen[i0];
+      const auto& pm = v.StaafVerplaatsingen[im];
+      const auto& p1 = v.StaafVerplaatsingen[i1];
+      k.PhiI = p0[0], k.PhiJ = p1[0];
+      delen[static_cast<std::size_t>(j)].bubbel = pm[0] - (p0[0] + p1[0]) / 2;
+      if (veld && static_cast<std::size_t>(j) < veld->size()) k.veld = (*veld)[static_cast<std::size_t>(j)].momenten;
+      const double dv = beddingY ? 0 : k.N * (pm[1] - (p0[1] + p1[1]) / 2);
+      const double dw = beddingZ ? 0 : -k.N * (pm[2] - (p0[2] + p1[2]) / 2);
+      for (std::size_t q = 0; q < 3; ++q) k.veld.Mz[q] += dv * parabool[q], k.veld.My[q] += dw * parabool[q];
+      k.veld.Mz3 += dv * parabool[3], k.veld.My3 += dw * parabool[3];
+    }
+    return delen;
+  }
+
   RekenOpties opties_;
   Shell& shell_;
   std::shared_ptr<const RekenModel3D> rekenModel_;  // of the road's model, shared by every pass
   StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
   std::shared_ptr<Resultaten3D> laatste_;
   bool eerstePas_ = false;
+  /// [member − 1] its number of elements in the next solve, and in the last one; the
+  /// result of the last settled division and its division.
+  std::vector<int> deling_, vorigeDelingVan_, vorigeDeling_;
+  std::shared_ptr<Resultaten3D> vorigeRonde_;
+  bool geschat_ = false;
+  DelingVerslag verslag_;
+  /// [member − 1][element] the span moments of the non-linear case on the division.
+  std::vector<std::vector<VeldMomentStaaf3D>> veld_;
 };
 
 }  // namespace
@@ -131,6 +354,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   // Not converged within the passes (in the search): the structure is near collapse.
   resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt || !staat_.Geconvergeerd;
   resultaten_->Iteratie = staat_.Verslag;
+  resultaten_->TweedeOrdeDeling = passen.Deling();
   return RunAfloop::Stabiel;
 }
 

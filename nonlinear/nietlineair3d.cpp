@@ -17,6 +17,7 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
   s.NormVorig = s.MxNieuw = s.MyNieuw = s.MzNieuw = s.NormNieuw;
   s.MxVorig = s.MyVorig = s.MzVorig = s.PhiNieuw = s.NormNieuw;
   PassUitkomst3D uit;
+  int ronde = 0;  // solves on the present division
   // 2. The loop: one solve per pass.
   do {
     PassVraag3D v;
@@ -50,31 +51,56 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
       s.MzNieuw[b] = {-f[5], f[11]};
       if (b < uit.Phi.size()) s.PhiNieuw[b] = uit.Phi[b];
     }
+    s.DeelNormNieuw.clear(), s.DeelMxNieuw.clear(), s.DeelMyNieuw.clear(), s.DeelMzNieuw.clear();
+    for (const auto& f : uit.Delen) {
+      s.DeelNormNieuw.push_back({-f[0], f[6]});
+      s.DeelMxNieuw.push_back({-f[3], f[9]});
+      s.DeelMyNieuw.push_back({-f[4], f[10]});
+      s.DeelMzNieuw.push_back({-f[5], f[11]});
+    }
     // 4. Every force of the geometric stiffness must have settled, the end moments as
     //    well as the normal forces (a beam in bending alone has a geometric stiffness
     //    too); ends whose value is within rounding of 0 do not count.
     const double c = m.AfbreekCriterium;
+    //    The elements of divided members the same way, each kind beside the members'; a
+    //    new division (other elements) has not settled.
+    const bool delenGelijk = s.DeelNormNieuw.size() == s.DeelNormVorig.size();
     s.Geconvergeerd = NormaalkrachtenGeconvergeerd(s.NormNieuw, s.NormVorig, c, 1e-10) &&
                       NormaalkrachtenGeconvergeerd(s.MxNieuw, s.MxVorig, c, 1e-10) &&
                       NormaalkrachtenGeconvergeerd(s.MyNieuw, s.MyVorig, c, 1e-10) &&
-                      NormaalkrachtenGeconvergeerd(s.MzNieuw, s.MzVorig, c, 1e-10);
-    s.Verslag.verandering = 0;  // the largest of the four, a NaN kept
+                      NormaalkrachtenGeconvergeerd(s.MzNieuw, s.MzVorig, c, 1e-10) && delenGelijk &&
+                      NormaalkrachtenGeconvergeerd(s.DeelNormNieuw, s.DeelNormVorig, c, 1e-10) &&
+                      NormaalkrachtenGeconvergeerd(s.DeelMxNieuw, s.DeelMxVorig, c, 1e-10) &&
+                      NormaalkrachtenGeconvergeerd(s.DeelMyNieuw, s.DeelMyVorig, c, 1e-10) &&
+                      NormaalkrachtenGeconvergeerd(s.DeelMzNieuw, s.DeelMzVorig, c, 1e-10);
+    s.Verslag.verandering = 0;  // the largest of them, a NaN kept
     for (double d : {NormaalkrachtVerandering(s.NormNieuw, s.NormVorig, c, 1e-10),
                      NormaalkrachtVerandering(s.MxNieuw, s.MxVorig, c, 1e-10),
                      NormaalkrachtVerandering(s.MyNieuw, s.MyVorig, c, 1e-10),
                      NormaalkrachtVerandering(s.MzNieuw, s.MzVorig, c, 1e-10)})
       if (std::isnan(d) || d > s.Verslag.verandering) s.Verslag.verandering = d;
+    if (delenGelijk)
+      for (double d : {NormaalkrachtVerandering(s.DeelNormNieuw, s.DeelNormVorig, c, 1e-10),
+                       NormaalkrachtVerandering(s.DeelMxNieuw, s.DeelMxVorig, c, 1e-10),
+                       NormaalkrachtVerandering(s.DeelMyNieuw, s.DeelMyVorig, c, 1e-10),
+                       NormaalkrachtVerandering(s.DeelMzNieuw, s.DeelMzVorig, c, 1e-10)})
+        if (std::isnan(d) || d > s.Verslag.verandering) s.Verslag.verandering = d;
+    ++s.IteratieTeller;
+    ++ronde;
+    // 5. Settled: the solver may divide its members more finely, and the iteration goes on.
+    if (s.Geconvergeerd && rekenaar.VerfijnDeling(m)) s.Geconvergeerd = false, ronde = 0;
     if (!s.Geconvergeerd) {
       s.NormVorig = s.NormNieuw;
       s.MxVorig = s.MxNieuw, s.MyVorig = s.MyNieuw, s.MzVorig = s.MzNieuw;
+      s.DeelNormVorig = s.DeelNormNieuw, s.DeelMxVorig = s.DeelMxNieuw;
+      s.DeelMyVorig = s.DeelMyNieuw, s.DeelMzVorig = s.DeelMzNieuw;
     }
-    ++s.IteratieTeller;
-  } while (!s.Geconvergeerd && s.IteratieTeller < kMaxPassen3D);
+  } while (!s.Geconvergeerd && ronde < kMaxPassen3D);
   s.Verslag.iteraties = s.IteratieTeller;
   s.Verslag.criterium = m.AfbreekCriterium;
   s.Verslag.grootheid = IteratieVerslag::Grootheid::Staafkrachten;
   s.Verslag.geconvergeerd = s.Geconvergeerd;
-  // 5. In the search a run beyond a quarter of the longest member is a breakdown.
+  // 6. In the search a run beyond a quarter of the longest member is a breakdown.
   if (zoeken && uit.GrootsteVerplaatsing > 0.25 * uit.LangsteStaaf) {
     s.BezwijkenBereikt = true;
     s.Bezwijking = {Bezwijking3D::Soort::Verplaatsing, uit.GrootsteVerplaatsingKnoop,

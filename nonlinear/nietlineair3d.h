@@ -4,7 +4,11 @@
 // `NietLineairBasisBelastingGeval` times the load factor is solved again and again, each
 // solve with the geometric stiffness of the member forces of the solve before (the first
 // without), until every force of the geometric stiffness settles (normal forces, torsion
-// and end moments, each to the break-off error `AfbreekCriterium`) or 50 solves are made.
+// and end moments, each to the break-off error `AfbreekCriterium`, the members and the
+// elements of the members the solver divides inside, PassUitkomst3D::Delen) or 50 solves
+// are made. Once settled, the solver may divide its members more finely
+// (PassRekenaar3D::VerfijnDeling): the iteration then goes on from there, with 50 solves
+// more at most.
 // Every solve goes through a PassRekenaar3D.
 //
 // Units: the model's force F and length L.
@@ -26,6 +30,10 @@ struct NietLineairStaat3D {
   std::vector<std::array<double, 2>> MxVorig, MyVorig, MzVorig;
   /// The members' own twists of the last solve [rad] (they turn the sections of the next).
   std::vector<std::array<double, 2>> PhiNieuw;
+  /// The same values of the elements of the members divided inside the solves
+  /// (PassUitkomst3D::Delen), at their ends I and J.
+  std::vector<std::array<double, 2>> DeelNormNieuw, DeelMxNieuw, DeelMyNieuw, DeelMzNieuw;
+  std::vector<std::array<double, 2>> DeelNormVorig, DeelMxVorig, DeelMyVorig, DeelMzVorig;
   int IteratieTeller = 0;            ///< solves made
   bool Geconvergeerd = false;
   bool BezwijkenBereikt = false;     ///< in the search: unstable, or beyond a quarter member

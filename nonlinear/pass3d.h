@@ -32,6 +32,9 @@ struct PassUitkomst3D {
   std::vector<std::array<double, 12>> F;
   /// [member − 1]: the member's own rotation about its axis at end I and end J [rad].
   std::vector<std::array<double, 2>> Phi;
+  /// The end forces (as `F`) of every element of the members the solver divided inside
+  /// the solve, member by member, each from its end I: the iteration weighs them too.
+  std::vector<std::array<double, 12>> Delen;
   double GrootsteVerplaatsing = 0;  ///< the largest node translation [L]
   int GrootsteVerplaatsingKnoop = 0;      ///< its node (1-based)
   int GrootsteVerplaatsingRichting = -1;  ///< its largest part: 0 X, 1 Y, 2 Z
@@ -65,4 +68,8 @@ class PassRekenaar3D {
   /// `uit.Instabiel` set for a singular system, else after a message of its own or the
   /// user's stop request.
   virtual bool Los(const Model& m, const PassVraag3D& vraag, PassUitkomst3D& uit) = 0;
+  /// Asked when the iteration has settled: whether the solver divides its members more
+  /// finely inside the solves (then the iteration goes on: true) or its results have
+  /// converged on its division, or it stopped at its limit (false).
+  virtual bool VerfijnDeling(const Model&) { return false; }
 };

@@ -467,6 +467,12 @@ struct Rapport3D {
       // What the iteration did: its solves, the break-off error and the change of its last test.
       for (const std::string& regel : IteratieRegels(r.Iteratie, taal)) w.Regel(TNR(10), regel);
       if (r.Iteratie.iteraties > 0 && !r.Iteratie.geconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), T(9868));
+      // The theory, and how finely the members were divided inside the passes.
+      w.Regel(TNR(10), T(6003));
+      for (const std::string& regel : DelingRegels(r.TweedeOrdeDeling, DelingDoel::TweedeOrde, taal))
+        w.Regel(TNR(10), regel);
+      if (r.TweedeOrdeDeling.analyses > 0 && !r.TweedeOrdeDeling.geconvergeerd)
+        w.Regel(TNR(10).Vet().In(kleur::Rood), T(6002));
     }
 
     // 2. Base load cases.

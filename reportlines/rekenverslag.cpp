@@ -13,11 +13,12 @@ std::string Relatief(double x) { return FloatToStrF(x, FloatFormat::Exponent, 3,
 std::vector<std::string> DelingRegels(const DelingVerslag& d, DelingDoel doel, int taalOffset) {
   if (d.analyses <= 0) return {};
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
-  const bool knik = doel == DelingDoel::Knikfactoren;
+  const int verdeeld = doel == DelingDoel::Knikfactoren ? 9322 : doel == DelingDoel::TweedeOrde ? 6000 : 9040;
+  const int heel = doel == DelingDoel::Knikfactoren ? 9861 : doel == DelingDoel::TweedeOrde ? 6001 : 9860;
   std::vector<std::string> uit;
   if (!d.geconvergeerd) uit.push_back(T(9863) + IntToStr(d.grootsteDeling));
-  else if (d.grootsteDeling > 1) uit.push_back(T(knik ? 9322 : 9040) + IntToStr(d.grootsteDeling));
-  else uit.push_back(T(knik ? 9861 : 9860));
+  else if (d.grootsteDeling > 1) uit.push_back(T(verdeeld) + IntToStr(d.grootsteDeling));
+  else uit.push_back(T(heel));
   uit.push_back(T(9862) + IntToStr(d.analyses));
   return uit;
 }

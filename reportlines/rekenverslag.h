@@ -19,11 +19,13 @@ struct DelingVerslag {
   bool geconvergeerd = true;  ///< false: the division stopped at a limit before its results converged
 };
 
-/// What was divided for.
-enum class DelingDoel { Eigenfrequenties, Knikfactoren };
+/// What was divided for: the natural frequencies, the buckling factors, or the results of
+/// the 3D second-order analysis (its members divided inside its passes; `analyses` the
+/// divisions the iteration settled on).
+enum class DelingDoel { Eigenfrequenties, Knikfactoren, TweedeOrde };
 
 /// The lines of `d` (none when no analysis ran): converged, the most elements of a bar
-/// (text 9040 or 9322) or that one element per bar sufficed (9860, 9861); stopped at a
+/// (text 9040, 9322 or 6000) or that one element per bar sufficed (9860, 9861, 6001); stopped at a
 /// limit, the finest division (9863), the warning that the results may be too high
 /// (9041, 9323) being the report's own; then the analyses made (9862).
 std::vector<std::string> DelingRegels(const DelingVerslag& d, DelingDoel doel, int taalOffset);

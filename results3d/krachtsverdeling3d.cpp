@@ -319,6 +319,123 @@ void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
   v.TussenPunten.clear();
 }
 
+/// A bar that the second-order pass divided inside (Resultaten3D::TweedeOrdeDelen): every
+/// place of it takes the element it lies in (at an inner node the element before it, so
+/// that a point load there counts as at a division point), that element's end forces, its
+/// part of the loads and its beam-column under its own normal force, its twist linear
+/// between its ends plus its bubble. False when a value cannot be formed.
+bool KetenGeval3D(const TweedeOrdeStaafDeling3D& d, const std::vector<DeelOplossing3D>& oplossing,
+                  const StaafGegevens3D& s, const std::vector<StaafLast3D>& gevalLasten, double factor, double kTy,
+                  double kTz, Krachtsverdeling3D& v) {
+  const int nd = d.Aantal(), n = v.AantalPuntenPerStaaf;
+  const double L = v.Geometrie.L, h = L / nd;
+  const StaafGegevens3D deel = DeelGegevens3D(s, L);
+  const bool beddingY = s.opties.ky > 0, beddingZ = s.opties.kz > 0;
+  std::vector<std::vector<StaafLast3D>> delen(static_cast<std::size_t>(nd));
+  for (const StaafLast3D& l : gevalLasten)
+    for (auto& [j, stuk] : LastOpDelen3D(l, L, nd)) delen[static_cast<std::size_t>(j)].push_back(std::move(stuk));
+  // The places: the division points, then the places between them.
+  const std::vector<double> xs = DelingsPunten(L, n);
+  std::vector<double> plaats = xs;
+  for (const Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) plaats.push_back(t.x);
+  std::vector<std::vector<std::size_t>> per(static_cast<std::size_t>(nd));
+  for (std::size_t i = 0; i < plaats.size(); ++i) {
+    const double r = plaats[i] / h;
+    int j = static_cast<int>(std::ceil(r - 1e-9)) - 1;
+    per[static_cast<std::size_t>(std::clamp(j, 0, nd - 1))].push_back(i);
+  }
+  for (int j = 0; j < nd; ++j) {
+    const std::vector<std::size_t>& idx = per[static_cast<std::size_t>(j)];
+    if (idx.empty()) continue;
+    const double x0 = j * h;
+    std::vector<double> lx(idx.size());
+    for (std::size_t k = 0; k < idx.size(); ++k) lx[k] = std::clamp(plaats[idx[k]] - x0, 0.0, h);
+    // The element's loads, a point load on a place when it lies within kSnapPunt·L of one.
+    StaafLasten lasten = VerdeelOverKanalen3D(delen[static_cast<std::size_t>(j)], h);
+    for (Kanaal& k : lasten)
+      for (PuntKracht& p : k.punt)
+        for (double x : lx)
+          if (std::fabs(p.a - x) <= kSnapPunt * L) p.a = x;
+    const DeelOplossing3D& o = oplossing[static_cast<std::size_t>(j)];
+    Vec12 F = o.F, u = o.u;
+    for (double& f : F) f *= factor;
+    for (double& f : u) f *= factor;
+    const double bubbel = factor * o.bubbel, N0 = d.N[static_cast<std::size_t>(j)];
+    for (std::size_t k = 0; k < idx.size(); ++k) {
+      const double x = lx[k];
+      const Voorbij ax = LastenVoorbij(lasten[KX], x), tor = LastenVoorbij(lasten[KT], x);
+      const Voorbij y = LastenVoorbij(lasten[KY], x), z = LastenVoorbij(lasten[KZ], x);
+      const double N = F[6] + ax.R, Mx = F[9] + tor.R;
+      const double Vy = F[7] + y.R, Mz = F[11] + (h - x) * F[7] + y.M;
+      const double Vz = F[8] + z.R, My = F[10] - (h - x) * F[8] - z.M;
+      const double eta = x / h;
+      const double phi = u[RX] * (1 - eta) + u[6 + RX] * eta + bubbel * 4 * eta * (1 - eta);
+      if (idx[k] < xs.size()) {
+        const std::size_t i = idx[k];
+        v.NormaalKrachtVerdeling[i] += N;
+        v.MomentVerdeling[i] += Mx;
+        if (!beddingY) v.DwarsKrachtYVerdeling[i] += Vy, v.MomentZVerdeling[i] += Mz;
+        if (!beddingZ) v.DwarsKrachtZVerdeling[i] += Vz, v.MomentYVerdeling[i] += My;
+        v.SprongDwarsKrachtY[i] += SprongOp(lasten[KY], x);
+        v.SprongDwarsKrachtZ[i] += SprongOp(lasten[KZ], x);
+        v.StaafVerplaatsingen[i][0] += phi;
+      } else {
+        Krachtsverdeling3D::TussenPunt& t = v.TussenPunten[idx[k] - xs.size()];
+        if (!beddingY) t.Vy += Vy, t.Mz += Mz, t.SprongVy += SprongOp(lasten[KY], x);
+        if (!beddingZ) t.Vz += Vz, t.My += My, t.SprongVz += SprongOp(lasten[KZ], x);
+      }
+    }
+    // Both planes: the beam-column of the element under its normal force.
+    std::vector<BalkKolomPunt> p;
+    for (BuigVlak3D vlak : {BuigVlak3D::XY, BuigVlak3D::XZ}) {
+      const bool xy = vlak == BuigVlak3D::XY;
+      const bool bedding = xy ? beddingY : beddingZ;
+      const Vec4 P = xy ? Vec4{F[1], F[5], F[7], F[11]} : Vec4{F[2], -F[4], F[8], -F[10]};
+      const Vec4 de = xy ? Vec4{u[UY], u[RZ], u[6 + UY], u[6 + RZ]} : Vec4{u[UZ], -u[RY], u[6 + UZ], -u[6 + RY]};
+      const BalkKolom bk = BalkKolomVlak3D(deel, h, N0, vlak);
+      if (!TweedeOrdeVlak(bk, BalkKolomLastenVlak3D(lasten[xy ? KY : KZ], xy ? kTy : kTz), P, de, {false, false}, lx, p))
+        return false;
+      const Kanaal& kanaal = lasten[xy ? KY : KZ];
+      const double wJ = u[xy ? 6 + UY : 6 + UZ];
+      for (std::size_t k = 0; k < idx.size(); ++k) {
+        const double dw = p[k].w - wJ;
+        if (idx[k] < xs.size()) {
+          const std::size_t i = idx[k];
+          v.StaafVerplaatsingen[i][xy ? 1 : 2] += p[k].w;
+          if (bedding) {
+            (xy ? v.DwarsKrachtYVerdeling : v.DwarsKrachtZVerdeling)[i] += p[k].V + SprongOp(kanaal, lx[k]);
+            if (xy) v.MomentZVerdeling[i] += p[k].M;
+            else v.MomentYVerdeling[i] -= p[k].M;
+          } else if (xy) {
+            v.MomentZVerdeling[i] += N0 * dw;
+          } else {
+            v.MomentYVerdeling[i] -= N0 * dw;
+          }
+        } else if (!bedding) {
+          Krachtsverdeling3D::TussenPunt& t = v.TussenPunten[idx[k] - xs.size()];
+          if (xy) t.Mz += N0 * dw;
+          else t.My -= N0 * dw;
+        }
+      }
+    }
+    // The bar's end I holds minus its first element's end-I forces: the geometric terms
+    // leave an element's end forces out of balance by the turn of its forces over its
+    // length, so that its free body from end J would miss it there.
+    if (j == 0 && !idx.empty() && idx.front() == 0) {
+      v.NormaalKrachtVerdeling[0] += -F[0] - (F[6] + LastenVoorbij(lasten[KX], 0).R);
+      v.MomentVerdeling[0] += -F[3] - (F[9] + LastenVoorbij(lasten[KT], 0).R);
+      if (!beddingY) v.DwarsKrachtYVerdeling[0] += -F[1] - (F[7] + LastenVoorbij(lasten[KY], 0).R);
+      if (!beddingZ) v.DwarsKrachtZVerdeling[0] += -F[2] - (F[8] + LastenVoorbij(lasten[KZ], 0).R);
+      const Voorbij y = LastenVoorbij(lasten[KY], 0), z = LastenVoorbij(lasten[KZ], 0);
+      const double MzJ = F[11] + h * F[7] + y.M + (beddingY ? 0.0 : N0 * (u[UY] - u[6 + UY]));
+      const double MyJ = F[10] - h * F[8] - z.M - (beddingZ ? 0.0 : N0 * (u[UZ] - u[6 + UZ]));
+      if (!beddingY) v.MomentZVerdeling[0] += -F[5] - MzJ;
+      if (!beddingZ) v.MomentYVerdeling[0] += -F[4] - MyJ;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<double> DelingsPunten(double L, int n) {
@@ -355,6 +472,19 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   const bool beddingY = ky > 0, beddingZ = kz > 0;
   v.OpBedding = v.OpBedding || beddingY || beddingZ;
 
+  // A bar divided inside the second-order pass: from its elements.
+  if (static_cast<std::size_t>(b) <= r.TweedeOrdeDelen.size() && r.TweedeOrdeDelen[static_cast<std::size_t>(b - 1)].Aantal() >= 2) {
+    const TweedeOrdeStaafDeling3D& d = r.TweedeOrdeDelen[static_cast<std::size_t>(b - 1)];
+    v.TweedeOrde = true;
+    if (c < 0 || static_cast<std::size_t>(c) >= d.gevallen.size()) return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
+    double kTy = 0, kTz = 0;
+    for (const StaafLast3D& l : gevalLasten)
+      if (l.soort == StaafLastSoort3D::Temperatuur)
+        kTy += l.f * l.temperatuur.alfa * l.temperatuur.Ty, kTz -= l.f * l.temperatuur.alfa * l.temperatuur.Tz;
+    if (!KetenGeval3D(d, d.gevallen[static_cast<std::size_t>(c)], s, gevalLasten, factor, kTy, kTz, v))
+      return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
+    return;
+  }
   // Axial force, torsion, and the planes without bedding: the free body beyond x.
   for (int i = 0; i <= n; ++i) {
     const std::size_t ii = static_cast<std::size_t>(i);
@@ -428,6 +558,7 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
       for (int i = 0; i <= n; ++i) {
         const std::size_t ii = static_cast<std::size_t>(i);
         v.StaafVerplaatsingen[ii][xy ? 1 : 2] += p[ii].w;
+        if (xy) v.StaafVerplaatsingen[ii][0] += rI.x + (rJ.x - rI.x) * xs[ii] / L;
         if (bedding) {
           // The beam-column gives the value just beyond a point load; here it counts.
           (xy ? v.DwarsKrachtYVerdeling : v.DwarsKrachtZVerdeling)[ii] += p[ii].V + SprongOp(kanaal, xs[ii]);

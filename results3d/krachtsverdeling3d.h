@@ -41,7 +41,12 @@
 //   Mz += N·(v(x) − v_J)        My −= N·(w(x) − w_J),
 // the second-order moment inside the bar (AISC's P-δ). The shear forces stay the
 // transverse forces of the free body in the bar's axes. On bedding the beam-column on
-// bedding gives the shear force, the moment and the deflection.
+// bedding gives the shear force, the moment and the deflection. A bar that the pass
+// divided inside (`Resultaten3D::TweedeOrdeDelen`) takes every place from the element it
+// lies in, by the same rules on that element: its end forces and end displacements, its
+// part of the loads, its own normal force, its twist with its bubble; at an inner node
+// the element before it counts. Its lines so hold the moments of the coupling with the
+// twist and N·δ of every element, and its elements' end forces at every node.
 //
 // Units: the model's force F and length L; forces [F], moments [F·L], deflections [L].
 
@@ -117,7 +122,9 @@ struct Krachtsverdeling3D {
   TKrachtsverdeling MomentZVerdeling;        ///< Mz [F·L]
   /// Per point: element 1 the deflection along local y, element 2 along local z of a
   /// plane on elastic bedding, or of every plane of a bar of a second-order run [L] (0
-  /// otherwise); element 0 unused.
+  /// otherwise); element 0 the twist about the bar axis of a bar of a second-order run
+  /// [rad] (linear between its ends, or of a bar divided inside the pass its elements'
+  /// twist with their bubbles; 0 otherwise).
   std::vector<std::array<double, 3>> StaafVerplaatsingen;
   /// The part of Vy and Vz at point i that comes from point loads acting exactly at x_i
   /// (Vy[i] counts them, as every point counts the loads at and beyond it): just after

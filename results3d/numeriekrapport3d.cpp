@@ -444,6 +444,10 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
         w.Regel(rapport::TNR(10), regel);
       if (r.Iteratie.iteraties > 0 && !r.Iteratie.geconvergeerd)
         w.Regel(rapport::TNR(10).In(kleur::Rood).Vet(), T(9868));
+      for (const std::string& regel : DelingRegels(r.TweedeOrdeDeling, DelingDoel::TweedeOrde, instellingen.TaalOffset))
+        w.Regel(rapport::TNR(10), regel);
+      if (r.TweedeOrdeDeling.analyses > 0 && !r.TweedeOrdeDeling.geconvergeerd)
+        w.Regel(rapport::TNR(10).In(kleur::Rood).Vet(), T(6002));
       w.LegeRegel();
     }
     w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));

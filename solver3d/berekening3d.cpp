@@ -23,6 +23,7 @@
 #include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "solver3d/tweedeordedeling3d.h"
 #include "texts/foutbox.h"
 #include "texts/rekenmeldingen.h"
 
@@ -61,6 +62,11 @@ struct RunBerekening3d {
   std::vector<std::vector<double>> rhs;             // [case][equation]
   std::vector<std::vector<double>> last1, last2;    // [case][12(member − 1) + k]
   const NietLineairePass3D* pass = nullptr;  // a pass of the non-linear iteration
+  /// [member − 1] the chain of a member divided inside the pass (null: one element), and
+  /// [case][member − 1][element] the load terms of its elements.
+  std::vector<std::unique_ptr<TweedeOrdeKeten3D>> ketens;
+  std::vector<std::vector<std::vector<DeelLast3D>>> deelLasten;
+  const TweedeOrdeKeten3D* Keten(std::size_t e) const { return e < ketens.size() ? ketens[e].get() : nullptr; }
 
   std::size_t Eq(int knoop, int d) const {
     return 6 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + d;
@@ -99,6 +105,11 @@ double PolairMomentBerekening3d(const StaafBerekening3d& st) {
 
 StaafStijfheid3D Stijfheid(const RunBerekening3d& run, std::size_t e) {
   const StaafBerekening3d& st = run.staven[e];
+  if (const TweedeOrdeKeten3D* k = run.Keten(e)) {
+    Mat12 K = k->K();
+    CondenseerVrijheden3D(K, st.last.vrij);
+    return GlobaleStaafStijfheid3D(K, st.g.assen, st.s.excI, st.s.excJ);
+  }
   if (run.pass && e < run.pass->Krachten.size())
     return TweedeOrdeStaafStijfheid3D(st.s, PolairMomentBerekening3d(st),
                                       run.pass->Krachten[e]);
@@ -211,58 +222,12 @@ void RichtingenOpElement3D(StaafLast3D& l, const StaafLigging3D& e) {
 /// arbitrary load is cut there (a part with no value left out). Appends the parts to `uit`.
 void LastOpElementen3D(const RunBerekening3d& run, const StaafLast3D& l, std::vector<StaafLast3D>& uit) {
   const std::vector<int>& el = run.a.ElementenVan(l.staaf);
-  const double L = LiggingVanStaaf3D(run, l.staaf).L, h = L / static_cast<double>(el.size());
-  std::optional<StaafLast3D> rest = l;
-  auto voeg = [&](StaafLast3D deel, int e) {
-    if (deel.soort == StaafLastSoort3D::Willekeurig &&
-        std::none_of(deel.willekeurig.punten.begin(), deel.willekeurig.punten.end(),
-                     [](const PolyPunt3D& p) { return p.q != 0.0; }))
-      return;
+  const double L = LiggingVanStaaf3D(run, l.staaf).L;
+  for (auto& [j, deel] : LastOpDelen3D(l, L, static_cast<int>(el.size()))) {
+    const int e = el[static_cast<std::size_t>(j)];
     deel.staaf = e;
     RichtingenOpElement3D(deel, StaafLigging(run.staven[static_cast<std::size_t>(e - 1)].g));
     uit.push_back(std::move(deel));
-  };
-  for (std::size_t j = 0; j < el.size() && rest; ++j) {
-    if (j + 1 == el.size()) {
-      voeg(*rest, el[j]);
-      break;
-    }
-    const double Lrest = L - static_cast<double>(j) * h;
-    StaafLast3D deel = *rest;
-    switch (rest->soort) {
-      case StaafLastSoort3D::EigenGewicht:
-      case StaafLastSoort3D::Temperatuur: break;
-      case StaafLastSoort3D::Verdeeld: {
-        const Vec3 q1 = rest->verdeeld.qI, q2 = rest->verdeeld.qJ;
-        const Vec3 qs = q1 + (h / Lrest) * (q2 - q1);
-        deel.verdeeld.qJ = qs;
-        rest->verdeeld.qI = qs;
-        break;
-      }
-      case StaafLastSoort3D::Punt:
-        if (rest->punt.a > h) {
-          rest->punt.a -= h;
-          continue;
-        }
-        rest.reset();
-        break;
-      case StaafLastSoort3D::Willekeurig: {
-        std::vector<LastPunt> pt;
-        for (const PolyPunt3D& p : rest->willekeurig.punten) pt.push_back({p.x, p.q});
-        const GeknipteLast g = KnipLast(pt, h);
-        deel.willekeurig.punten.clear();
-        for (const LastPunt& p : g.eerste) deel.willekeurig.punten.push_back({p.x, p.q});
-        if (g.tweede.empty()) {
-          rest.reset();
-        } else {
-          rest->willekeurig.punten.clear();
-          for (const LastPunt& p : g.tweede) rest->willekeurig.punten.push_back({p.x, p.q});
-        }
-        if (deel.willekeurig.punten.empty()) continue;
-        break;
-      }
-    }
-    voeg(std::move(deel), el[j]);
   }
 }
 
@@ -291,9 +256,33 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   // member with released ends hands them on as its second-order matrix condenses them
   // (the member is condensed so in the stiffness too); otherwise the terms are those of
   // the linear member.
-  const auto LastTermen = [&](const StaafLast3D& l) {
+  const auto LastTermen = [&](const StaafLast3D& l, int c) -> std::optional<Vec12> {
     const std::size_t e = static_cast<std::size_t>(l.staaf - 1);
     const StaafBerekening3d& st = run.staven[e];
+    if (const TweedeOrdeKeten3D* keten = run.Keten(e)) {
+      // A member divided inside the pass: the terms of each element held at both ends, as
+      // its beam-column under its own normal force carries its part of the load, and the
+      // torque of the part on its bubble; condensed once every load is in.
+      StaafLastGegevens3D ingeklemd = st.last;
+      ingeklemd.vrij = {};
+      TermenBerekening3d(ingeklemd, l);  // checks the load
+      const double h = keten->DeelLengte();
+      const StaafDoorsnede3D& d = st.s.doorsnede;
+      StaafLastGegevens3D deel = ingeklemd;
+      deel.L = h;
+      deel.PhiY = DwarskrachtParameter3D(d, h, st.s.opties, d.Iy, d.kappaY);
+      deel.PhiZ = DwarskrachtParameter3D(d, h, st.s.opties, d.Iz, d.kappaZ);
+      std::vector<DeelLast3D>& f = run.deelLasten[static_cast<std::size_t>(c)][e];
+      for (const auto& [j, stuk] : LastOpDelen3D(l, st.g.L, keten->Aantal())) {
+        DeelLast3D& t = f[static_cast<std::size_t>(j)];
+        Vec12 x = TermenBerekening3d(deel, stuk);
+        const LastKanalen3D kanalen = VerdeelOverKanalen3D({stuk}, h);
+        ZetBalkKolomVastVast3D(st.s, h, run.pass->Delen[e][static_cast<std::size_t>(j)].k.N, kanalen, x);
+        t.t += x;
+        t.bubbel += BubbelLast3D(kanalen[KanaalTorsie], h);
+      }
+      return std::nullopt;
+    }
     if (!run.pass || e >= run.pass->Krachten.size()) return TermenBerekening3d(st.last, l);
     StaafLastGegevens3D ingeklemd = st.last;
     ingeklemd.vrij = {};
@@ -314,7 +303,7 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
         const StaafLast3D& l = lijst[i];
         if (l.soort != s) continue;
         try {
-          TelOpBerekening3d(run, l.staaf, c, LastTermen(l));
+          if (const std::optional<Vec12> t = LastTermen(l, c)) TelOpBerekening3d(run, l.staaf, c, *t);
         } catch (const OngeldigeStaafLast3D& e) {
           throw OngeldigeLast{l.staaf, c, e};
         }
@@ -339,6 +328,35 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   for (StaafLastSoort3D s : kStaafLastSoorten3D)
     if (!soort(s, tekst(s))) return false;
   return true;
+}
+
+/// The inner solution of every member divided inside the pass, in every base case: its
+/// own end displacements in its axes (through the offsets and axes; a released end
+/// rotation as its condensed matrix and loads make it), then its elements' (Herstel).
+void HerstelDelen3D(const RunBerekening3d& run, Resultaten3D& uit) {
+  uit.TweedeOrdeDelen.assign(static_cast<std::size_t>(run.S), {});
+  for (std::size_t e = 0; e < run.ketens.size(); ++e) {
+    const TweedeOrdeKeten3D* k = run.Keten(e);
+    if (!k) continue;
+    const StaafBerekening3d& st = run.staven[e];
+    TweedeOrdeStaafDeling3D& d = uit.TweedeOrdeDelen[e];
+    for (const TweedeOrdeDeel3D& deel : run.pass->Delen[e]) d.N.push_back(deel.k.N);
+    Mat12 T = RotatieMatrix12(st.g.assen);
+    if (Norm(st.s.excI) > 0 || Norm(st.s.excJ) > 0) T = Mul(T, ExcentriciteitsMatrix3D(st.s.excI, st.s.excJ));
+    const Vrijheden3D& vrij = st.last.vrij;
+    const auto& knopen = run.a.Elementen()[e].knopen;
+    for (int c = 0; c < run.B; ++c) {
+      Vec12 ug{};
+      for (int i = 0; i < 2; ++i) {
+        const auto v = uit.Verplaatsing(c, knopen[static_cast<std::size_t>(i)]);
+        std::copy(v.begin(), v.end(), ug.begin() + 6 * i);
+      }
+      Vec12 u = Mul(T, ug);
+      const std::vector<DeelLast3D>& f = run.deelLasten[static_cast<std::size_t>(c)][e];
+      if (!vrij.Geen()) VrijeRotaties3D(k->K(), k->Lasten(f), vrij, u);
+      d.gevallen.push_back(k->Herstel(u, f));
+    }
+  }
 }
 
 /// The members as elements of the linear system: slot e is member e + 1.
@@ -595,6 +613,25 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
         return zonderResultaat();
       }
 
+    // A second-order pass: the members divided inside it, each condensed onto its ends. A
+    // member that buckles between its held ends makes the structure unstable.
+    if (pass && !pass->Delen.empty()) {
+      run.ketens.resize(static_cast<std::size_t>(run.S));
+      for (std::size_t e = 0; e < run.ketens.size() && e < pass->Delen.size(); ++e) {
+        const StaafBerekening3d& st = run.staven[e];
+        if (pass->Delen[e].size() < 2 || !st.geldig || !DeelbaarTweedeOrde3D(st.s, st.g.L)) continue;
+        run.ketens[e] = std::make_unique<TweedeOrdeKeten3D>(st.s, st.g.L, PolairMomentBerekening3d(st), pass->Delen[e]);
+        if (!run.ketens[e]->Stabiel()) {
+          onoplosbaar("6", a.Elementen()[e].knopen[0]);
+          return zonderResultaat();
+        }
+      }
+      run.deelLasten.assign(static_cast<std::size_t>(run.B), std::vector<std::vector<DeelLast3D>>(run.ketens.size()));
+      for (auto& geval : run.deelLasten)
+        for (std::size_t e = 0; e < run.ketens.size(); ++e)
+          if (run.ketens[e]) geval[e].assign(static_cast<std::size_t>(run.ketens[e]->Aantal()), DeelLast3D{});
+    }
+
     // 3. Band size, and the storage of the system: a job whose factor does not fit in the
     //    memory the machine has free is refused, with the memory it would need, before
     //    anything is assembled.
@@ -640,11 +677,28 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
     if (pass && m.NietLineairBasisBelastingGeval >= 1 && m.NietLineairBasisBelastingGeval <= run.B)
       for (int b = 1; b <= run.S; ++b) {
         const std::size_t e = static_cast<std::size_t>(b - 1);
-        if (e < pass->Krachten.size() && run.staven[e].geldig)
+        if (const TweedeOrdeKeten3D* k = run.Keten(e)) {
+          std::vector<DeelLast3D>& f = run.deelLasten[static_cast<std::size_t>(m.NietLineairBasisBelastingGeval - 1)][e];
+          for (std::size_t j = 0; j < f.size(); ++j) f[j].t += k->GedraaideLast()[j].t;
+        } else if (e < pass->Krachten.size() && run.staven[e].geldig) {
           TelOpBerekening3d(run, b, m.NietLineairBasisBelastingGeval - 1,
                             GedraaideDoorsnedeLast3D(run.staven[e].s, PolairMomentBerekening3d(run.staven[e]),
                                                      pass->Krachten[e]));
+        }
       }
+    // The loads of the divided members, condensed as their chains condense (and at their
+    // released ends as their matrices condense).
+    for (std::size_t c = 0; c < run.deelLasten.size(); ++c)
+      for (std::size_t e = 0; e < run.ketens.size(); ++e)
+        if (const TweedeOrdeKeten3D* k = run.Keten(e)) {
+          Vec12 t = k->Lasten(run.deelLasten[c][e]);
+          const Vrijheden3D& vrij = run.staven[e].last.vrij;
+          if (!vrij.Geen()) {
+            Mat12 K = k->K();
+            CondenseerVrijheden3D(K, vrij, &t);
+          }
+          TelOpBerekening3d(run, static_cast<int>(e) + 1, static_cast<int>(c), t);
+        }
 
     // 5. Assembly.
     meld.Regel(meld.T(2442));
@@ -703,6 +757,7 @@ bool BerekenConstructie3D(const Model& m, std::shared_ptr<const RekenModel3D> re
       uit.TweedeOrdeNormaalKracht.assign(static_cast<std::size_t>(run.S), 0.0);
       for (std::size_t e = 0; e < pass->Krachten.size() && e < uit.TweedeOrdeNormaalKracht.size(); ++e)
         uit.TweedeOrdeNormaalKracht[e] = pass->Krachten[e].N;
+      if (!run.ketens.empty()) HerstelDelen3D(run, uit);
     }
     uit.Opslag = stelsel.Opslag();
     uit.FactorGeheugen = stelsel.FactorBytes();

@@ -21,6 +21,7 @@
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "solver3d/tweedeordedeling3d.h"
 #include "texts/rekenmeldingen.h"
 
 class Model;
@@ -101,6 +102,13 @@ class Resultaten3D {
   /// distribution adds its moment N·δ inside the member in every case and combination of
   /// the run. Empty for a linear run.
   std::vector<double> TweedeOrdeNormaalKracht;
+  /// [member − 1]: a member that the pass divided inside (NietLineairePass3D::Delen) keeps
+  /// its elements' solution in every base case; the lines inside it follow from them. Empty
+  /// (or no elements) for a member of one element and for a linear run.
+  std::vector<TweedeOrdeStaafDeling3D> TweedeOrdeDelen;
+  /// Set by the non-linear road: how finely the members were divided inside the passes
+  /// and whether the results converged on that division.
+  DelingVerslag TweedeOrdeDeling;
   /// Set by the non-linear road after an ultimate-load search: how it ended.
   std::optional<ZoekEinde3D> Zoektocht;
   /// Set by the non-linear road: the iteration of the run that gave these results (its

@@ -168,11 +168,9 @@ double TwistBubbelStijfheid3D(const StaafGegevens3D& s) {
   return BubbelStijfheid(s, BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer).L);
 }
 
-TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
+TwistBubbel3D TwistBubbelLokaal3D(const StaafGegevens3D& s, double L, double Ip, const GeometrischeKrachten3D& k) {
   TwistBubbel3D t;
-  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
-  const double L = g.L;
   t.K = BubbelStijfheid(s, L);
   if (!(t.K > 0)) return TwistBubbel3D{};
   if (d.A > 0) t.G = k.N * Ip / d.A * 16 / (3 * L);
@@ -191,14 +189,21 @@ TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const Geo
   };
   const std::array<double, 4> my = momenten(k.MyI, k.MyJ, k.veld.My, k.veld.My3);
   const std::array<double, 4> mz = momenten(k.MzI, k.MzJ, k.veld.Mz, k.veld.Mz3);
-  Vec12 lokaal{};
   for (int n = 0; n < 4; ++n) {
     const double c1 = 4 * a[n], c2 = 4 * (b[n] - a[n]), c3 = -4 * b[n];
     auto integraal = [&](const std::array<double, 4>& m) { return L * sch[n] * (c1 * m[1] + c2 * m[2] + c3 * m[3]); };
-    lokaal[static_cast<std::size_t>(vDof[n])] += integraal(my);
-    lokaal[static_cast<std::size_t>(wDof[n])] += wTeken[n] * integraal(mz);
+    t.g[static_cast<std::size_t>(vDof[n])] += integraal(my);
+    t.g[static_cast<std::size_t>(wDof[n])] += wTeken[n] * integraal(mz);
   }
+  return t;
+}
+
+TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  TwistBubbel3D t = TwistBubbelLokaal3D(s, g.L, Ip, k);
+  if (!(t.K > 0)) return t;
   // To the node displacements: gᵀ = lokaalᵀ·C·R·E.
+  const Vec12 lokaal = t.g;
   const Mat12 T = EigenEindMatrix3D(s, g);
   for (int j = 0; j < 12; ++j) {
     double x = 0;
@@ -254,6 +259,65 @@ GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, doubl
 
 namespace {
 
+/// ∫₀¹ P(ξ)·M(ξ) dξ of a polynomial P (coefficients of ξ⁰ … ξ³) against a moment line M,
+/// straight from MI to MJ plus the span moments m (∫ΔM·ξᵏ dξ, k = 0 … 3).
+double PolyMoment(const std::array<double, 4>& P, double MI, double MJ, const std::array<double, 4>& m) {
+  double s = 0;
+  for (int k = 0; k < 4; ++k) {
+    const double p = P[static_cast<std::size_t>(k)];
+    if (p == 0) continue;
+    s += p * (MI * (1.0 / (k + 1) - 1.0 / (k + 2)) + MJ / (k + 2) + m[static_cast<std::size_t>(k)]);
+  }
+  return s;
+}
+
+/// The product of two polynomials of ξ of degree ≤ 1 and ≤ 2 (coefficients from ξ⁰).
+std::array<double, 4> Product(const std::array<double, 2>& f, const std::array<double, 3>& g) {
+  return {f[0] * g[0], f[0] * g[1] + f[1] * g[0], f[0] * g[2] + f[1] * g[1], f[1] * g[2]};
+}
+
+}  // namespace
+
+GedraaideDoorsnedeDeel3D GedraaideDoorsnedeDeelTermen3D(const StaafDoorsnede3D& d, double L, const Mat12& K,
+                                                       const GeometrischeKrachten3D& k, double bubbel) {
+  GedraaideDoorsnedeDeel3D t;
+  const double EIy = d.E * d.Iy, EIz = d.E * d.Iz;
+  if (!(EIy > 0) || !(EIz > 0) || !(L > 0)) return t;
+  // As GedraaideDoorsnedeTermen3D, with the whole moment line (the span moments above the
+  // straight line between the ends) and the twist of the element linear plus its bubble.
+  const double cy = EIy / EIz, cz = -EIz / EIy;
+  const double a = EIy >= EIz ? 1.0 : cy, b = EIy >= EIz ? cz : -1.0;
+  double My[2], Mz[2];
+  const double phi[2] = {k.PhiI, k.PhiJ}, my[2] = {k.MyI, k.MyJ}, mz[2] = {k.MzI, k.MzJ};
+  for (int e = 0; e < 2; ++e) {
+    Mz[e] = mz[e] - phi[e] * my[e] * (1 + cz);
+    My[e] = my[e] + phi[e] * mz[e] * (1 - cy);
+  }
+  const std::array<double, 4> vy = {k.veld.My[0], k.veld.My[1], k.veld.My[2], k.veld.My3};
+  const std::array<double, 4> vz = {k.veld.Mz[0], k.veld.Mz[1], k.veld.Mz[2], k.veld.Mz3};
+  // The twist shapes: linear from end I, from end J, and the bubble 4ξ(1 − ξ).
+  const std::array<double, 3> vorm[3] = {{1, -1, 0}, {0, 1, 0}, {0, 4, -4}};
+  const std::array<double, 3> vorig = {phi[0], phi[1] - phi[0] + 4 * bubbel, -4 * bubbel};
+  for (int j = 0; j < 12; ++j) {
+    // The curvatures of unit end displacement j, linear between its ends.
+    const std::array<double, 2> ky = {-K[RY][j] / EIy, (K[6 + RY][j] + K[RY][j]) / EIy};
+    const std::array<double, 2> kz = {-K[RZ][j] / EIz, (K[6 + RZ][j] + K[RZ][j]) / EIz};
+    auto werk = [&](const std::array<double, 3>& f, double fy, double fz) {
+      return L * (fy * PolyMoment(Product(ky, f), Mz[0], Mz[1], vz) + fz * PolyMoment(Product(kz, f), My[0], My[1], vy));
+    };
+    for (int e = 0; e < 2; ++e) {
+      const double w = werk(vorm[e], a, b);
+      t.K[6 * e + RX][j] += w;
+      t.K[j][6 * e + RX] += w;
+    }
+    t.r[static_cast<std::size_t>(j)] = werk(vorm[2], a, b);
+    t.p[static_cast<std::size_t>(j)] = -werk(vorig, cy - a, cz - b);
+  }
+  return t;
+}
+
+namespace {
+
 /// The local second-order matrix of a member before its releases are condensed: its
 /// linear stiffness `K0`, the geometric stiffness and the terms `Kdraai` of its turned
 /// section.
@@ -285,6 +349,11 @@ TweedeOrdeLokaalMetGeometrie TweedeOrdeLokaalVolledig3D(const StaafGegevens3D& s
 }
 
 }  // namespace
+
+Mat12 TweedeOrdeLokaleMatrix3D(const StaafGegevens3D& s, double L, const Mat12& K0, const GeometrischeKrachten3D& k,
+                                const Mat12& Kdraai, double Ip) {
+  return TweedeOrdeLokaal3D(s, L, K0, k, Kdraai, Ip);
+}
 
 Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   if (k.PhiI == 0 && k.PhiJ == 0) return {};

@@ -130,6 +130,20 @@ struct GedraaideDoorsnede3D {
 GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, double L, const Mat12& K,
                                                 const GeometrischeKrachten3D& k);
 
+/// The terms of the turned section of one element of a member divided inside a
+/// second-order pass (solver3d/tweedeordedeling3d.h): as GedraaideDoorsnedeTermen3D, with
+/// the span moments `k.veld` in the moment line and the element's twist linear between
+/// its ends plus its twist bubble b·4ξ(1 − ξ) (TwistBubbel3D). `K` the matrix on the end
+/// displacements, `r` its coupling with the bubble (the bubble has no curvature, so no
+/// term of its own), `p` the load terms from the twist of the solve before (`k.PhiI`,
+/// `k.PhiJ` and `bubbel`).
+struct GedraaideDoorsnedeDeel3D {
+  Mat12 K{};
+  Vec12 r{}, p{};
+};
+GedraaideDoorsnedeDeel3D GedraaideDoorsnedeDeelTermen3D(const StaafDoorsnede3D& d, double L, const Mat12& K,
+                                                       const GeometrischeKrachten3D& k, double bubbel);
+
 /// The load terms `p` of GedraaideDoorsnedeTermen3D for member `s` (local axes; released
 /// ends condensed as TweedeOrdeStaafStijfheid3D condenses), to be added to the load
 /// vector like the equivalent loads of a member load, so that the end forces carry them.
@@ -174,6 +188,11 @@ struct TwistBubbel3D {
   Vec12 g{};
 };
 TwistBubbel3D TwistBubbelTermen3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
+/// The same terms of an element of length `L` [L] of member `s` in the element's own
+/// axes: `g` on its local end displacements (before releases; no offsets). The elements of
+/// a member divided inside a second-order pass take them (solver3d/tweedeordedeling3d.h).
+TwistBubbel3D TwistBubbelLokaal3D(const StaafGegevens3D& s, double L, double Ip, const GeometrischeKrachten3D& k);
+
 /// `K` of TwistBubbelTermen3D alone (the same value; no forces, no matrix of the member).
 /// Throws StaafZonderLengte3D as it does.
 double TwistBubbelStijfheid3D(const StaafGegevens3D& s);
@@ -186,11 +205,30 @@ double TwistBubbelStijfheid3D(const StaafGegevens3D& s);
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
                                             const GeometrischeKrachten3D& k);
 
+/// The local second-order matrix of an element of length `L` [L] with the data of `s`
+/// before releases: its linear stiffness `K0`, the geometric stiffness of `k` with the
+/// beam-column's bending (as TweedeOrdeStaafStijfheid3D) and the turned section's matrix
+/// `Kdraai`.
+Mat12 TweedeOrdeLokaleMatrix3D(const StaafGegevens3D& s, double L, const Mat12& K0, const GeometrischeKrachten3D& k,
+                                const Mat12& Kdraai, double Ip);
+
+/// What one element of a member divided inside a second-order pass takes from the solve
+/// before (solver3d/tweedeordedeling3d.h): its forces (its end moments and the span moments
+/// of its part above them, its normal force, torsion and the twist of its ends) and its
+/// twist bubble [rad].
+struct TweedeOrdeDeel3D {
+  GeometrischeKrachten3D k;
+  double bubbel = 0;
+};
+
 /// What one pass of the 3D non-linear iteration adds to a static run.
 struct NietLineairePass3D {
   /// [member − 1] the forces of the previous pass; empty: no geometric terms (the first
   /// pass is linear).
   std::vector<GeometrischeKrachten3D> Krachten;
+  /// [member − 1] a member divided inside the pass: its elements from end I with their
+  /// forces (TweedeOrdeKeten3D); fewer than two: the member is one element.
+  std::vector<std::vector<TweedeOrdeDeel3D>> Delen;
   /// Set by the run: the system was singular or not positive, or its solution was out of
   /// equilibrium. Nothing was shown; `InstabielCode` names the place.
   bool Instabiel = false;

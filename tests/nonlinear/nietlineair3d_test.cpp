@@ -132,12 +132,17 @@ TEST(NietLineair3D, PortaalVerplaatsingsVergrotingTegenAlfaCr) {
     b.m.GeometrischNietLineair3D = false;
     const int v1 = b.Knoop(0, 0, 0), t1 = b.Knoop(0, 0, 4), t2 = b.Knoop(6, 0, 4), v2 = b.Knoop(6, 0, 0);
     constexpr double a = 5.38e-3, iy = 8.36e-5, iz = 6.04e-6, it = 2e-7;
-    // Columns and beam in four members each; all bend in the X-Z plane with Iy.
+    // Columns and beam in four members each; all bend in the X-Z plane with Iy. The
+    // section's warping (an IPE 300's) keeps the columns' torsional buckling load between
+    // their nodes above the loads: with It alone (Iw = 0) the Wagner term N·Ip/A passes
+    // G·It at 972 kN and the 1200 kN columns twist inside their members.
+    constexpr double iw = 1.26e-7;
     auto deel = [&](int p, int q, double x0, double z0, double x1, double z1) {
       int vorige = p;
       for (int i = 1; i <= 4; ++i) {
         const int n = i == 4 ? q : b.Knoop(x0 + (x1 - x0) * i / 4, 0, z0 + (z1 - z0) * i / 4);
-        b.Staaf(vorige, n, E, G, a, it, iy, iz);
+        const int s = b.Staaf(vorige, n, E, G, a, it, iy, iz);
+        b.m.StEig.SE[static_cast<std::size_t>(s - 1)][10] = iw;
         vorige = n;
       }
     };

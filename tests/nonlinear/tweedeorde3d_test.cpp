@@ -5,16 +5,22 @@
 // before it), a column against the program's own buckling factor, shear-flexible
 // members (Engesser), and the top rotations and deflections of a column under lateral
 // loads in one or both planes against the beam-column's closed form and, where it twists,
-// against the rod integrated along its length.
+// against the rod integrated along its length; members entered as one bar under
+// lateral-torsional effects (a fork-supported beam under end moments and under a uniform
+// load against a Galerkin solution of the same theory, a cantilever near its lateral
+// buckling load and a column in biaxial bending against the rod).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 #include "calculation/nietlineairstatisch3d.h"
+#include "results3d/krachtsverdeling3d.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
@@ -22,6 +28,7 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "support/wegrun.h"
+#include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace tweedeorde3d_test {
@@ -503,6 +510,192 @@ TEST(TweedeOrde3D, KolomMetDwarslastenRotatiesEnVerplaatsingen) {
         ExpectRel(u[c], verwacht[c], 2e-3);
       }
     }
+  }
+}
+
+
+// ---- Lateral-torsional effects inside a member entered as one bar --------------------------
+
+/// A dense system solved by elimination with partial pivoting (the Galerkin system below).
+std::vector<double> LosDicht(std::vector<std::vector<double>> A, std::vector<double> b) {
+  const std::size_t n = b.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t p = k;
+    for (std::size_t i = k + 1; i < n; ++i)
+      if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
+    std::swap(A[k], A[p]), std::swap(b[k], b[p]);
+    for (std::size_t i = k + 1; i < n; ++i) {
+      const double f = A[i][k] / A[k][k];
+      for (std::size_t j = k; j < n; ++j) A[i][j] -= f * A[k][j];
+      b[i] -= f * b[k];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t k = n; k-- > 0;) {
+    double t = b[k];
+    for (std::size_t j = k + 1; j < n; ++j) t -= A[k][j] * x[j];
+    x[k] = t / A[k][k];
+  }
+  return x;
+}
+
+/// The fork-supported beam (v = φ = 0 at both ends, free to rotate in both planes) under a
+/// moment about its strong axis My(x) (internal, EIy·κy, κy = −w0″) and a small lateral load
+/// q along local y at the shear centre, to second order in the theory this program takes:
+/// the geometric stiffness ∫My·φ·v″ + ∫Mz·φ·w″ + ½∫T·(w′v″ − v′w″) with the forces of
+/// the deformed state, and the turned section, which adds cz·My·φ to the weak-axis moment
+/// (cz = −E·Iz/E·Iy) and on the twist Mz_c·κy, Mz_c = Mz − (1 + cz)·My·φ, the moment of the
+/// curvature (its twin vanishes once settled). The member's forces as its ends carry them:
+///   Mz = E·Iz·v″ + (½ + cz)·My·φ + ½·T·w0′,   T = G·It·φ′ − ½·My·v′ − ½·Mz·w0′.
+/// To first order in q the lateral equations are then linear in v and φ, with w0 the
+/// in-plane deflection of My; without the turned section and w0 they are the beam-column
+/// analogy E·Iz·v⁗ + (My·φ)″ = q, G·It·φ″ = My·v″ (φ = M·v/(G·It) for a uniform M), with
+/// it nearly E·Iz·v⁗ + c²·(M²/(G·It))·v″ = q, c = 1 − Iz/Iy (the deflection before
+/// buckling: M_cr/√(1 − Iz/Iy)). Solved here by Galerkin's method on sine series of v and
+/// φ (40 terms each, 800 midpoints), independently of the program's elements. Returns the
+/// end rotation v′(0), and v and φ at x.
+struct KipUitkomst {
+  double rotatie = 0, v = 0, phi = 0;
+};
+KipUitkomst KipGalerkin(double L, double EIy, double EIz, double GIt, double q, const std::function<double(double)>& My,
+                        const std::function<double(double)>& w0p, double x) {
+  constexpr int K = 40, P = 800;
+  const double cz = -EIz / EIy, c = 1 + cz;
+  std::vector<std::vector<double>> A(2 * K, std::vector<double>(2 * K, 0.0));
+  std::vector<double> b(2 * K, 0.0);
+  struct Basis {
+    double v0 = 0, v1 = 0, v2 = 0, p0 = 0, p1 = 0;
+  };
+  std::vector<Basis> f(2 * K);
+  for (int g = 0; g < P; ++g) {
+    const double xg = (g + 0.5) * L / P, wg = L / P, M = My(xg), w1 = w0p(xg), w2 = -M / EIy;
+    for (int i = 0; i < 2 * K; ++i) {
+      const double k = (i % K + 1) * pi / L, s = std::sin(k * xg), co = std::cos(k * xg);
+      f[i] = i < K ? Basis{s, k * co, -k * k * s, 0, 0} : Basis{0, 0, 0, s, k * co};
+    }
+    for (int i = 0; i < 2 * K; ++i) {
+      const Basis& d = f[i];
+      b[i] += wg * q * d.v0;
+      for (int j = 0; j < 2 * K; ++j) {
+        const Basis& u = f[j];
+        const double a1 = EIz * u.v2 + (0.5 + cz) * M * u.p0, a2 = GIt * u.p1 - 0.5 * M * u.v1;
+        const double Mz = (a1 + 0.5 * w1 * a2) / (1 + 0.25 * w1 * w1), T = a2 - 0.5 * w1 * Mz;
+        const double Mzc = Mz - c * M * u.p0;
+        A[i][j] += wg * (EIz * u.v2 * d.v2 + GIt * u.p1 * d.p1 + (1 + cz) * M * (u.p0 * d.v2 + u.v2 * d.p0) +
+                         Mz * w2 * d.p0 + 0.5 * T * (w1 * d.v2 - d.v1 * w2) - Mzc * w2 * d.p0);
+      }
+    }
+  }
+  const std::vector<double> z = LosDicht(A, b);
+  KipUitkomst u;
+  for (int j = 0; j < K; ++j) {
+    const double k = (j + 1) * pi / L;
+    u.rotatie += k * z[j], u.v += std::sin(k * x) * z[j], u.phi += std::sin(k * x) * z[K + j];
+  }
+  return u;
+}
+
+/// An IPE 300 (A 53.8 cm², Iy 8356 cm⁴, Iz 603.8 cm⁴, It 20.12 cm⁴, Iw left out),
+/// E = 210000 and G = 80770 N/mm², in kN and m.
+constexpr double kE = 2.1e8, kG = 8.077e7, kA = 53.8e-4, kIy = 8356e-8, kIz = 603.8e-8, kIt = 20.12e-8;
+
+/// The fork beam of 6 m along X as one bar: end moments −M and M about Y at its nodes,
+/// the uniform loads qy (along Y) and qz (along Z) on it.
+Model VorkLigger(double L, double M, double qy, double qz) {
+  auto b = Model3D();
+  b.m.AfbreekCriterium = 1e-7;
+  const int i = b.Knoop(0, 0, 0), j = b.Knoop(L, 0, 0);
+  b.Staaf(i, j, kE, kG, kA, kIt, kIy, kIz);
+  b.Oplegging(i, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(j, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+  b.KnoopLast(1, i, {0, 0, 0, 0, -M, 0});
+  b.KnoopLast(1, j, {0, 0, 0, 0, M, 0});
+  b.VerdeeldeLast(1, 1, {0, qy, qz}, {0, qy, qz});
+  b.m.GeometrischNietLineair3D = true;
+  return b.m;
+}
+
+TEST(TweedeOrde3D, KipInEenVorkLiggerAlsEenStaaf) {
+  // An IPE 300 fork beam of 6 m entered as one bar, 0.05 kN/m across it. Under end moments
+  // of 0.5 and 0.8·M_cr, M_cr = (π/L)·√(E·Iz·G·It), and under a uniform load along Z
+  // whose midspan moment is 0.5·M_cr: the end rotation, the deflection and the twist at
+  // midspan (and at a quarter) against the Galerkin solution of the same theory. The beam
+  // -column analogy without the turned section gives 2.75 times the first-order rotation
+  // at 0.8·M_cr, the theory with it 2.34; one element alone (the twist held at its ends)
+  // gives the first-order rotation, 3.549e-4 rad.
+  constexpr double L = 6, q = 0.05;
+  const double EIy = kE * kIy, EIz = kE * kIz, GIt = kG * kIt, Mcr = pi / L * std::sqrt(EIz * GIt);
+  struct Geval {
+    const char* naam;
+    double M, qz;
+  } gevallen[] = {{"0.5 Mcr", 0.5 * Mcr, 0}, {"0.8 Mcr", 0.8 * Mcr, 0}, {"q 0.5 Mcr", 0, -4 * Mcr / (L * L)}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Run3D run(VorkLigger(L, g.M, q, g.qz));
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    // The moment about y and its in-plane deflection's slope (w0 = 0 at both ends).
+    const double A = g.qz, M0 = g.M;
+    auto My = [&](double x) { return M0 + A * x * (L - x) / 2; };
+    auto w0p = [&](double x) {
+      return -(M0 * (L - 2 * x) / 2 + A / 2 * (L * x * x / 2 - x * x * x / 3 - L * L * L / 12)) / EIy;
+    };
+    const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), 1, BelastingKeuze3D::Basis(1), 4);
+    ASSERT_TRUE(kv.Geldig);
+    for (int i : {1, 2}) {
+      SCOPED_TRACE(i);
+      const KipUitkomst k = KipGalerkin(L, EIy, EIz, GIt, q, My, w0p, i * L / 4);
+      if (i == 2) ExpectRel(run.r().Verplaatsing(0, 1)[5], k.rotatie, 1e-3);
+      ExpectRel(kv.StaafVerplaatsingen[static_cast<std::size_t>(i)][1], k.v, 1e-3);
+      ExpectRel(kv.StaafVerplaatsingen[static_cast<std::size_t>(i)][0], k.phi, 2e-3);
+    }
+    EXPECT_NEAR(kv.StaafVerplaatsingen[0][0], 0.0, 1e-12);
+    // The report says how finely the member was divided inside the analysis.
+    EXPECT_GT(run.r().TweedeOrdeDeling.grootsteDeling, 1);
+    EXPECT_TRUE(run.r().TweedeOrdeDeling.geconvergeerd);
+    const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+    EXPECT_NE(rapport.find(TResourceLocalizer::Tekst(20000, 6000) + std::to_string(run.r().TweedeOrdeDeling.grootsteDeling)),
+              std::string::npos);
+  }
+}
+
+TEST(TweedeOrde3D, KipVanEenUitkragingAlsEenStaafTegenDeStaaf) {
+  // A cantilever of 4 m (Iy = 4·Iz, no warping) entered as one bar, a load P along Z at its
+  // top at 0.6 of its lateral buckling load with the deflection before it
+  // (4.013·√(E·Iz·G·It)/L² times 1/√((1 − Iz/Iy)·(1 − G·It/E·Iy)), Timoshenko & Gere 6.5,
+  // Vacharajittiphan, Woolcock & Trahair) and 0.01·P along Y: the lateral deflection, the
+  // twist and the deflection along Z of its top against the rod integrated along its
+  // length (StaafTop), within its difference of the second-order theory (the rod buckles
+  // at 1.165 where this theory does at 1.157).
+  constexpr double L = 4, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, Iy = 1.6e-5, Iz = 4e-6;
+  const double Pcr = 4.013 * std::sqrt(E * Iz * G * It) / (L * L) / std::sqrt((1 - Iz / Iy) * (1 - G * It / (E * Iy)));
+  const double P = 0.6 * Pcr;
+  auto b = Model3D();
+  b.m.AfbreekCriterium = 1e-7;
+  const int voet = b.Knoop(0, 0, 0), top = b.Knoop(L, 0, 0);
+  b.Inklemming(voet);
+  b.Staaf(voet, top, E, G, A, It, Iy, Iz);
+  b.KnoopLast(1, top, {0, 0.01 * P, P, 0, 0, 0});
+  b.m.GeometrischNietLineair3D = true;
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  const auto u = run.r().Verplaatsing(0, top);
+  const auto staaf = StaafTop(L, E * Iy, E * Iz, G * It, {0, 0.01 * P, P});
+  ExpectRel(u[1], staaf[1], 0.03);
+  ExpectRel(u[3], staaf[3], 0.03);
+  ExpectRel(u[2], staaf[2], 0.01);
+}
+
+TEST(TweedeOrde3D, KolomMetDwarslastenAlsEenStaafTwist) {
+  // The cantilever column of KolomMetDwarslastenRotatiesEnVerplaatsingen with its open
+  // section under both lateral loads, entered as one bar: its top displacements and
+  // twist against the rod integrated along its length, as for eight members.
+  constexpr double L = 4, EIy = 2e4, EIz = 2e3, P = 150;
+  for (const std::array<double, 3> g : {std::array<double, 3>{20, 1, 1}, std::array<double, 3>{20, 3, 0.3}}) {
+    SCOPED_TRACE(::testing::PrintToString(g));
+    const auto u = BelasteKolomTop(1, L, EIy, EIz, g[0], P, g[1], g[2]);
+    const auto verwacht = StaafTop(L, EIy, EIz, g[0], {-P, g[1], g[2]});
+    ExpectRel(u[3], verwacht[3], 0.01);
+    for (const std::size_t c : {1u, 2u, 4u, 5u}) ExpectRel(u[c], verwacht[c], 2e-3);
   }
 }
 
