@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "calculation/nietlineairstatisch3d.h"
-#include "results3d/krachtsverdeling3d.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
+#include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
