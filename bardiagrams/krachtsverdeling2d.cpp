@@ -55,16 +55,12 @@ void MomentLastOp(const MomentLast2D& q, Krachtsverdeling2D& kv) {
     if (kv.Plaats(i) < q.a || q.a == L) kv.MomentVerdeling[i] += q.m;
 }
 
-/// The special places of bar `kv.Staaf` in the cases `leden` of a slot: the places of their
-/// point forces and couples strictly inside the bar, with each case's loads as listed.
-std::vector<double> LastPlaatsen2D(const Model& m, const Resultaten2D& r, const Krachtsverdeling2D& kv,
-                                   const std::vector<std::pair<int, double>>& leden) {
+/// The special places of a bar of length `L` under the loads of the cases of a slot: the
+/// places of their point forces and couples strictly inside the bar.
+std::vector<double> LastPlaatsen2D(double L, const std::vector<StaafBelastingen2D>& lasten) {
   std::vector<double> x;
-  const double L = kv.StaafLengte;
   if (!(L > 0)) return x;
-  for (const auto& [geval, factor] : leden) {
-    const StaafBelastingen2D l =
-        VerzamelStaafBelastingen2D(m, kv.Staaf, geval, factor, L, r.Geometrie[kv.Staaf - 1].hoek, kv.OpBedding);
+  for (const StaafBelastingen2D& l : lasten) {
     for (const auto& p : l.PuntLasten) x.push_back(p.a);
     for (const auto& q : l.MomentLasten) x.push_back(q.a);
   }
@@ -286,6 +282,10 @@ Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D&
   }
   // The special places: the slot's cases summed at them, in a record of those places alone,
   // each value just after the place and, with the loads acting exactly there, just before.
+  std::vector<StaafBelastingen2D> lastenVanLeden;
+  for (const auto& [geval, factor] : leden)
+    lastenVanLeden.push_back(
+        VerzamelStaafBelastingen2D(m, staaf, geval, factor, kv.StaafLengte, r.Geometrie[staaf - 1].hoek, kv.OpBedding));
   auto voegToe = [&](const std::vector<double>& plaatsen) {
     if (plaatsen.empty()) return;
     Krachtsverdeling2D t = NulstellenKrachtsverdeling2D(static_cast<int>(plaatsen.size()) + 1);
@@ -301,9 +301,7 @@ Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D&
       p.Voor = p.Na;
     }
     // The jumps of the loads at the places.
-    for (const auto& [geval, factor] : leden) {
-      const StaafBelastingen2D l =
-          VerzamelStaafBelastingen2D(m, staaf, geval, factor, kv.StaafLengte, r.Geometrie[staaf - 1].hoek, kv.OpBedding);
+    for (const StaafBelastingen2D& l : lastenVanLeden) {
       for (auto& p : nieuw) {
         for (const auto& q : l.PuntLasten)
           if (q.a == p.x) p.Voor[0] += q.Pa, p.Voor[1] += q.Pt;
@@ -320,7 +318,7 @@ Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D&
   // 1. The load places, with the places where V changes sign between division points
   //    without a load between them; 2. a sign change that only the values at the load
   //    places show (beside a load, inside a division).
-  const std::vector<double> lasten = LastPlaatsen2D(m, r, kv, leden);
+  const std::vector<double> lasten = LastPlaatsen2D(kv.StaafLengte, lastenVanLeden);
   std::vector<double> plaatsen = lasten;
   for (double x : DwarskrachtNulPlaatsen2D(kv)) {
     const double h = kv.StapLengte;
