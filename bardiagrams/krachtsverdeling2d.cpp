@@ -55,18 +55,49 @@ void MomentLastOp(const MomentLast2D& q, Krachtsverdeling2D& kv) {
     if (kv.Plaats(i) < q.a || q.a == L) kv.MomentVerdeling[i] += q.m;
 }
 
-void Extremen(Krachtsverdeling2D& kv) {
-  kv.MinimumWaarde = kv.MinimumWaarde2 = kv.MinimumVoorspanning = 1e28;
-  kv.MaximumWaarde = kv.MaximumWaarde2 = kv.MaximumVoorspanning = -1e28;
-  const auto& N = kv.Voorgespannen ? kv.VoorspanKrachtVerdeling : kv.NormaalKrachtVerdeling;
-  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
-    kv.MinimumWaarde = std::min(kv.MinimumWaarde, kv.DwarsKrachtVerdeling[i]);
-    kv.MaximumWaarde = std::max(kv.MaximumWaarde, kv.DwarsKrachtVerdeling[i]);
-    kv.MinimumWaarde2 = std::min(kv.MinimumWaarde2, kv.MomentVerdeling[i]);
-    kv.MaximumWaarde2 = std::max(kv.MaximumWaarde2, kv.MomentVerdeling[i]);
-    kv.MinimumVoorspanning = std::min(kv.MinimumVoorspanning, N[i]);
-    kv.MaximumVoorspanning = std::max(kv.MaximumVoorspanning, N[i]);
+/// The special places of a bar of length `L` under the loads of the cases of a slot: the
+/// places of their point forces and couples strictly inside the bar.
+std::vector<double> LastPlaatsen2D(double L, const std::vector<StaafBelastingen2D>& lasten) {
+  std::vector<double> x;
+  if (!(L > 0)) return x;
+  for (const StaafBelastingen2D& l : lasten) {
+    for (const auto& p : l.PuntLasten) x.push_back(p.a);
+    for (const auto& q : l.MomentLasten) x.push_back(q.a);
   }
+  std::vector<double> uit;
+  std::sort(x.begin(), x.end());
+  for (double a : x)
+    if (a > 1e-9 * L && a < L * (1 - 1e-9) && (uit.empty() || a > uit.back() + 1e-9 * L)) uit.push_back(a);
+  return uit;
+}
+
+/// The places strictly between two consecutive samples (division points and special
+/// places, in order of x; at a special place its value before and after) where V goes
+/// from one sign to the other (beyond 1e-9 of its largest size), interpolated linearly;
+/// none within 1e-9·L of a sample.
+std::vector<double> DwarskrachtNulPlaatsen2D(const Krachtsverdeling2D& kv) {
+  struct Monster {
+    double x, V;
+  };
+  std::vector<Monster> s;
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) s.push_back({kv.Plaats(i), kv.DwarsKrachtVerdeling[i]});
+  for (const auto& t : kv.TussenPunten) {
+    s.push_back({t.x, t.Voor[1]});
+    s.push_back({t.x, t.Na[1]});
+  }
+  // A special place at a division point: its value before, then after, then the point's.
+  std::stable_sort(s.begin(), s.end(), [](const Monster& a, const Monster& b) { return a.x < b.x; });
+  double schaal = 0;
+  for (const Monster& q : s) schaal = std::max(schaal, std::fabs(q.V));
+  const double ruis = 1e-9 * schaal, tol = 1e-9 * kv.StaafLengte;
+  std::vector<double> uit;
+  for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+    const Monster &a = s[k], &b = s[k + 1];
+    if (!(b.x > a.x + tol) || !((a.V > ruis && b.V < -ruis) || (a.V < -ruis && b.V > ruis))) continue;
+    const double x = a.x + (b.x - a.x) * a.V / (a.V - b.V);
+    if (x > a.x + tol && x < b.x - tol) uit.push_back(x);
+  }
+  return uit;
 }
 
 bool Gevormd(const Krachtsverdeling2D& kv) {
@@ -102,6 +133,8 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
   if (geval >= r.AantalBasisBelastingen)
     throw std::out_of_range("base load case " + std::to_string(geval + 1) + " is not in the results");
   if (!Gevormd(kv)) throw std::invalid_argument("the force distribution has not been sized");
+  // Special places of an earlier slot would miss this case.
+  kv.TussenPunten.clear();
   const int n = kv.AantalPuntenPerStaaf;
   const double f = CombinatieFactor;
 
@@ -212,7 +245,27 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
       kv.VoorspanKrachtVerdeling[i] = kv.NormaalKrachtVerdeling[i] + kv.VoorspanKabelVerdeling[i];
 
   // 7. Extremes over the accumulated lines.
-  Extremen(kv);
+  BepaalExtremen2D(kv);
+}
+
+void BepaalExtremen2D(Krachtsverdeling2D& kv) {
+  kv.MinimumWaarde = kv.MinimumWaarde2 = kv.MinimumVoorspanning = 1e28;
+  kv.MaximumWaarde = kv.MaximumWaarde2 = kv.MaximumVoorspanning = -1e28;
+  auto neem = [&kv](bool metN, double N, double V, double M) {
+    kv.MinimumWaarde = std::min(kv.MinimumWaarde, V);
+    kv.MaximumWaarde = std::max(kv.MaximumWaarde, V);
+    kv.MinimumWaarde2 = std::min(kv.MinimumWaarde2, M);
+    kv.MaximumWaarde2 = std::max(kv.MaximumWaarde2, M);
+    if (!metN) return;
+    kv.MinimumVoorspanning = std::min(kv.MinimumVoorspanning, N);
+    kv.MaximumVoorspanning = std::max(kv.MaximumVoorspanning, N);
+  };
+  const auto& N = kv.Voorgespannen ? kv.VoorspanKrachtVerdeling : kv.NormaalKrachtVerdeling;
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i)
+    neem(true, N[i], kv.DwarsKrachtVerdeling[i], kv.MomentVerdeling[i]);
+  // With tendons N is formed at the division points only.
+  for (const auto& t : kv.TussenPunten)
+    for (const auto* w : {&t.Voor, &t.Na}) neem(!kv.Voorgespannen, (*w)[0], (*w)[1], (*w)[2]);
 }
 
 Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D& r, int staaf,
@@ -223,7 +276,59 @@ Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D&
   const auto leden = GevallenVanSlot2D(m, r, slot);
   for (const auto& [geval, factor] : leden) KrachtsverdelingGeval2D(m, r, staaf, geval, factor, kv);
   // A combination of no base case is zero along the bar; its geometry is still the bar's.
-  if (leden.empty()) KrachtsverdelingGeval2D(m, r, staaf, 0, 0.0, kv);
+  if (leden.empty()) {
+    KrachtsverdelingGeval2D(m, r, staaf, 0, 0.0, kv);
+    return kv;
+  }
+  // The special places: the slot's cases summed at them, in a record of those places alone,
+  // each value just after the place and, with the loads acting exactly there, just before.
+  std::vector<StaafBelastingen2D> lastenVanLeden;
+  for (const auto& [geval, factor] : leden)
+    lastenVanLeden.push_back(
+        VerzamelStaafBelastingen2D(m, staaf, geval, factor, kv.StaafLengte, r.Geometrie[staaf - 1].hoek, kv.OpBedding));
+  auto voegToe = [&](const std::vector<double>& plaatsen) {
+    if (plaatsen.empty()) return;
+    Krachtsverdeling2D t = NulstellenKrachtsverdeling2D(static_cast<int>(plaatsen.size()) + 1);
+    t.EigenPlaatsen.push_back(0.0);
+    t.EigenPlaatsen.insert(t.EigenPlaatsen.end(), plaatsen.begin(), plaatsen.end());
+    t.EigenPlaatsen.push_back(kv.StaafLengte);
+    for (const auto& [geval, factor] : leden) KrachtsverdelingGeval2D(m, r, staaf, geval, factor, t);
+    std::vector<Krachtsverdeling2D::TussenPunt> nieuw(plaatsen.size());
+    for (std::size_t j = 0; j < plaatsen.size(); ++j) {
+      auto& p = nieuw[j];
+      p.x = plaatsen[j];
+      p.Na = {t.NormaalKrachtVerdeling[j + 1], t.DwarsKrachtVerdeling[j + 1], t.MomentVerdeling[j + 1]};
+      p.Voor = p.Na;
+    }
+    // The jumps of the loads at the places.
+    for (const StaafBelastingen2D& l : lastenVanLeden) {
+      for (auto& p : nieuw) {
+        for (const auto& q : l.PuntLasten)
+          if (q.a == p.x) p.Voor[0] += q.Pa, p.Voor[1] += q.Pt;
+        for (const auto& q : l.MomentLasten)
+          if (q.a == p.x) p.Voor[2] += q.m;
+      }
+    }
+    kv.TussenPunten.insert(kv.TussenPunten.end(), nieuw.begin(), nieuw.end());
+    std::stable_sort(kv.TussenPunten.begin(), kv.TussenPunten.end(),
+                     [](const Krachtsverdeling2D::TussenPunt& a, const Krachtsverdeling2D::TussenPunt& b) {
+                       return a.x < b.x;
+                     });
+  };
+  // 1. The load places, with the places where V changes sign between division points
+  //    without a load between them; 2. a sign change that only the values at the load
+  //    places show (beside a load, inside a division).
+  const std::vector<double> lasten = LastPlaatsen2D(kv.StaafLengte, lastenVanLeden);
+  std::vector<double> plaatsen = lasten;
+  for (double x : DwarskrachtNulPlaatsen2D(kv)) {
+    const double h = kv.StapLengte;
+    const bool last = std::any_of(lasten.begin(), lasten.end(), [&](double a) { return std::fabs(a - x) < h; });
+    if (!last) plaatsen.push_back(x);
+  }
+  std::sort(plaatsen.begin(), plaatsen.end());
+  voegToe(plaatsen);
+  if (!lasten.empty()) voegToe(DwarskrachtNulPlaatsen2D(kv));
+  BepaalExtremen2D(kv);
   return kv;
 }
 

@@ -10,6 +10,13 @@
 // end; x_i = i·L/n, x_n = L exactly. The ends are the nodes moved by the eccentric
 // connection offsets when the model has them, as the solver took them.
 //
+// The special places of a slot (KrachtsverdelingVanSlot2D, `TussenPunten`): where a point
+// force or a couple of one of its cases acts inside the bar, and where V changes sign
+// between two samples (the peak of M there). The lines themselves stay at the division
+// points; the extremes (and so every report, diagram and envelope that reads them) take
+// the special places too, so that a peak under a point load between two division points
+// is its own value, not that of the point beside it.
+//
 // Signs (local axes: x from node I to node J, y turned +90°): the end forces are those
 // the solver leaves (`Resultaten2D::EindKrachtenLokaal`, forces on the bar), and the
 // distribution is integrated from the node-J end:
@@ -68,16 +75,38 @@ struct Krachtsverdeling2D {
   /// The normal force of the tendons added so far [F].
   TKrachtsverdeling VoorspanKabelVerdeling;
 
-  // Extremes over the points (a minimum starts at +1e28, a maximum at −1e28).
+  /// A special place strictly inside the bar with N, V, M [F, F, F·L] just before it (on
+  /// node I's side: a load at x counted) and just after it (as at a division point there).
+  struct TussenPunt {
+    double x = 0;
+    std::array<double, 3> Voor{}, Na{};
+  };
+  /// Ordered by x; filled by KrachtsverdelingVanSlot2D (empty after KrachtsverdelingGeval2D
+  /// alone).
+  std::vector<TussenPunt> TussenPunten;
+
+  // Extremes over the points and the special places (a minimum starts at +1e28, a maximum
+  // at −1e28).
   double MinimumWaarde = 1e28, MaximumWaarde = -1e28;              ///< V
   double MinimumWaarde2 = 1e28, MaximumWaarde2 = -1e28;            ///< M
-  double MinimumVoorspanning = 1e28, MaximumVoorspanning = -1e28;  ///< N, or with tendons
+  /// N, or with tendons (then over the division points only: the tendon force is formed
+  /// there).
+  double MinimumVoorspanning = 1e28, MaximumVoorspanning = -1e28;
 
   /// x_i [L].
   double Plaats(int i) const {
+    if (!EigenPlaatsen.empty()) return EigenPlaatsen[static_cast<std::size_t>(i)];
     return i >= AantalPuntenPerStaaf ? StaafLengte : i * StapLengte;
   }
+
+  /// The places of a record that KrachtsverdelingVanSlot2D forms for its special places
+  /// only (0, the places, L); empty in every record it hands out.
+  std::vector<double> EigenPlaatsen;
 };
+
+/// Sets the extremes of `kv` over its division points and its special places
+/// (`BepaalExtremen2D`).
+void BepaalExtremen2D(Krachtsverdeling2D& kv);
 
 /// A record of `n` divisions with every line sized n + 1 and zero
 /// (`NulstellenKrachtsverdeling2D`). Throws std::invalid_argument when n < 1.
@@ -113,7 +142,11 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
 std::vector<std::pair<int, double>> GevallenVanSlot2D(const Model& m, const Resultaten2D& r, int slot);
 
 /// The distribution of bar `staaf` in slot `slot` of the results (a base case, or a
-/// combination as the sum of its base cases with their factors), with `n` divisions.
+/// combination as the sum of its base cases with their factors), with `n` divisions, and
+/// its special places (`TussenPunten`): the places of the point forces and couples of its
+/// cases inside the bar, and the places where V changes sign between two samples
+/// (interpolated linearly between them), each with the sum of its cases there; the
+/// extremes over both.
 Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D& r, int staaf,
                                              int slot, int n = StandaardAantalPuntenPerStaaf);
 

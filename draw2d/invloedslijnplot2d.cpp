@@ -25,12 +25,15 @@ int IpGeval(const InvloedslijnResultaten2D& r, int getoond) {
   return getoond < 0 || getoond >= 3 * IpAantalLijnen(r) ? 0 : getoond;
 }
 
-/// The bar and place of influence line `n` (from 1) of the run's model; a line the model
-/// does not hold (a number from the results) has neither.
-std::pair<int, double> IpLijn(const Model& o, int n) {
+/// The bar and the place used of influence line `n` (from 1) of the run's model (a place
+/// entered near an end is that end); a line the model does not hold (a number from the
+/// results) has neither.
+std::pair<int, double> IpLijn(const InvloedslijnModel2D& im, int n) {
+  const Model& o = im.origineel;
   if (n < 1 || n > o.AantalInvloedslijnen) return {0, 0.0};
   const std::size_t i = static_cast<std::size_t>(n);
-  return {o.Invloedslijnen.StaafNr[i], o.Invloedslijnen.Plaats[i]};
+  const auto& gebruikt = im.uitgebreid.Invloedslijnen.Plaats;
+  return {o.Invloedslijnen.StaafNr[i], i < gebruikt.size() ? gebruikt[i] : o.Invloedslijnen.Plaats[i]};
 }
 
 void IpVervang(std::string& s, const std::string& oud, const std::string& nieuw) {
@@ -116,7 +119,7 @@ std::string InvloedslijnKop2D(const InvloedslijnResultaten2D& r, int getoond, in
     IpVervang(kop, "[kN.m]", "[" + F + "." + L + "]");
     IpVervang(kop, "[kN]", "[" + F + "]");
   }
-  const auto [staaf, plaats] = IpLijn(o, n);
+  const auto [staaf, plaats] = IpLijn(r.model, n);
   const int knoopI = staaf >= 1 && staaf <= o.AantalStaven ? o.StaafKnopen[static_cast<std::size_t>(staaf - 1)][0] : 0;
   return kop + std::to_string(staaf) + IpT(taal, 2045) + std::to_string(knoopI) + "):" + StrFixed(plaats, 7, 3);
 }
@@ -148,7 +151,7 @@ InvloedslijnPlotUitkomst2D PlotInvloedslijnen2D(const Model& invoer, const Invlo
   t.ZetLettertype(t.FontGrootte() - 3, kleuren::Zwart, true);
   t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.045 * H), IpT(taal, m.OmgekeerdeLooprichting ? 2043 : 2042));
   t.SchrijfKop(RondPixel(0.025 * W) + 4, RondPixel(0.008 * H), InvloedslijnKop2D(*r, g, taal));
-  const auto [lijnStaaf, plaats] = IpLijn(m, n);
+  const auto [lijnStaaf, plaats] = IpLijn(r->model, n);
   try {
     std::vector<int> los;
     const auto passen = InvloedslijnPassen2D(*r, g, &los);

@@ -226,6 +226,16 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
     b.Neem(rec);
     rec.Vul(l.Min, stap);
     b.Neem(rec);
+    // The extremes of the forces between the division points too (a peak under a point
+    // load): the labels give them, the scale holds them.
+    if (k == OhPaneel::Moment || k == OhPaneel::Dwarskracht || k == OhPaneel::Normaalkracht) {
+      const auto& u = e_.Uitersten[k == OhPaneel::Normaalkracht ? 0 : k == OhPaneel::Dwarskracht ? 1 : 2];
+      if ((b.MaxV != 0 || b.MinV != 0) && u[0] <= u[1]) {
+        b.MinV = std::min(b.MinV, u[0]), b.MaxV = std::max(b.MaxV, u[1]);
+        if (u[0] < b.MinY) b.MinY = AfrondenWaarde(u[0]);
+        if (u[1] > b.MaxY) b.MaxY = AfrondenWaarde(u[1]);
+      }
+    }
     if (b.MaxV == 0 && b.MinV == 0) {
       Font(0, kleuren::Rood, true);
       Tekst(fx, fy, T(5169));
@@ -548,6 +558,7 @@ OmhullendeStaaf2D VulOmhullendeStaaf2D(const Model& invoer, const Resultaten2D& 
   e.N = om.Lijnen[Omhullenden2D::N];
   e.V = om.Lijnen[Omhullenden2D::V];
   e.M = om.Lijnen[Omhullenden2D::M];
+  if (om.AantalGevallen() > 0) e.Uitersten = om.Uitersten;
   e.Boven = om.Lijnen[Omhullenden2D::Boven];
   e.Onder = om.Lijnen[Omhullenden2D::Onder];
   e.Unity = om.Lijnen[Omhullenden2D::Unity];

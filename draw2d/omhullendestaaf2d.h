@@ -16,6 +16,7 @@
 // here changes a setting: the rainbow colours are simply not used by the envelope pages.
 // After a non-linear run the run's own model is drawn (GetoondModel2D).
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct OmhullendeStaaf2D {
   double StaafLengte = 0;  ///< [L]
   double StapLengte() const { return AantalPunten > 0 ? StaafLengte / AantalPunten : 0; }
   OmhullendeLijn2D N, V, M;           ///< [F], [F], [F·L]
+  /// The extremes of N, V and M over the cases, between the division points too
+  /// (`Omhullenden2D::Uitersten`; [N, V, M][0 min, 1 max]); 0 when no case was added.
+  std::array<std::array<double, 2>, 3> Uitersten{};
   OmhullendeLijn2D Boven, Onder;      ///< fibre stresses [N/mm² or lb/in²]
   OmhullendeLijn2D Unity;             ///< unity checks
   OmhullendeLijn2D WapeningBoven, WapeningOnder;  ///< reinforcement [mm²], concrete bar only

@@ -340,6 +340,19 @@ void SdVul(VerloopLijn2D& rec, const TKrachtsverdeling& l, const Krachtsverdelin
   rec.Vul(l, kv.StapLengte);
 }
 
+/// The range of a force line with the extremes of its bar (`lo`, `hi`), which take the
+/// special places between the division points too (a peak under a point load): the labels
+/// give them, the scale holds them.
+void SdMetUitersten(VerloopBereik2D& b, double lo, double hi) {
+  if (!b.HeeftWaarden() || !(lo <= hi)) return;
+  b.MinimumVerloop = std::min(b.MinimumVerloop, lo);
+  b.MaximumVerloop = std::max(b.MaximumVerloop, hi);
+  if (lo < b.WereldMinY || hi > b.WereldMaxY) {
+    const auto [l, h] = AfgerondBereik2D(std::min({b.WereldMinY, lo, 0.0}), std::max({b.WereldMaxY, hi, 0.0}));
+    b.WereldMinY = l, b.WereldMaxY = h;
+  }
+}
+
 std::string SdOmschrijving(const SdGegevens& g) {
   const Model& m = g.m;
   // The case comes from the window: one the model no longer has has no description.
@@ -420,6 +433,7 @@ void SdKrachtenPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& 
     // Moments, with the two shifted lines of a concrete beam on the same scale.
     SdVul(rec, kv.MomentVerdeling, kv);
     p.b = BepaalBereikVerloopLijn2D(rec);
+    SdMetUitersten(p.b, kv.MinimumWaarde2, kv.MaximumWaarde2);
     if (p.b.HeeftWaarden()) {
       p.Diagram(SdPagina::Soort::Moment, rec, false, true, true, false);
       ++uit.lijnen;
@@ -437,6 +451,7 @@ void SdKrachtenPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& 
     // Shear forces, with the reduced line of a concrete beam.
     SdVul(rec, kv.DwarsKrachtVerdeling, kv);
     p.b = BepaalBereikVerloopLijn2D(rec);
+    SdMetUitersten(p.b, kv.MinimumWaarde, kv.MaximumWaarde);
     if (p.b.HeeftWaarden()) {
       p.Diagram(SdPagina::Soort::Dwarskracht, rec, false, true, true, false);
       ++uit.lijnen;
@@ -450,6 +465,7 @@ void SdKrachtenPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& 
   }
   SdVul(rec, kv.NormaalKrachtVerdeling, kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
+  SdMetUitersten(p.b, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
   if (p.b.HeeftWaarden()) {
     p.Diagram(SdPagina::Soort::Normaalkracht, rec, false, true, true, false);
     ++uit.lijnen;

@@ -50,6 +50,9 @@ struct SrStaaf {
   std::vector<double> M, V, N, Boven, Onder, Unity, WBoven, WOnder;
   /// A concrete beam's shifted moment lines and reduced shear line (forces tab).
   std::vector<double> M1, M2, Vr;
+  /// The extremes of M, V and N along the bar, the special places between the division
+  /// points (a peak under a point load) included.
+  std::array<std::pair<double, double>, 3> uitersten{};
   bool beton = false, spanningen = true;
 };
 
@@ -71,6 +74,9 @@ SrStaaf SrBereken(const Model& m, const Resultaten2D& r, int staaf, const Belast
   s.N = SrLijn(kv.NormaalKrachtVerdeling, s.n);
   s.M = draad ? std::vector<double>(s.N.size(), 0.0) : SrLijn(kv.MomentVerdeling, s.n);
   s.V = draad ? std::vector<double>(s.N.size(), 0.0) : SrLijn(kv.DwarsKrachtVerdeling, s.n);
+  s.uitersten = {std::pair{draad ? 0.0 : kv.MinimumWaarde2, draad ? 0.0 : kv.MaximumWaarde2},
+                 std::pair{draad ? 0.0 : kv.MinimumWaarde, draad ? 0.0 : kv.MaximumWaarde},
+                 std::pair{kv.MinimumVoorspanning, kv.MaximumVoorspanning}};
   if (tab == 0) {
     if (s.beton && !draad) {
       const WapeningsVerdeling2D w = KrachtsverdelingCombinatieStaaf(m, r, ResultaatSlot2D(r, keuze), kv, CombinatieStaven2D(m));
@@ -136,6 +142,11 @@ ReeksRijen2D SrRijen(const std::vector<SrStaaf>& staven, int tab) {
     neem(rij.Moment, s.M);
     neem(rij.Dwarskracht, s.V);
     neem(rij.Normaalkracht, s.N);
+    if (!s.N.empty()) {
+      rij.Moment.Neem(s.uitersten[0].first, s.uitersten[0].second);
+      rij.Dwarskracht.Neem(s.uitersten[1].first, s.uitersten[1].second);
+      rij.Normaalkracht.Neem(s.uitersten[2].first, s.uitersten[2].second);
+    }
     if (tab == 0) continue;
     if (!s.beton) {
       neem(rij.SpanningBoven, s.Boven);

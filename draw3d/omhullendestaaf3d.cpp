@@ -241,10 +241,23 @@ void O3KrachtPaneel(O3Pagina& p, const O3Paneel& k) {
     ++p.uit.nullijnen;
     return;
   }
-  // 2. The minimum line widens them; the band, then the minimum line.
+  // 2. The minimum line widens them, and so do the extremes of the forces between the
+  //    points (a peak under a point load), which the labels give; the band, then the
+  //    minimum line.
+  O3Punten ptMin;
   if (minNietNul) {
-    pt.Laad(l.Min, stap);
-    p.b.Neem(pt, false);
+    ptMin.Laad(l.Min, stap);
+    p.b.Neem(ptMin, false);
+  }
+  const auto& u = p.e_.Uitersten[k.kracht];
+  if (u[0] <= u[1]) {
+    if (u[1] != 0) p.b.Grootste = std::max(p.b.Grootste, u[1]);
+    if (u[0] != 0) p.b.Kleinste = std::min(p.b.Kleinste, u[0]);
+    if (u[1] > p.b.MaxY) p.b.MaxY = AfrondenWaarde(u[1]);
+    if (u[0] < p.b.MinY) p.b.MinY = AfrondenWaarde(u[0]);
+  }
+  if (minNietNul) {
+    pt = ptMin;
     pt.Y[kO3N + 2] = p.b.Sluit(pt.Y[kO3N + 1]);
     O3Band(p, k.nr, l);
     O3KrachtLijn(p, k.nr, pt, !maxNietNul);
@@ -665,6 +678,7 @@ OmhullendeStaaf3D VulOmhullendeStaaf3D(const StaafDiagramBron3D& bron, bool basi
   e.StaafLengte = o.StaafLengte() > 0 ? o.StaafLengte() : StaafLengte3D(m, staaf);
   for (const std::string& f : o.Fouten()) e.Fouten.push_back(f);
   e.Krachten = o.Krachten;
+  if (o.Uitersten[0][0] <= o.Uitersten[0][1]) e.Uitersten = o.Uitersten;
   e.Spanning = o.Spanning;
   e.Unity = o.Unity;
   e.Wapening = o.Wapening;

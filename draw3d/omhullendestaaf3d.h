@@ -63,6 +63,9 @@ struct OmhullendeStaaf3D {
   /// N, Vy, Vz, Mx, My, Mz [F, F·L]; stresses [N/mm² or lb/in²]; reinforcement [mm²] of the
   /// faces above, under, left and right. A point no case reached holds 0 in both lines.
   std::array<OmhullendeLijn3D, 6> Krachten;
+  /// The extremes of the six forces over the cases, between the points too
+  /// (`Omhullenden3D::Uitersten`; [force][0 min, 1 max]); 0 when no case was added.
+  std::array<std::array<double, 2>, 6> Uitersten{};
   OmhullendeLijn3D Spanning, Unity;
   std::array<OmhullendeLijn3D, 4> Wapening;
   bool Geldig = true;        ///< every case's distribution was formed (else text 2023)

@@ -160,6 +160,28 @@ void S3Vul(VerloopLijn2D& rec, const std::vector<double>& l, const Krachtsverdel
 
 enum class S3Routine { N, Mx, My, Vy, Mz, Vz };
 
+/// The range of a force line with the extremes of its bar, which take the special places
+/// between the division points too (a peak under a point load): the labels give them, the
+/// scale holds them.
+void S3MetUitersten(VerloopBereik2D& b, const Extremen3D& e, S3Routine s) {
+  double lo = 0, hi = 0;
+  switch (s) {
+    case S3Routine::N: lo = e.MinNormaalKracht, hi = e.MaxNormaalKracht; break;
+    case S3Routine::Mx: lo = e.MinMomentX, hi = e.MaxMomentX; break;
+    case S3Routine::My: lo = e.MinMomentY, hi = e.MaxMomentY; break;
+    case S3Routine::Vy: lo = e.MinDwarsKrachtY, hi = e.MaxDwarsKrachtY; break;
+    case S3Routine::Mz: lo = e.MinMomentZ, hi = e.MaxMomentZ; break;
+    case S3Routine::Vz: lo = e.MinDwarsKrachtZ, hi = e.MaxDwarsKrachtZ; break;
+  }
+  if (!b.HeeftWaarden() || !(lo <= hi)) return;
+  b.MinimumVerloop = std::min(b.MinimumVerloop, lo);
+  b.MaximumVerloop = std::max(b.MaximumVerloop, hi);
+  if (lo < b.WereldMinY || hi > b.WereldMaxY) {
+    const auto [l, h] = AfgerondBereik2D(std::min({b.WereldMinY, lo, 0.0}), std::max({b.WereldMaxY, hi, 0.0}));
+    b.WereldMinY = l, b.WereldMaxY = h;
+  }
+}
+
 /// One diagram of the moments or forces page (`TekenNormaalkrachtlijn3D` and its kin).
 /// `vierde`: the labels of My and Mz, or `full` of the shear routines (false: only a thin
 /// maroon line).
@@ -336,6 +358,7 @@ void S3KrachtenPagina(S3Pagina& p, const StaafDiagramBron3D& bron, const Krachts
   const auto hoofd = [&](S3Routine s, const TKrachtsverdeling& l, bool vierde) {
     S3Vul(rec, l, v);
     p.b = BepaalBereikVerloopLijn2D(rec);
+    S3MetUitersten(p.b, v.Extremen, s);
     S3Diagram(p, s, rec, false, true, vierde);
   };
   const auto extra = [&](S3Routine s, const TKrachtsverdeling& l, const VerloopBereik2D& bereik) {

@@ -251,11 +251,23 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
   if (soort == R3Soort::Wapening)
     for (R3Paneel& q : panelen)
       q.as += pg == StaafPagina3D::Wapening ? " [mm2]" : std::string(" [mm2]") + (WapeningInMeter3D(m) ? " /'m" : " /'mm");
-  for (const R3Staaf& s : reeks)
+  for (const R3Staaf& s : reeks) {
     for (std::size_t k = 0; k < s.hoofd.size() && k < panelen.size(); ++k) {
       R3Neem(panelen[k], s.hoofd[k]);
       for (const auto& e : s.extra[k]) R3Neem(panelen[k], e);
     }
+    // The forces between the points too (a peak under a point load).
+    if (soort == R3Soort::Kracht && s.hoofd.size() == 3 && panelen.size() == 3 && s.v.Geldig) {
+      const Extremen3D& e = s.v.Extremen;
+      const bool mom = pg == StaafPagina3D::Momenten;
+      R3Neem(panelen[0], mom ? std::vector<double>{e.MinMomentX, e.MaxMomentX}
+                             : std::vector<double>{e.MinNormaalKracht, e.MaxNormaalKracht});
+      R3Neem(panelen[1], mom ? std::vector<double>{e.MinMomentY, e.MaxMomentY}
+                             : std::vector<double>{e.MinDwarsKrachtY, e.MaxDwarsKrachtY});
+      R3Neem(panelen[2], mom ? std::vector<double>{e.MinMomentZ, e.MaxMomentZ}
+                             : std::vector<double>{e.MinDwarsKrachtZ, e.MaxDwarsKrachtZ});
+    }
+  }
   double grootsteUnity = 0;
   for (R3Paneel& q : panelen) {
     switch (soort) {

@@ -24,12 +24,6 @@ std::vector<Lijn> LijnenInvloedslijnmodel2d(const Model& m) {
   return l;
 }
 
-bool Gesteund(const Model& m, int n) {
-  for (int c = 0; c < 3; ++c)
-    if (IsVoorgeschreven(Oplegging(m, n, c))) return true;
-  return false;
-}
-
 /// Appends a copy of the per-bar data of bar `bron` for a new bar from node i to node j.
 int VoegStaafToe(Model& k, const Model& o, int bron, int i, int j) {
   // The new bar's number follows the count, also when a table holds a spare row.
@@ -127,6 +121,11 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
   k.GekoppeldeKnopenBerekenen = n > 0;
   k.PlastischeScharnierenBerekenen = false;
   for (auto& a : k.StaafAansluitingen) a.PlastischScharnier = {false, false};
+  // A prescribed displacement of a support is a load: in the unit cases every prescribed
+  // direction is held at 0, or its settlement would be added to every ordinate.
+  for (auto& r : k.Opleggingen)
+    for (double& v : r)
+      if (IsVoorgeschreven(v)) v = 0;
 
   // 2. Every bar that carries lines, its lines in order of place.
   const auto lijnen = LijnenInvloedslijnmodel2d(o);
@@ -141,7 +140,6 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
     const double L = e.Lengte, v = 0.01 * L, cs = e.Cos(), sn = e.Sin();
     if (!(L > 0)) throw InvloedslijnFout("Influence line " + std::to_string(i + 1) + " lies on bar " + std::to_string(s) + ", which has no length.");
     const int nI = o.StaafKnopen[static_cast<std::size_t>(s - 1)][0], nJ = o.StaafKnopen[static_cast<std::size_t>(s - 1)][1];
-    const bool steun = Gesteund(o, nI) || Gesteund(o, nJ);
     const auto aansluiting = Aansluiting2D(o, s);
     std::vector<double> exc = Elem(o.Excentriciteiten, static_cast<std::size_t>(s - 1));
     exc.resize(4, 0.0);
@@ -155,12 +153,13 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
         throw InvloedslijnFout("The place " + std::to_string(a) + " of influence line " + std::to_string(l + 1) +
                                " lies outside bar " + std::to_string(s) + " (length " + std::to_string(L) + ").");
       a = std::clamp(a, 0.0, L);
-      if (steun) {
-        if (a <= v) a = 1.01 * v;
-        if (a >= L - v) a = L - 1.01 * v;
-      }
-      k.Invloedslijnen.Plaats[static_cast<std::size_t>(l + 1)] = a;
+      // A place near an end is that end: the section is the bar's end face, also where the
+      // node holds a support (the support's reaction stays with the node, the bar's end
+      // force is the section's).
       const bool opI = a <= v, opJ = !opI && a >= L - v;
+      if (opI) a = 0;
+      if (opJ) a = L;
+      k.Invloedslijnen.Plaats[static_cast<std::size_t>(l + 1)] = a;
       if ((opI && beginGedaan) || (opJ && eindGedaan) || (!opI && !opJ && std::fabs(a - vorigePlaats) <= 1e-9 * L) ||
           eindGedaan)
         throw InvloedslijnFout("Influence lines " + std::to_string(l) + " and " + std::to_string(l + 1) +

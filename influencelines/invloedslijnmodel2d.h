@@ -35,7 +35,8 @@ struct InvloedslijnModel2D {
   Model origineel;
   /// The calculation's model: the bars cut, two nodes and one tying per line, three unit
   /// base cases per line (3k − 3, 3k − 2, 3k − 1 for line k: N, V, M), no other loads,
-  /// no self weight, no combinations; places moved off supported ends.
+  /// no self weight, no combinations, every prescribed support displacement 0; the places
+  /// used (`Invloedslijnen.Plaats`: 0 or L at an end).
   Model uitgebreid;
   /// [entered bar − 1]: the bars of `uitgebreid` that make up the entered bar, from its
   /// node I to its node J (the entered bar's own number first).
@@ -52,8 +53,11 @@ void SorteerLastStelsel(Model& m);
 
 /// `VoegInvloedslijnKnopenToe`: the calculation's model for the influence lines of `m`
 /// (AantalInvloedslijnen > 0). A place within 1 % of the bar length from an end lies at
-/// that end; at an end with a prescribed support direction it moves to 1.01 % inside the
-/// bar. Bars keep their numbers for their first segment; new nodes and bars follow the
+/// that end: the section is the bar's end face, cut from its node, also where the node
+/// holds a support (whose reaction stays with the node: the lines are those of the bar's
+/// end force, e.g. the support moment of a continuous beam). The cut is well posed wherever
+/// the uncut frame is, since the tying keeps all three directions of the end bound to the
+/// node. Bars keep their numbers for their first segment; new nodes and bars follow the
 /// existing ones in line order. A cut bar's section data, prismatic flag, bedding and
 /// tension-only data go to its segments (tapered heights interpolated); its node-I offsets
 /// and end connection stay with its first segment, its node-J ones go to its last.

@@ -1,5 +1,6 @@
 #include "influencelines/rijdendelast2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "influencelines/invloedslijnmodel2d.h"
@@ -93,6 +94,21 @@ std::vector<InvloedPas2D> RijdendeLast2D(const InvloedslijnModel2D& im, const In
       }
     } while (iP < voor.size() || iF < na.size());
   }
+  // Rounding noise to 0, the rule of the numeric report's forces: a force of at most 1e-9 of
+  // the largest force of the line, a moment of at most 1e-9 of its largest moment or of that
+  // force times the longest bar; a section force that is 0 never shows as "-3.68E-16".
+  double kracht = 0, moment = 0, langste = 0;
+  for (int b = 1; b <= o.AantalStaven; ++b) langste = std::max(langste, lengte[static_cast<std::size_t>(b)]);
+  for (const auto& ps : uit)
+    for (const auto& s : ps.som) {
+      kracht = std::max({kracht, std::fabs(s[0]), std::fabs(s[1])});
+      moment = std::max(moment, std::fabs(s[2]));
+    }
+  moment = std::max(moment, kracht * langste);
+  for (auto& ps : uit)
+    for (auto& s : ps.som)
+      for (int q = 0; q < 3; ++q)
+        if (std::fabs(s[q]) <= 1e-9 * (q == 2 ? moment : kracht)) s[q] = 0.0;
   return uit;
 }
 

@@ -31,6 +31,9 @@ struct InvloedPas2D {
 
 /// The passes of every entered bar in order (`AantalStavenVoorInvloedslijnen` bars), the
 /// train walking with the local bar axis, or against it when `OmgekeerdeLooprichting`.
+/// Sums that are rounding noise are 0: a force of at most 1e-9 of the line's largest force
+/// (N or V over all passes), a moment of at most 1e-9 of its largest moment or of that
+/// force times the longest bar.
 std::vector<InvloedPas2D> RijdendeLast2D(const InvloedslijnModel2D& im, const InvloedsOrdinaten2D& ord);
 
 /// The largest and smallest value of one quantity with the entered bar and the place of

@@ -188,6 +188,10 @@ std::string InvloedslijnenTekst(const InvloedslijnModel2D& im, const std::vector
     w.LegeRegel();
     w.Regel(MSS(10).In(kleur::Rood), U.T(1823) + IntToStr(s));
     w.AlineaRegel(U.T(1824) + FmtF(a, 7, 3) + U.T(1825 + LengteIndex(o.Eenheden)) + IntToStr(U.KnoopI(s)));
+    // A place entered near an end is taken at the end: the lines are those of the end.
+    const double gevraagd = Elem(o.Invloedslijnen.Plaats, static_cast<std::size_t>(lijn));
+    if (std::fabs(gevraagd - a) > 1e-9 * std::max(1.0, LengteOrigineel2D(im, s)))
+      w.AlineaRegel(U.T(6100) + FmtF(gevraagd, 0, 3));
     if (o.AantalLastStelsels > 1) {
       w.AlineaRegel(U.T(1830));
       w.AlineaRegel(U.T(1831));

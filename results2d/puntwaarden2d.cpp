@@ -101,14 +101,24 @@ int ResultaatSlot2D(const Resultaten2D& r, const BelastingKeuze2D& keuze) {
 Krachtsverdeling2D GetoondeKrachtsverdeling2D(const Model& m, const Resultaten2D& r, int staaf,
                                               const BelastingKeuze2D& keuze, int n) {
   Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, r, staaf, ResultaatSlot2D(r, keuze), n);
-  nr2d::RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
-  auto extremen = [&](const TKrachtsverdeling& l, double& lo, double& hi) {
-    lo = *std::min_element(l.begin(), l.begin() + kv.AantalPuntenPerStaaf + 1);
-    hi = *std::max_element(l.begin(), l.begin() + kv.AantalPuntenPerStaaf + 1);
-  };
-  extremen(kv.NormaalKrachtVerdeling, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
-  extremen(kv.DwarsKrachtVerdeling, kv.MinimumWaarde, kv.MaximumWaarde);
-  extremen(kv.MomentVerdeling, kv.MinimumWaarde2, kv.MaximumWaarde2);
+  // The special places with the lines, by the lines' sizes: the points' values and theirs
+  // together make the lines of the rule.
+  const std::size_t p = static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1;
+  TKrachtsverdeling N = kv.NormaalKrachtVerdeling, V = kv.DwarsKrachtVerdeling, M = kv.MomentVerdeling;
+  for (const auto& t : kv.TussenPunten)
+    for (const auto* w : {&t.Voor, &t.Na}) N.push_back((*w)[0]), V.push_back((*w)[1]), M.push_back((*w)[2]);
+  nr2d::RuisWeg(N, V, M, kv.StaafLengte);
+  std::copy(N.begin(), N.begin() + static_cast<std::ptrdiff_t>(p), kv.NormaalKrachtVerdeling.begin());
+  std::copy(V.begin(), V.begin() + static_cast<std::ptrdiff_t>(p), kv.DwarsKrachtVerdeling.begin());
+  std::copy(M.begin(), M.begin() + static_cast<std::ptrdiff_t>(p), kv.MomentVerdeling.begin());
+  std::size_t k = p;
+  for (auto& t : kv.TussenPunten)
+    for (auto* w : {&t.Voor, &t.Na}) (*w) = {N[k], V[k], M[k]}, ++k;
+  // The extremes of N without the tendons, as the report has always given them here.
+  const bool voorgespannen = kv.Voorgespannen;
+  kv.Voorgespannen = false;
+  BepaalExtremen2D(kv);
+  kv.Voorgespannen = voorgespannen;
   return kv;
 }
 
@@ -130,6 +140,7 @@ void Omhullenden2D::Reset(int staaf) {
   gevallen_ = 0;
   lengte_ = 0;
   for (auto& l : Lijnen) l.Reset(n_);
+  for (auto& u : Uitersten) u = {OmhullendeNietBeschikbaar2D, -OmhullendeNietBeschikbaar2D};
 }
 
 bool Omhullenden2D::MetChecks() const {
@@ -143,6 +154,11 @@ void Omhullenden2D::VoegToe(const BelastingKeuze2D& keuze) {
   const Krachtsverdeling2D kv = GetoondeKrachtsverdeling2D(m_, r_, staaf_, keuze, n_);
   lengte_ = kv.StaafLengte;
   ++gevallen_;
+  const std::array<std::array<double, 2>, 3> u = {{{kv.MinimumVoorspanning, kv.MaximumVoorspanning},
+                                                    {kv.MinimumWaarde, kv.MaximumWaarde},
+                                                    {kv.MinimumWaarde2, kv.MaximumWaarde2}}};
+  for (std::size_t q = 0; q < 3; ++q)
+    Uitersten[q] = {std::min(Uitersten[q][0], u[q][0]), std::max(Uitersten[q][1], u[q][1])};
   for (int i = 0; i <= n_; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     Lijnen[N].Neem(i, kv.NormaalKrachtVerdeling[k]);

@@ -111,6 +111,11 @@ class Omhullenden2D {
   int AantalGevallen() const { return gevallen_; }
 
   std::array<OmhullendeLijn2D, 6> Lijnen;
+  /// The smallest and largest N, V and M over the cases added ([N, V, M][0 min, 1 max]),
+  /// with the special places of each case between the division points (a peak under a
+  /// point load): the extremes of the envelope, which its lines at the division points
+  /// alone may miss.
+  std::array<std::array<double, 2>, 3> Uitersten{};
 
  private:
   const Model& m_;

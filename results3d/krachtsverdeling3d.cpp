@@ -312,6 +312,40 @@ void MaatKrachtsverdeling3d(Krachtsverdeling3D& v, int n) {
   v.StaafVerplaatsingen.assign(p, {0.0, 0.0, 0.0});
 }
 
+/// The places strictly between two consecutive samples of a shear line (its division
+/// points and special places, each with its value before and after a point load there)
+/// where it goes from one sign to the other (beyond 1e-9 of its largest size): the peaks
+/// of the moment line of that plane, interpolated linearly between the two samples.
+std::vector<double> DwarskrachtNulPlaatsen3D(const Krachtsverdeling3D& v, bool y) {
+  struct Monster {
+    double x, V;
+  };
+  std::vector<Monster> s;
+  const TKrachtsverdeling& V = y ? v.DwarsKrachtYVerdeling : v.DwarsKrachtZVerdeling;
+  const TKrachtsverdeling& S = y ? v.SprongDwarsKrachtY : v.SprongDwarsKrachtZ;
+  const std::vector<double> xs = DelingsPunten(v.StaafLengte, v.AantalPuntenPerStaaf);
+  for (std::size_t i = 0; i < xs.size() && i < V.size() && i < S.size(); ++i) {
+    s.push_back({xs[i], V[i]});
+    s.push_back({xs[i], V[i] - S[i]});
+  }
+  for (const Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) {
+    s.push_back({t.x, y ? t.Vy : t.Vz});
+    s.push_back({t.x, y ? t.Vy - t.SprongVy : t.Vz - t.SprongVz});
+  }
+  std::stable_sort(s.begin(), s.end(), [](const Monster& a, const Monster& b) { return a.x < b.x; });
+  double schaal = 0;
+  for (const Monster& q : s) schaal = std::max(schaal, std::fabs(q.V));
+  const double ruis = 1e-9 * schaal, tol = kSnapPunt * v.StaafLengte;
+  std::vector<double> uit;
+  for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+    const Monster &a = s[k], &b = s[k + 1];
+    if (!(b.x > a.x + tol) || !((a.V > ruis && b.V < -ruis) || (a.V < -ruis && b.V > ruis))) continue;
+    const double x = a.x + (b.x - a.x) * a.V / (a.V - b.V);
+    if (x > a.x + tol && x < b.x - tol) uit.push_back(x);
+  }
+  return uit;
+}
+
 void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
   v.Geldig = false;
   if (v.Reden == OngeldigeVerdeling3D::Geen) v.Reden = reden;
@@ -434,6 +468,34 @@ bool KetenGeval3D(const TweedeOrdeStaafDeling3D& d, const std::vector<DeelOploss
     }
   }
   return true;
+}
+
+/// The places where a shear force of `v` changes sign between two samples, added to its
+/// special places with the forces of the slot's cases `leden` (and its earthquake share)
+/// there, formed in a record of those places alone.
+void VoegDwarskrachtNulPlaatsenToe3D(const Model& m, const Resultaten3D& r, BelastingKeuze3D keuze,
+                                     const std::vector<std::pair<int, double>>& leden,
+                                     const AardbevingResultaten* aardbeving, Krachtsverdeling3D& v) {
+  std::vector<double> nul = DwarskrachtNulPlaatsen3D(v, true);
+  const std::vector<double> z = DwarskrachtNulPlaatsen3D(v, false);
+  nul.insert(nul.end(), z.begin(), z.end());
+  if (nul.empty()) return;
+  std::sort(nul.begin(), nul.end());
+  Krachtsverdeling3D w;
+  w.Staaf = v.Staaf, w.Keuze = keuze, w.AantalPuntenPerStaaf = 1, w.Geometrie = v.Geometrie;
+  w.StaafLengte = v.StaafLengte, w.StapLengte = v.StaafLengte, w.Geldig = true;
+  MaatKrachtsverdeling3d(w, 1);
+  for (double x : nul)
+    if (w.TussenPunten.empty() || x > w.TussenPunten.back().x) w.TussenPunten.push_back({x});
+  for (const auto& [geval, factor] : leden) KrachtsverdelingGeval3D(m, r, geval, factor, w);
+  if (!keuze.BasisBelastingGekozen)
+    if (const double f = AardbevingsFactor(m, keuze.Nummer); f != 0) AardbevingsVerdelingLineair3D(*aardbeving, f, w);
+  if (!w.Geldig || w.OpBedding) return;
+  v.TussenPunten.insert(v.TussenPunten.end(), w.TussenPunten.begin(), w.TussenPunten.end());
+  std::stable_sort(v.TussenPunten.begin(), v.TussenPunten.end(),
+                   [](const Krachtsverdeling3D::TussenPunt& a, const Krachtsverdeling3D::TussenPunt& b) {
+                     return a.x < b.x;
+                   });
 }
 
 }  // namespace
@@ -615,11 +677,12 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
 
 void BepaalExtremen3D(Krachtsverdeling3D& v) {
   Extremen3D e;
-  auto scan = [](const TKrachtsverdeling& d, double& lo, double& hi) {
-    for (double x : d) {
-      if (x < lo) lo = x;
-      if (x > hi) hi = x;
-    }
+  auto neem = [](double x, double& lo, double& hi) {
+    if (x < lo) lo = x;
+    if (x > hi) hi = x;
+  };
+  auto scan = [&neem](const TKrachtsverdeling& d, double& lo, double& hi) {
+    for (double x : d) neem(x, lo, hi);
   };
   scan(v.NormaalKrachtVerdeling, e.MinNormaalKracht, e.MaxNormaalKracht);
   scan(v.DwarsKrachtYVerdeling, e.MinDwarsKrachtY, e.MaxDwarsKrachtY);
@@ -627,6 +690,19 @@ void BepaalExtremen3D(Krachtsverdeling3D& v) {
   scan(v.MomentVerdeling, e.MinMomentX, e.MaxMomentX);
   scan(v.MomentYVerdeling, e.MinMomentY, e.MaxMomentY);
   scan(v.MomentZVerdeling, e.MinMomentZ, e.MaxMomentZ);
+  // The shear just after a point load on a division point, and the special places.
+  for (std::size_t i = 0; i < v.DwarsKrachtYVerdeling.size() && i < v.SprongDwarsKrachtY.size(); ++i)
+    neem(v.DwarsKrachtYVerdeling[i] - v.SprongDwarsKrachtY[i], e.MinDwarsKrachtY, e.MaxDwarsKrachtY);
+  for (std::size_t i = 0; i < v.DwarsKrachtZVerdeling.size() && i < v.SprongDwarsKrachtZ.size(); ++i)
+    neem(v.DwarsKrachtZVerdeling[i] - v.SprongDwarsKrachtZ[i], e.MinDwarsKrachtZ, e.MaxDwarsKrachtZ);
+  for (const Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) {
+    neem(t.Vy, e.MinDwarsKrachtY, e.MaxDwarsKrachtY);
+    neem(t.Vy - t.SprongVy, e.MinDwarsKrachtY, e.MaxDwarsKrachtY);
+    neem(t.Vz, e.MinDwarsKrachtZ, e.MaxDwarsKrachtZ);
+    neem(t.Vz - t.SprongVz, e.MinDwarsKrachtZ, e.MaxDwarsKrachtZ);
+    neem(t.My, e.MinMomentY, e.MaxMomentY);
+    neem(t.Mz, e.MinMomentZ, e.MaxMomentZ);
+  }
   v.Extremen = e;
 }
 
@@ -663,6 +739,11 @@ void AardbevingsVerdelingLineair3D(const AardbevingResultaten& a, double factor,
     const double I = factor * F[k], J = factor * F[k + 6];
     for (int i = 0; i <= n; ++i) (*lijnen[k])[static_cast<std::size_t>(i)] += I + i * (J - I) / n;
   }
+  // The same straight lines at the special places.
+  const double L = v.StaafLengte;
+  auto lijn = [&](std::size_t k, double x) { return factor * (F[k] + (F[k + 6] - F[k]) * (L > 0 ? x / L : 0.0)); };
+  for (Krachtsverdeling3D::TussenPunt& t : v.TussenPunten)
+    t.Vy += lijn(1, t.x), t.Vz += lijn(2, t.x), t.My += lijn(4, t.x), t.Mz += lijn(5, t.x);
 }
 
 std::array<double, 6> LineaireModaleKrachten3D(const AardbevingResultaten& a, int staaf, int i, int n, int mode,
@@ -728,6 +809,7 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
     if (const double f = AardbevingsFactor(m, keuze.Nummer); f != 0) AardbevingsVerdelingLineair3D(*aardbeving, f, v);
   // A bedded plane has no polynomial moment line between the points: no places there.
   if (v.OpBedding) v.TussenPunten.clear();
+  else if (v.Geldig) VoegDwarskrachtNulPlaatsenToe3D(m, r, keuze, leden, aardbeving, v);
   if (v.Geldig) BepaalExtremen3D(v);
   return v;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The internal forces along one 3D bar for one base load case or load combination
 // (`KrachtsverdelingStaaf3D`): normal force, the two shear forces, the torsion moment and
-// the two bending moments at the n + 1 division points of the bar, with their extremes.
-// Every 3D result along a bar starts here: the point evaluation, the shape codes of the
+// the two bending moments at the n + 1 division points of the bar, with their extremes
+// over those points and the special places between them (where a load bends a moment
+// line, where a shear force changes sign): the peak under a point load between two points
+// is its own value. Every 3D result along a bar starts here: the point evaluation, the shape codes of the
 // moment lines, the displacement line, the warping torsion and the numeric report.
 //
 // Input: the model (its member loads, sections and bedding) and the results of the run
@@ -132,9 +134,11 @@ struct Krachtsverdeling3D {
   TKrachtsverdeling SprongDwarsKrachtY, SprongDwarsKrachtZ;
 
   /// A place strictly between two division points where a member load bends the moment
-  /// lines (a point load, or the start or end of a distributed or polyline load), with
-  /// the forces there: the displacement line integrates exactly through it. Shear
-  /// forces just before the place (counting a point load there), as at a division point.
+  /// lines (a point load, or the start or end of a distributed or polyline load), or
+  /// where a shear force changes sign between two samples (the peak of a moment line,
+  /// interpolated linearly between them), with the forces there: the displacement line
+  /// integrates exactly through it, and the extremes take it. Shear forces just before
+  /// the place (counting a point load there), as at a division point.
   struct TussenPunt {
     double x = 0;                      ///< [L]
     double My = 0, Mz = 0, Vy = 0, Vz = 0;
@@ -180,7 +184,7 @@ bool PastBijAardbeving(const Resultaten3D& r, const AardbevingResultaten* a);
 
 /// Adds `factor` times the straight lines of the earthquake case between the combined
 /// end forces at node I and node J (`AardbevingsVerdelingLineair3D`) to the six
-/// distributions of `verdeling` (sized, bar set).
+/// distributions of `verdeling` (sized, bar set) and to its special places.
 void AardbevingsVerdelingLineair3D(const AardbevingResultaten& a, double factor, Krachtsverdeling3D& verdeling);
 
 /// The forces N, Vy, Vz, Mx, My, Mz at point `i` of `n` of bar `staaf` in mode `mode`
@@ -196,7 +200,9 @@ std::array<double, 6> LineaireModaleKrachten3D(const AardbevingResultaten& a, in
 void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, double factor,
                              Krachtsverdeling3D& verdeling);
 
-/// Resets the twelve extremes and scans the six distributions over every point.
+/// Resets the twelve extremes and scans the six distributions over every point, the shear
+/// forces also just after a point load there, and Vy, Vz, My, Mz at the special places
+/// (`TussenPunten`, before and after a point load).
 void BepaalExtremen3D(Krachtsverdeling3D& verdeling);
 
 /// The division points x_i = i·L/n, i = 0..n [L].

@@ -88,6 +88,7 @@ void Omhullenden3D::Reset(int staaf) {
   geldig_ = true;
   reden_ = OngeldigeVerdeling3D::Geen;
   for (OmhullendeLijn3D& l : Krachten) l.Reset(n);
+  for (auto& u : Uitersten) u = {OmhullendeStartMin, OmhullendeStartMax};
   Spanning.Reset(n);
   Unity.Reset(n);
 }
@@ -129,6 +130,15 @@ void Omhullenden3D::Voeg(const Krachtsverdeling3D& v) {
                                                           &v.MomentYVerdeling,       &v.MomentZVerdeling};
   for (int i : punten_)
     for (std::size_t q = 0; q < 6; ++q) Krachten[q].Neem(i, (*lijnen[q])[static_cast<std::size_t>(i)]);
+  // 3. The extremes of the case, between the points too.
+  const Extremen3D& e = v.Extremen;
+  const std::array<std::array<double, 2>, 6> u = {{{e.MinNormaalKracht, e.MaxNormaalKracht},
+                                                    {e.MinDwarsKrachtY, e.MaxDwarsKrachtY},
+                                                    {e.MinDwarsKrachtZ, e.MaxDwarsKrachtZ},
+                                                    {e.MinMomentX, e.MaxMomentX},
+                                                    {e.MinMomentY, e.MaxMomentY},
+                                                    {e.MinMomentZ, e.MaxMomentZ}}};
+  for (std::size_t q = 0; q < 6; ++q) Uitersten[q] = {std::min(Uitersten[q][0], u[q][0]), std::max(Uitersten[q][1], u[q][1])};
 }
 
 void Omhullenden3D::VoegBasisGevalToe(int geval) { Voeg(VerdelingBasisGeval3D(m_, r_, staaf_, geval, aardbeving_)); }

@@ -129,6 +129,11 @@ class Omhullenden3D {
   const std::vector<int>& Punten() const { return punten_; }
 
   std::array<OmhullendeLijn3D, 6> Krachten;
+  /// The smallest and largest N, Vy, Vz, Mx, My, Mz over the cases added ([force][0 min,
+  /// 1 max]), over every point and the special places of each case between them (a peak
+  /// under a point load): the extremes of the envelope, which its lines at the points
+  /// alone may miss. The start values while no case was added.
+  std::array<std::array<double, 2>, 6> Uitersten{};
   OmhullendeLijn3D Spanning, Unity;
   std::array<OmhullendeLijn3D, 4> Wapening;
   /// Per axis (0 y, 1 z) and point: the message (WapeningMelding) of the first case whose

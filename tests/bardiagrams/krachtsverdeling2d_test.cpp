@@ -262,6 +262,53 @@ TEST(Krachtsverdeling2D, CombinatieTeltGevallenMetFactorenOp) {
   ExpectRel(kv.MinimumWaarde, -(1.35 * q * L / 2 + 1.5 * P / 2), 1e-12);
 }
 
+TEST(Krachtsverdeling2D, ExtremenOpLastplaatsenEnWaarVVanTekenWisselt) {
+  // The extremes of a slot are those of the bar, not of its division points (step 0.03):
+  // a point load at 2.005 (between two points) peaks at P·a·b/L under it; a triangle up to
+  // q at node J has its largest moment q L²/(9√3) where V = 0, at L/√3; a couple m0 at
+  // 2.005 jumps from m0·a/L to −m0·b/L; V of the point load is +P·a/L and −P·b/L either
+  // side. A combination takes the places of all its cases, a point load of one case with
+  // the other case's line: case 1 the point load, case 2 the triangle, 1.2 × 1 + 0.8 × 2;
+  // M along the combined bar is piecewise cubic, its peak found by dense sampling.
+  const double P = 30, a = 2.005, q = 10, m0 = 12, b = L - a;
+  struct Geval {
+    const char* naam;
+    std::function<void(ModelBouwer2D&)> belast;
+    double Mmax, Mmin, Vmax, Vmin;
+  };
+  const double driehoek = q * L * L / (9 * std::sqrt(3.0));
+  auto combinatieM = [&](double x) {
+    return 1.2 * (x < a ? P * b * x / L : P * a * (L - x) / L) + 0.8 * q * x * (L * L - x * x) / (6 * L);
+  };
+  double combMax = 0;
+  for (int i = 0; i <= 600000; ++i) combMax = std::max(combMax, combinatieM(i * L / 600000));
+  const Geval gevallen[] = {
+      {"puntlast", [&](ModelBouwer2D& m) { m.Punt(1, 1, a, P); }, P * a * b / L, 0, P * a / L, -P * b / L},
+      {"driehoek", [&](ModelBouwer2D& m) { m.Verdeeld(1, 1, 0, q); }, driehoek, 0, q * L / 3, -q * L / 6},
+      {"moment", [&](ModelBouwer2D& m) { m.Moment(1, 1, a, m0); }, m0 * a / L, -m0 * b / L, -m0 / L, -m0 / L},
+      {"combinatie", [&](ModelBouwer2D& m) {
+         m.Punt(1, 1, a, P);
+         m.Verdeeld(2, 1, 0, q);
+         m.Combinatie({1, 2}, {1.2, 0.8});
+       },
+       combMax, 0, 1.2 * P * a / L + 0.8 * q * L / 3, -(1.2 * P * b / L + 0.8 * q * L / 6)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D m = VrijeLigger(2);
+    g.belast(m);
+    const auto r = kvtest::Bereken(m.m);
+    const int slot = std::string(g.naam) == "combinatie" ? 2 : 0;
+    const auto kv = KrachtsverdelingVanSlot2D(m.m, r, 1, slot);
+    EXPECT_NEAR(kv.MaximumWaarde2, g.Mmax, 1e-9 * q * L * L);
+    EXPECT_NEAR(kv.MinimumWaarde2, g.Mmin, 1e-9 * q * L * L);
+    EXPECT_NEAR(kv.MaximumWaarde, g.Vmax, 1e-9 * q * L);
+    EXPECT_NEAR(kv.MinimumWaarde, g.Vmin, 1e-9 * q * L);
+    // The lines themselves stay at the division points.
+    EXPECT_EQ(kv.MomentVerdeling.size(), 201u);
+  }
+}
+
 TEST(Krachtsverdeling2D, DeelpuntenEnEinden) {
   // 200 divisions give 201 points; the last one lies at L exactly; N, V, M at the ends
   // are the end forces of the run (N(L) = N_J, V(L) = V_J, M(L) = M_J, M(0) = −M_I).

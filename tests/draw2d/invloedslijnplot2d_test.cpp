@@ -166,9 +166,8 @@ TEST(InvloedslijnPlot2D, LijnBlijftBinnenHetModelgebied) {
 }
 
 TEST(InvloedslijnPlot2D, TweeVeldenSteunmomentBijLastInHetMidden) {
-  // Two spans L; the section at the middle support moves 1.01 % of L into span 1 (the
-  // support fixes Y there): with M_B = −3L/32 for a load at mid-span 1, the moment at x is
-  // R_A x − (x − L/2) = L/2 − (1/2 + 3/32) x.
+  // Two spans L; the section at the end of span 1, over the middle support: the support
+  // moment M_B = −3L/32 for a load at mid-span 1.
   const double L = 8;
   ModelBouwer2D b;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(2 * L, 0);
@@ -183,8 +182,41 @@ TEST(InvloedslijnPlot2D, TweeVeldenSteunmomentBijLastInHetMidden) {
   const auto passen = InvloedslijnPassen2D(r, 2);
   ASSERT_FALSE(passen.empty());
   ASSERT_EQ(passen[0].staaf, 1);
-  const double x = L - 0.0101 * L;
-  ExpectRel(passen[0].U[500], L / 2 - (0.5 + 3.0 / 32) * x, 1e-5);
+  ExpectRel(passen[0].U[500], -3.0 * L / 32, 1e-5);
+}
+
+TEST(InvloedslijnPlot2D, NulAanEenSteunIsNul) {
+  // The moment at 3 m in span 1 of a two-span beam cut at three places, under a train of
+  // 100 and 50 kN: at the far support it is 0, and the label there says so, not the
+  // rounding noise of the solution ("-1.39E-15").
+  const double L = 8;
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(2 * L, 0);
+  b.Staaf(n1, n2, kE, kA, kI);
+  b.Staaf(n2, n3, kE, kA, kI);
+  b.Scharnier(n1);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(n3, VrijeWaarde, 0, VrijeWaarde);
+  Lijn(b.m, 1, 3);
+  Lijn(b.m, 1, L);
+  Lijn(b.m, 2, 5);
+  Trein(b.m, {{{0, 100}, {1.5, 50}}});
+  const InvloedslijnResultaten2D r = Bereken(b.m);
+  for (int g : {1, 2}) {
+    SCOPED_TRACE(g);
+    const auto passen = InvloedslijnPassen2D(r, g);
+    ASSERT_EQ(passen.size(), 2u);
+    EXPECT_EQ(passen[1].U[1000], 0.0);
+    EXPECT_NE(passen[1].U[0], 0.0);
+  }
+  InvloedslijnPlotOpties2D o;
+  o.getoond = 2;
+  o.emacht = true;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  EXPECT_NE(p.canvas.ZoekTekst(" 0.00E+00"), nullptr);
+  for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+    EXPECT_EQ(t.tekst.find("E-1"), std::string::npos) << t.tekst;
 }
 
 TEST(InvloedslijnPlot2D, PortaalNormaalkrachtInDeLiggerIsDruk) {

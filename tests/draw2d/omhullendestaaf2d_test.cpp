@@ -95,6 +95,30 @@ TEST(OmhullendeStaaf2D, TweeGevallenGevenBandTussenDeMomentlijnen) {
   EXPECT_EQ(p.Aantal("1-2,"), 1);
 }
 
+
+// Two point loads between division points (6 m bar, step 0.03): case 1 10 kN at 2 m
+// (13.333 kNm under it), case 2 10 kN at 4.01 m (P·a·b/L = 13.3266): the envelope's
+// extremes are those peaks, not the values at the points beside them.
+TEST(OmhullendeStaaf2D, PuntlastenTussenDelingspuntenGevenHunTop) {
+  ModelBouwer2D b(2);
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(6, 0);
+  b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
+  b.Scharnier(k1);
+  b.Oplegging(k2, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 1, 2.0, 10);
+  b.Punt(2, 1, 4.01, 10);
+  const Resultaten2D r = Reken(b.m);
+  const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(b.m, r, true, {1, 2}, 1);
+  ExpectRel(e.Uitersten[2][1], 40.0 / 3, 1e-12);
+  ExpectRel(e.Uitersten[1][1], 10.0 * 4.01 / 6, 1e-12);   // right of the load of case 2
+  ExpectRel(e.Uitersten[1][0], -10.0 * 4.0 / 6, 1e-12);   // left of the load of case 1
+  EXPECT_LT(*std::max_element(e.M.Max.begin(), e.M.Max.end()), 13.31);
+  Pagina p;
+  Teken(b.m, e, 0, p);
+  EXPECT_TRUE(p.Heeft(StrFixed(-40.0 / 3, 10, 3)));  // Min. Moment
+  EXPECT_TRUE(p.Heeft(StrFixed(10.0 * 4.01 / 6, 10, 3)));
+}
+
 TEST(OmhullendeStaaf2D, EenGevalMaximumIsMinimum) {
   const ModelBouwer2D b = TweeGevallen();
   const Resultaten2D r = Reken(b.m);

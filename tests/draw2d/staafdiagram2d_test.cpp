@@ -82,6 +82,23 @@ TEST(StaafDiagram2D, LiggerMomentEnDwarskrachtMetGenegeerdeExtremen) {
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, b.m).empty());
 }
 
+// A point load between two division points (6 m bar, 10 kN at 2 m, step 0.03): the page
+// gives the moment under the load, P·a·b/L = 13.333, not 13.300 at the point beside it.
+TEST(StaafDiagram2D, PuntlastTussenTweeDelingspuntenGeeftZijnTop) {
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(6, 0);
+  b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
+  b.Scharnier(k1);
+  b.Oplegging(k2, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 1, 2.0, 10);
+  const Resultaten2D r = Reken(b.m);
+  Pagina p;
+  Teken(b.m, r, 1, {}, p);
+  const int wx = RondPixel(0.415 * kW);
+  EXPECT_EQ(p.TekstOp(wx, RondPixel(0.15 * kH)), StrFixed(-40.0 / 3, 10, 3));  // Min. Moment
+  EXPECT_EQ(p.TekstOp(wx, RondPixel(0.225 * kH)), StrFixed(10.0 / 3, 10, 3));  // Max. Shearfr.
+}
+
 // The moment line lies with its stored values upwards: the middle (20) above the ends (0);
 // the vertical ticks are written negated.
 TEST(StaafDiagram2D, MomentlijnOmhoogMetGenegeerdeTicks) {

@@ -106,6 +106,22 @@ TEST(OmhullendeStaaf3D, KwartpuntTussen15En33_75MetBand) {
   EXPECT_EQ(p.uit.banden, 1);
 }
 
+TEST(OmhullendeStaaf3D, PuntlastTussenDelingspuntenGeeftZijnTop) {
+  // Case 2 with its load at 2 m instead of mid-span (between two division points): the
+  // envelope's largest My is its peak P·a·b/L = 26.667 under the load, not the 26.6 at the
+  // point beside it.
+  ModelBouwer3D b = Ligger();
+  b.m.Puntlasten3D[1][2][0].Plaats = 2.0;
+  const Resultaten3D r = Reken(b.m);
+  const OmhullendeStaaf3D e = Vul(b.m, r, true, {2});
+  ExpectRel(e.Uitersten[Omhullenden3D::My][1], 80.0 / 3, 1e-12);
+  EXPECT_LT(*std::max_element(e.Krachten[Omhullenden3D::My].Max.begin(), e.Krachten[Omhullenden3D::My].Max.end()),
+            26.61);
+  Pagina p;
+  Teken(b.m, e, Opties(0, "2,"), p);
+  EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.225)), StrFixed(80.0 / 3, 10, 3));
+}
+
 TEST(OmhullendeStaaf3D, EenGevalGeeftMinGelijkAanMax) {
   const ModelBouwer3D b = Ligger();
   const Resultaten3D r = Reken(b.m);

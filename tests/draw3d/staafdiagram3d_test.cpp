@@ -112,6 +112,18 @@ TEST(StaafDiagram3D, LiggerMomentEnDwarskrachtVanDeHand) {
   EXPECT_TRUE(k.Heeft("** SHEAR FORCE  Z  [kN]  **"));
 }
 
+TEST(StaafDiagram3D, PuntlastTussenTweeDelingspuntenGeeftZijnTop) {
+  // 10 kN along local z at 2 m of the 6 m beam, between two division points: the page
+  // gives the moment under the load, P·a·b/L = 13.333, not the value at a point beside it.
+  Ligger l({1, 1}, 6, {0});
+  l.b.PuntLast(1, 2, {1, 2.0, 10, 0, false});
+  const Resultaten3D r = Reken(l.b.m);
+  Pagina p;
+  Teken(l.b.m, r, 1, Opties(0), p);
+  ASSERT_TRUE(p.uit.geldig);
+  EXPECT_EQ(p.TekstOp(Px(0.415), Py(0.225)), StrFixed(40.0 / 3, 10, 3));
+}
+
 TEST(StaafDiagram3D, EenhedenGevenDezelfdeLijnen) {
   // kN with m, N with mm (q = 10 N/mm = 10 kN/m) and lb with ft: the same beam in other
   // numbers; every curve of both pages lies on the same pixels.

@@ -85,8 +85,9 @@ ModelBouwer2D Ligger(double L) {
 
 TEST(InvloedslijnModel2D, StaafMetTweeSnedenEnVerschovenPlaatsen) {
   // Two lines at 2.0 and 5.0 on a 10 m bar: bar 1 keeps 0..2, new bars 2..5 and 5..10, four
-  // new nodes, six unit cases. A line at 0 on a supported end moves to 1.01 % of the length;
-  // at an unsupported end it ties the end node to one new node, and no bar is added.
+  // new nodes, six unit cases. A line at an end ties the end node to one new node, and no
+  // bar is added, also where the node is a support; a place within 1 % of the length from
+  // an end is that end.
   {
     auto b = Ligger(10);
     Lijn(b.m, 1, 5.0);
@@ -108,11 +109,13 @@ TEST(InvloedslijnModel2D, StaafMetTweeSnedenEnVerschovenPlaatsen) {
   }
   {
     auto b = Ligger(10);
-    Lijn(b.m, 1, 0.0);
+    Lijn(b.m, 1, 0.05);
     const auto im = VoegInvloedslijnKnopenToe(b.m);
-    EXPECT_DOUBLE_EQ(im.uitgebreid.Invloedslijnen.Plaats[1], 0.101);
-    EXPECT_EQ(im.uitgebreid.AantalKnopen, 4);
-    EXPECT_EQ(im.uitgebreid.AantalStaven, 2);
+    EXPECT_DOUBLE_EQ(im.uitgebreid.Invloedslijnen.Plaats[1], 0.0);
+    EXPECT_EQ(im.uitgebreid.AantalKnopen, 3);
+    EXPECT_EQ(im.uitgebreid.AantalStaven, 1);
+    EXPECT_EQ(im.uitgebreid.GekoppeldeKnopen[1].OnAfhKnoop, 1);
+    EXPECT_EQ(im.uitgebreid.StaafKnopen[0][0], 3);
   }
   {
     ModelBouwer2D b;  // a cantilever of two bars: bar 2 has no supported end
@@ -242,29 +245,56 @@ TEST(Invloedslijnen2D, EenheidslastLangsDeLokaleYAsMetDeTekensVanDeResultaten) {
   }
 }
 
-TEST(Invloedslijnen2D, TweeVeldenMomentBovenMiddensteun) {
-  // Two spans L; the section at the end of span 1 (place = L, accepted) moves 1.01 % into
-  // the span because the middle node is a support: M there is M_B·x_s/L. For a unit load at
-  // distance b from the far support, M_B = −b(L² − b²)/(4L²), −3L/32 at mid-span.
+TEST(Invloedslijnen2D, TweeVeldenSnedenOpDeSteunen) {
+  // Two spans L on a hinge and two rollers, the middle support settling 10 mm (a load: it
+  // is no part of a unit case). By hand (Müller-Breslau), for a unit load at distance b
+  // from the end support of its span: the support moment M_B = −b(L² − b²)/(4L²), the same
+  // at the end of span 1 and at the start of span 2; at the hinged end M = 0 and
+  // V = −R_A, R_A = (L − b)/L + M_B/L under a load in span 1 and M_B/L in span 2.
   const double L = 8;
   ModelBouwer2D b;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(2 * L, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
   b.Scharnier(n1);
-  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(n2, VrijeWaarde, 0.01, VrijeWaarde);
   b.Oplegging(n3, VrijeWaarde, 0, VrijeWaarde);
   Lijn(b.m, 1, L);
-  const auto u = Bereken(b.m);
-  const double xs = u.im.uitgebreid.Invloedslijnen.Plaats[1];
-  EXPECT_DOUBLE_EQ(xs, L - 1.01 * 0.01 * L);
-  for (int p = 1; p <= kInvloedsPunten; p += 50) {
-    const double bb = L - (p - 1) * L / 1000;  // from the far support
-    SCOPED_TRACE(bb);
-    const double MB = -bb * (L * L - bb * bb) / (4 * L * L);
-    EXPECT_NEAR(u.ord[0][1][p - 1][2], MB * xs / L, 1e-5);
-  }
-  EXPECT_NEAR(u.ord[0][1][500][2], -3 * L / 32 * xs / L, 1e-5);
+  Lijn(b.m, 2, 0.0);
+  Lijn(b.m, 1, 0.0);
+  const auto u = Bereken(b.m);  // lines sorted: (1, 0), (1, L), (2, 0)
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(u.im.uitgebreid.Invloedslijnen.Plaats[k], k == 2 ? L : 0.0);
+  auto MB = [L](double bb) { return -bb * (L * L - bb * bb) / (4 * L * L); };
+  for (int staaf = 1; staaf <= 2; ++staaf)
+    for (int p = 1; p <= kInvloedsPunten; p += 50) {
+      const double x = (p - 1) * L / 1000, bb = staaf == 1 ? x : L - x;
+      SCOPED_TRACE("staaf " + std::to_string(staaf) + " x " + std::to_string(x));
+      const double RA = (staaf == 1 ? (L - bb) / L : 0.0) + MB(bb) / L;
+      EXPECT_NEAR(u.ord[0][staaf - 1][p - 1][2], 0.0, 1e-6);
+      if (!(staaf == 1 && p == 1)) {
+        EXPECT_NEAR(u.ord[0][staaf - 1][p - 1][1], -RA, 1e-5);
+      }
+      EXPECT_NEAR(u.ord[1][staaf - 1][p - 1][2], MB(bb), 1e-5);
+      EXPECT_NEAR(u.ord[2][staaf - 1][p - 1][2], MB(bb), 1e-5);
+    }
+  EXPECT_NEAR(u.ord[1][1][500][2], -3 * L / 32, 1e-5);
+  // A train of 100 and 50 kN 2 m apart: the smallest support moment is that of the hand
+  // line at the train's worst place among the walked points.
+  Trein(b.m, {{0, 100}, {2, 50}});
+  const auto t = Bereken(b.m);
+  double hand = 0;
+  for (int staaf = 1; staaf <= 2; ++staaf)
+    for (int p = 1; p <= kInvloedsPunten; ++p) {
+      const double x = (p - 1) * L / 1000;
+      auto plek = [&](double s) {  // the support moment of a unit load s further on
+        const double y = (staaf == 1 ? x : L + x) + s;
+        return y <= L ? MB(y) : (y <= 2 * L ? MB(2 * L - y) : 0.0);
+      };
+      hand = std::min(hand, 100 * plek(0) + 50 * plek(2));
+    }
+  const auto e = ExtremenVan(t.im, RijdendeLast2D(t.im, t.ord[1]));
+  EXPECT_NEAR(e.min[2].waarde, hand, 1e-3);
+  EXPECT_LT(hand, -100);
 }
 
 struct Snede {
@@ -437,6 +467,26 @@ class EigenPortaal {
   /// from its node I, across the element towards its right-hand side seen from node I
   /// (on the beam: downwards).
   std::array<double, 2> Snede(int e, double x, double a) const {
+    const auto f = EindKrachten(e, x, 2);
+    // The part left of the section: its end force, and the load when it stands there.
+    const double N = -f[0];
+    double M = f[1] * a - f[2];
+    if (e == 2 && x < a) M += -1.0 * (a - x);
+    return {N, M};
+  }
+
+  /// N (tension positive) and M (the element's local −y side in tension: on a column its
+  /// outer face) at the foot of column `kolom` (1 or 3), for the same unit force.
+  std::array<double, 2> Voet(int kolom, int e, double x) const {
+    const auto f = EindKrachten(e, x, kolom);
+    // Column 1 ends at its foot (node J), column 3 starts there (node I).
+    return kolom == 1 ? std::array<double, 2>{f[3], f[5]} : std::array<double, 2>{-f[0], -f[2]};
+  }
+
+ private:
+  /// The end forces of element `element` (1 … 3; forces on the element in its own axes, at
+  /// node I then node J, moments counter-clockwise) for a unit force on element `e` at x.
+  std::array<double, 6> EindKrachten(int e, double x, int element) const {
     using V6 = std::array<double, 6>;
     using M6 = std::array<V6, 6>;
     const double Q = -1.0;  // along the element's local y (its left-hand side): −1
@@ -508,24 +558,20 @@ class EigenPortaal {
       for (int q = r + 1; q < 6; ++q) v -= S[r][q] * u[3 + q];
       u[3 + r] = v / S[r][r];
     }
-    // The beam's end forces at its left end: k·T·u + vast.
-    const Elem& d = el[1];
+    // The element's end forces: k·T·u + vast.
+    const int i = element - 1;
+    const Elem& d = el[i];
     V6 ug{}, f{};
-    for (int j = 0; j < 3; ++j) ug[j] = u[3 * elem[1][0] + j], ug[j + 3] = u[3 * elem[1][1] + j];
+    for (int j = 0; j < 3; ++j) ug[j] = u[3 * elem[i][0] + j], ug[j + 3] = u[3 * elem[i][1] + j];
     for (int r = 0; r < 6; ++r) {
       double v = d.vast[r];
       for (int m = 0; m < 6; ++m)
         for (int n = 0; n < 6; ++n) v += d.k[r][m] * d.T[m][n] * ug[n];
       f[r] = v;
     }
-    // The part left of the section: its end force, and the load when it stands there.
-    const double N = -f[0];
-    double M = f[1] * a - f[2];
-    if (e == 2 && x < a) M += Q * (a - x);
-    return {N, M};
+    return f;
   }
 
- private:
   double h1_, h3_, l_, E_, A_, I_;
 };
 
@@ -609,6 +655,60 @@ TEST(Invloedslijnen2D, PortaalMetVasteVoetenTegenEenEigenOplossing) {
   std::snprintf(regel, sizeof regel, "%s%10.3f      %3d", TResourceLocalizer::Tekst(20000, 1808).c_str(), maxN,
                 maxStaaf);
   EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+}
+
+TEST(Invloedslijnen2D, PortaalVoetenTegenEenEigenOplossing) {
+  // The independent solution at a foot: the symmetric portal above with a load P at
+  // mid-span has foot moments P·a·b/(2·l·(k + 2)) = 2/11 with the inner face in tension
+  // (Kleinlogel), −2/11 with the outer face's sign.
+  EXPECT_NEAR(EigenPortaal(3, 3, 4, 2.1e8, 1e6, 4e-5).Voet(1, 2, 2.0)[1], -2.0 / 11, 1e-9);
+  EXPECT_NEAR(EigenPortaal(3, 3, 4, 2.1e8, 1e6, 4e-5).Voet(3, 2, 2.0)[1], -2.0 / 11, 1e-9);
+
+  // The portal of the test above with its sections at both clamped feet: at the end of
+  // column 1 (its node J) and at the start of column 3 (its node I). Every ordinate of N
+  // and M equals the portal solved on its own.
+  Model m = Portaal(false);
+  m.AantalInvloedslijnen = 0;
+  m.Invloedslijnen.StaafNr.clear(), m.Invloedslijnen.Plaats.clear();
+  Lijn(m, 1, kH1);
+  Lijn(m, 3, 0.0);
+  const auto u = Bereken(m);
+  const EigenPortaal eigen(kH1, kH3, kL, kEp, kAp, kIp);
+  const double lengte[3] = {kH1, kL, kH3};
+  for (int lijn = 1; lijn <= 2; ++lijn)
+    for (int staaf = 1; staaf <= 3; ++staaf)
+      for (int p = 1; p <= kInvloedsPunten; p += 25) {
+        const double x = (p - 1) * lengte[staaf - 1] / 1000;
+        const int kolom = lijn == 1 ? 1 : 3;
+        if (staaf == kolom && x == (kolom == 1 ? kH1 : 0.0)) continue;  // the section itself
+        SCOPED_TRACE("lijn " + std::to_string(lijn) + " staaf " + std::to_string(staaf) + " x " + std::to_string(x));
+        const auto v = eigen.Voet(kolom, staaf, x);
+        EXPECT_NEAR(u.ord[lijn - 1][staaf - 1][p - 1][0], v[0], 1e-7);
+        EXPECT_NEAR(u.ord[lijn - 1][staaf - 1][p - 1][2], v[1], 1e-7);
+      }
+}
+
+TEST(Invloedslijnen2D, MaxwellBettiSnedenOpGesteundeEinden) {
+  // Sections at bar ends on supports: bar 1 hinged to the middle support (M = 0 there),
+  // the start of bar 2 on that support, its end on a roller inclined 0.3 rad, the start of
+  // the cantilever beyond it, and a node on a spring.
+  ControleerMaxwellBetti(
+      [] {
+        ModelBouwer2D b;
+        const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0), n3 = b.Knoop(14, 0), n4 = b.Knoop(17, 0),
+                  n5 = b.Knoop(17, 3);
+        b.Staaf(n1, n2, E, A, I);
+        b.Staaf(n2, n3, E, A, I);
+        b.Staaf(n3, n4, E, A, I);
+        b.Staaf(n4, n5, E, A, I);
+        b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+        b.Inklemming(n1);
+        b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+        b.Rol(n3, 0.3);
+        b.Veer(n5, 2000, 0, 0);
+        return b;
+      },
+      {{1, 6.0}, {2, 0.0}, {2, 8.0}, {3, 0.0}, {4, 3.0}});
 }
 
 TEST(Invloedslijnen2D, TweeLastenOverEenLigger) {
@@ -709,6 +809,29 @@ std::vector<std::vector<std::string>> SpanningsTabellen(const std::string& tekst
   return t;
 }
 
+TEST(Invloedslijnen2D, RapportNoemtDeGebruikteEnDeIngevoerdePlaats) {
+  // A place 0.05 from the supported end of a 10 m beam (0.5 % of it) is the end: the report
+  // gives the place used and, beside it, the place entered; a place at the end itself and
+  // one inside the bar need no note.
+  auto b = Ligger(10);
+  Lijn(b.m, 1, 0.05);
+  Lijn(b.m, 1, 4.0);
+  Lijn(b.m, 1, 10.0);
+  Trein(b.m, {{0, 1}});
+  const auto u = Bereken(b.m);
+  Instellingen inst;
+  inst.RTFUitvoer = false;
+  inst.UitvoerEmachtFormaat = false;
+  inst.TaalOffset = 20000;
+  const std::string tekst = InvloedslijnenTekst(u.im, u.ord, inst, 10);
+  const std::string noot = TResourceLocalizer::Tekst(20000, 6100);
+  const auto a = tekst.find("At a distance of   0.000 [m]  in relation to node no. 1");
+  ASSERT_NE(a, std::string::npos);
+  EXPECT_EQ(tekst.find(noot + "0.050"), tekst.find('\n', a) + 1);
+  EXPECT_EQ(tekst.find(noot, tekst.find(noot) + 1), std::string::npos);
+  EXPECT_NE(tekst.find("At a distance of  10.000 [m]"), std::string::npos);
+}
+
 TEST(Invloedslijnen2D, RapportSpanningenBijDeSnede) {
   // A tapered rectangle 0.3 wide, 0.6 high at node I and 0.4 at node J, 10 m, section at
   // 5 m (h = 0.5): the stress columns are the rectangle's fibre stresses of N and M at every
@@ -800,3 +923,4 @@ TEST(Invloedslijnen2D, LiggerVanRechtsNaarLinksDraagtDeLastOmlaag) {
 }
 
 }  // namespace
+

@@ -60,8 +60,9 @@ TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
   EXPECT_NE(r.find(T(1819)), std::string::npos);
   // The heading says in which direction the unit load acts.
   EXPECT_NE(r.find("The load moves IN the direction of the local beam axes\r\n"
-                   "The unit load acts downwards on every bar that is not vertical, whichever way the bar was "
-                   "drawn, and along the local y axis of a vertical bar; N is positive in tension, M positive when "
+                   "The unit load acts across the bar: perpendicular to it, towards its lower side, whichever way "
+                   "the bar was drawn (a vertical bar: along its local y axis); on an inclined bar, such as a "
+                   "rafter, it is no vertical load. N is positive in tension, M positive when "
                    "the local y side of the section's bar is in tension (a beam drawn from left to right: when it "
                    "sags), V positive when the part before the section pushes the part after it along the local y "
                    "axis."), std::string::npos);

@@ -203,6 +203,30 @@ TEST(NumeriekRapport2D, LiggerElastischMetHandwaarden) {
   EXPECT_TRUE(extreem);
 }
 
+TEST(NumeriekRapport2D, ExtremenOnderEenPuntlastTussenTweeSneden) {
+  // A simply supported 6 m bar, 10 kN at 2 m, between two division points (step 0.03): the
+  // largest moment is P·a·b/L = 13.333 under the load, not 13.300 at the point beside it;
+  // the shear is +P·a/L = 3.333 and −P·b/L = −6.667 either side.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0);
+  b.Staaf(n1, n2, 2e8, 0.01, 1e-4);
+  b.Scharnier(n1);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 1, 2.0, 10);
+  MaakTabellenOpMaat(b.m);
+  const Resultaten2D r = Bereken(b.m);
+  const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
+  auto regel = [&](const std::string& begin) {
+    const auto l = std::find_if(regels.begin(), regels.end(), [&](const std::string& x) { return x.rfind(begin, 0) == 0; });
+    return l == regels.end() ? std::string() : *l;
+  };
+  EXPECT_EQ(Velden(regel("Min. moment:")), (std::vector<std::string>{"Min.", "moment:", "-13.333", "Max.", "moment:", "0.000"}));
+  const auto v = Velden(regel(T(1689)));
+  ASSERT_GE(v.size(), 2u);
+  EXPECT_NE(regel(T(1689)).find("-6.667"), std::string::npos);
+  EXPECT_NE(regel(T(1689)).find("3.333"), std::string::npos);
+}
+
 TEST(NumeriekRapport2D, KniklengtefactorIngevoerdOfStandaard) {
   // The Euler check's summary names the ratio it used, and says when it was not entered:
   // filled in by the buckling window (0.5, both ends fixed) or none at all (taken as 1).

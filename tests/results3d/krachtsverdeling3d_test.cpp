@@ -252,6 +252,64 @@ TEST(Krachtsverdeling3D, PuntNulIsMinEindkrachtIVoorElkeLastsoort) {
   }
 }
 
+TEST(Krachtsverdeling3D, ExtremenOpLastplaatsenEnWaarVVanTekenWisselt) {
+  // The extremes are those of the bar, not of its division points (step 0.03): a point
+  // load at 2.005 peaks at P·a·b/L under it, in either plane, with the shear P·b/L before
+  // it and −P·a/L after it; a triangle 0 → q along z has its largest moment qL²/(9√3)
+  // where Vz = 0, at L/√3; a combination 1.2 × (the point load along z) + 0.8 × (the
+  // triangle) peaks where dense sampling of its closed form finds it.
+  const double a2 = 2.005, b2 = L - a2;
+  auto comb = [&](double x) {
+    return 1.2 * ((L - x) * P * a2 / L - (a2 - x) * P * Stap(x, a2)) + 0.8 * q * x * (L * L - x * x) / (6 * L);
+  };
+  double combMax = 0;
+  for (int i = 0; i <= 600000; ++i) combMax = std::max(combMax, comb(i * L / 600000));
+  struct Geval3 {
+    const char* naam;
+    std::function<void(ModelBouwer3D&)> last;
+    BelastingKeuze3D keuze;
+    bool z;  // the plane: My and Vz, else Mz and Vy
+    double Mmax, Mmin, Vmax, Vmin;
+  };
+  const Geval3 tabel[] = {
+      {"puntlast z", [&](ModelBouwer3D& b) { b.PuntLast(1, 2, {1, a2, P, 0, false}); }, BelastingKeuze3D::Basis(1), true,
+       P * a2 * b2 / L, 0, P * b2 / L, -P * a2 / L},
+      {"puntlast y", [&](ModelBouwer3D& b) { b.PuntLast(1, 1, {1, a2, P, 0, false}); }, BelastingKeuze3D::Basis(1), false,
+       0, -P * a2 * b2 / L, P * b2 / L, -P * a2 / L},
+      {"driehoek z", [&](ModelBouwer3D& b) { ArbitrairLast(b.m, 2, false, {{0, 0}, {L, q}}); }, BelastingKeuze3D::Basis(1),
+       true, q * L * L / (9 * std::sqrt(3.0)), 0, q * L / 6, -q * L / 3},
+      {"combinatie", [&](ModelBouwer3D& b) {
+         b.PuntLast(1, 2, {1, a2, P, 0, false});
+         b.VerdeeldeLast(2, 1, {0, 0, 0}, {0, 0, q});
+         b.Combinatie({1, 2}, {1.2, 0.8});
+       },
+       BelastingKeuze3D::Combinatie(1), true, combMax, 0, 1.2 * P * b2 / L + 0.8 * q * L / 6,
+       -(1.2 * P * a2 / L + 0.8 * q * L / 3)},
+  };
+  for (const Geval3& g : tabel) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b = Balk(false);
+    if (std::string(g.naam) == "combinatie") {
+      b = ModelBouwer3D(2);
+      b.Knoop(0, 0, 0);
+      b.Knoop(L, 0, 0);
+      b.Staaf(1, 2, E, G, A, It, Iy, Iz, 0);
+      b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+      b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    }
+    g.last(b);
+    const Resultaten3D r = Bereken(b.m);
+    const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 1, g.keuze, 200);
+    ASSERT_TRUE(v.Geldig);
+    const Extremen3D& e = v.Extremen;
+    const double tM = 1e-9 * q * L * L, tV = 1e-9 * q * L;
+    EXPECT_NEAR(g.z ? e.MaxMomentY : e.MaxMomentZ, g.Mmax, tM);
+    EXPECT_NEAR(g.z ? e.MinMomentY : e.MinMomentZ, g.Mmin, tM);
+    EXPECT_NEAR(g.z ? e.MaxDwarsKrachtZ : e.MaxDwarsKrachtY, g.Vmax, tV);
+    EXPECT_NEAR(g.z ? e.MinDwarsKrachtZ : e.MinDwarsKrachtY, g.Vmin, tV);
+  }
+}
+
 TEST(Krachtsverdeling3D, CombinatieIsGewogenSomPuntVoorPunt) {
   ModelBouwer3D b = AlgemeneStaaf();
   b.Combinatie({1, 2}, {1.35, -1.5});
@@ -269,7 +327,8 @@ TEST(Krachtsverdeling3D, CombinatieIsGewogenSomPuntVoorPunt) {
     lo = std::min(lo, c.MomentZVerdeling[i]);
     hi = std::max(hi, c.MomentZVerdeling[i]);
   }
-  // The extremes are those of the sum.
+  // The extremes are those of the sum, its special places between the points included.
+  for (const auto& t : c.TussenPunten) lo = std::min(lo, t.Mz), hi = std::max(hi, t.Mz);
   EXPECT_EQ(c.Extremen.MinMomentZ, lo);
   EXPECT_EQ(c.Extremen.MaxMomentZ, hi);
 }
