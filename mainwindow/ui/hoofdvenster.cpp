@@ -171,9 +171,10 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   TaalKeuze();
   Actie("UitvoerNEDERLANDS1")->setText(Q(Tekst(1)));
 
-  // 9.-10. An empty model with the start-up defaults.
+  // 9.-10. An empty model with the start-up defaults, in the stored units.
   InlezenInvoerFile = false;
   ToolbarAanwezig = true;
+  if (BestaandeEenheden(in.Eenheden)) document_.model().Eenheden = in.Eenheden;
   InitialiseerGegevens(document_.model(), in);
 
   // 11. The recent-file lists.
