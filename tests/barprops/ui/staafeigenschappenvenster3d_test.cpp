@@ -275,6 +275,22 @@ TEST_F(StaafEigenschappen3DVenster, KnikVerhoudingVanDeEurocode3EditorBlijftNaAn
   EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), (std::vector<int>{1, 2, 3}));
 }
 
+// The plastic/elastic modulus ratios about Y and Z: silver in the elastic and timber modes,
+// red in the Eurocode 3 mode.
+TEST_F(StaafEigenschappen3DVenster, ModusKleurtDeModuliVerhoudingen) {
+  doc.model().SpanningsBerekening3D = true;
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  StringGrid* g = G(w, "StringGrid5");
+  const QColor zilver(0xC0, 0xC0, 0xC0), rood(0xFF, 0, 0);
+  for (const auto& [item, kleur] : {std::pair{2, rood}, {0, zilver}, {3, zilver}, {2, rood}}) {
+    SCOPED_TRACE(item);
+    kvtest::Kind<QRadioButton>(w, QString("RadioGroup2Item%1").arg(item))->click();
+    for (int b = 1; b <= 3; ++b)
+      for (int kol : {3, 4}) EXPECT_EQ(g->item(R(b) - 2, kol - 1)->data(Qt::ForegroundRole).value<QBrush>().color(), kleur);
+    EXPECT_FALSE(g->item(R(1) - 2, 0)->data(Qt::ForegroundRole).isValid());  // the stresses keep the grid's colour
+  }
+}
+
 TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
   kvtest::Kind<QAbstractButton>(w, "CheckBox5")->setChecked(true);
