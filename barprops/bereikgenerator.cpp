@@ -1,5 +1,7 @@
 #include "barprops/bereikgenerator.h"
 
+#include <algorithm>
+
 #include "barprops/staafeigenschapgenerator.h"
 #include "barprops/staafeigenschappen2d.h"
 #include "core/algemeen.h"
@@ -50,11 +52,33 @@ std::vector<std::string> ControleerBereik(const std::string& eerste, const std::
   return f;
 }
 
+std::vector<std::string> BereikVanStaven2D(const std::string& eerste, const std::string& laatste, int aantalStaven,
+                                           int taalOffset, bool dwarskracht, int& van, int& tot) {
+  std::vector<std::string> f;
+  const auto nummer = [&](const std::string& tekst, int kop, int& n) {
+    n = 0;
+    if (Bijgesneden(tekst).empty()) return;  // an empty field is 0
+    if (!ParseInteger(tekst, n)) f.push_back(VeldFoutTekst(taalOffset, Bijgesneden(BerT(taalOffset, kop)), tekst, true));
+  };
+  nummer(eerste, dwarskracht ? 944 : 1139, van);
+  nummer(laatste, dwarskracht ? 945 : 1140, tot);
+  // Below 1 the first bar, above the count either bar; a last bar below 0 is bar 1, of 0 none.
+  if (van < 1) van = 1;
+  if (tot < 0) tot = 1;
+  van = std::min(van, aantalStaven);
+  tot = std::min(tot, aantalStaven);
+  if (aantalStaven < 1) van = 1, tot = 0;
+  return f;
+}
+
 std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
                                           int& aantal, std::set<int>* staven) {
   aantal = 0;
   int van = 0, tot = 0;
-  std::vector<std::string> f = ControleerBereik(in.eerste, in.laatste, m.AantalStaven, taalOffset, van, tot);
+  std::vector<std::string> f = BereikVanStaven2D(in.eerste, in.laatste, m.AantalStaven, taalOffset,
+                                                 soort == BereikSoort::Dwarskracht, van, tot);
+  // A bar number that cannot be read: the range is unknown, and nothing is written.
+  if (!f.empty()) return f;
 
   std::vector<BereikVeld> velden;
   const auto& w = in.waarden;
@@ -75,7 +99,9 @@ std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const Ber
                 {&w[3], NietNegatief, 1137, 0, 804}};
       break;
   }
+  // Each value by itself: a refused one is said and not written, the others are.
   std::vector<double> x(velden.size(), 0.0);
+  std::vector<bool> aanvaard(velden.size(), false);
   for (std::size_t k = 0; k < velden.size(); ++k) {
     const BereikVeld& v = velden[k];
     if (!LeesGetalVeld(*v.tekst, x[k])) {
@@ -86,9 +112,15 @@ std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const Ber
       f.push_back(BerT(taalOffset, v.weigering2));
     else if (!v.goed(x[k]))
       f.push_back(BerT(taalOffset, v.weigering));
+    else
+      aanvaard[k] = true;
   }
-  if (!f.empty()) return f;
+  if (std::find(aanvaard.begin(), aanvaard.end(), true) == aanvaard.end()) return f;
 
+  // Element `e` of `r` takes value `k` when it was accepted.
+  const auto zet = [&](std::vector<double>& r, std::size_t e, std::size_t k) {
+    if (aanvaard[k]) r[e] = x[k];
+  };
   TStEig& s = m.StEig;
   for (int b = van; b <= tot; ++b) {
     const std::size_t i = tabelindex::Ix(b - 1);
@@ -98,15 +130,15 @@ std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const Ber
       if (s.StaafGewapendbeton.size() <= i) s.StaafGewapendbeton.resize(i + 1);
       std::vector<double>& r = s.StaafGewapendbeton[i];
       if (r.size() < 5) r.resize(5, 0.0);
-      for (int k = 0; k < 4; ++k) r[tabelindex::Ix(k + 1)] = x[tabelindex::Ix(k)];
+      for (std::size_t k = 0; k < 4; ++k) zet(r, k + 1, k);
     } else {
       if (s.SE.size() <= i) s.SE.resize(i + 1);
       std::vector<double>& r = s.SE[i];
       if (r.size() < 12) r.resize(12, 0.0);
       if (soort == BereikSoort::Spanningen) {
-        r[4] = x[0], r[5] = x[1], r[8] = x[2], r[9] = x[3];
+        zet(r, 4, 0), zet(r, 5, 1), zet(r, 8, 2), zet(r, 9, 3);
       } else {
-        r[6] = x[0], r[7] = x[1];
+        zet(r, 6, 0), zet(r, 7, 1);
       }
     }
     if (staven) staven->insert(b);

@@ -4,9 +4,11 @@
 // limit stresses, shear deformation, reinforced-concrete data) and for the limit stresses
 // of a 3D model.
 //
-// Every value and both bar numbers are checked before anything is written; every refusal
-// is reported, and with any refusal nothing is written. The first bar must lie in 1 to the
-// number of bars, the last in the first to the number of bars (texts 3158–3162).
+// The 2D generators take a first bar below 1 as bar 1 and a bar above the number of bars as
+// the last bar; each value is checked by itself: a refused one is reported and not written,
+// the accepted ones are written into the range. The 3D limit stresses check every value and
+// both bar numbers first, and with any refusal write nothing: the first bar must lie in 1 to
+// the number of bars, the last in the first to the number of bars (texts 3158–3162).
 
 #include <array>
 #include <set>
@@ -32,9 +34,17 @@ struct BereikInvoer {
 std::vector<std::string> ControleerBereik(const std::string& eerste, const std::string& laatste, int aantalStaven,
                                           int taalOffset, int& van, int& tot);
 
-/// Checks `in` and, without a refusal, writes its values into bars first to last.
-/// Returns the refusals (empty: written); `aantal` the number of bars whose values changed,
-/// `staven`, when given, gets those bars.
+/// The range of a 2D generator from its field texts: an empty field is 0, a first bar below 1
+/// is bar 1, a last bar below 0 bar 1 and of 0 none, either above `aantalStaven` the last bar
+/// (`van` greater than `tot`: no bar). A text that is no whole number is refused (its field
+/// named by the caption of the shear window's fields with `dwarskracht`, else the others').
+std::vector<std::string> BereikVanStaven2D(const std::string& eerste, const std::string& laatste, int aantalStaven,
+                                           int taalOffset, bool dwarskracht, int& van, int& tot);
+
+/// Writes the values of `in` into bars first to last (BereikVanStaven2D), each value that
+/// passes its check; a refused value is not written (an unreadable bar number writes
+/// nothing). Returns the refusals in the order of the fields; `aantal` the number of bars
+/// that got a value, `staven`, when given, gets those bars.
 std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
                                           int& aantal, std::set<int>* staven = nullptr);
 

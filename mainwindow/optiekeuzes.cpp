@@ -22,17 +22,28 @@ int SchaalPercentageVanHoogte(int schermHoogteVerhouding, int ontwerpSchermHoogt
   return static_cast<int>(std::lround(schermHoogteVerhouding * 100.0 / ontwerpSchermHoogteForms));
 }
 
-WerkbladPlaatje PlaatjeVanHetUur(const std::string& programmaMap, int uur) {
-  std::string map = programmaMap;
+namespace {
+std::string InPlaatjesMap(const std::string& plaatjesMap, const char* naam) {
+  std::string map = plaatjesMap;
   if (!map.empty() && map.back() != '/') map += '/';
-  if (uur % 2 == 1) return {map + WerkbladPlaatje1, 1};
-  return {map + WerkbladPlaatje2, 2};
+  return map + naam;
+}
+}  // namespace
+
+WerkbladPlaatje PlaatjeVanHetUur(const std::string& plaatjesMap, int uur) {
+  if (uur % 2 == 1) return {InPlaatjesMap(plaatjesMap, WerkbladPlaatje1), 1};
+  return {InPlaatjesMap(plaatjesMap, WerkbladPlaatje2), 2};
+}
+
+WerkbladPlaatje KaderPlaatje(const std::string& plaatjesMap) {
+  return {InPlaatjesMap(plaatjesMap, WerkbladKaderPlaatje), 3};
 }
 
 WerkbladPlaatje WerkbladPlaatjeBijStart(int typeAfbeelding, const std::string& naam,
-                                        const std::string& programmaMap, int uur) {
-  if (typeAfbeelding == 0 || typeAfbeelding == 1) return {};
-  if (typeAfbeelding == 3 || naam.empty() || naam == DefaultAchtergrond) return PlaatjeVanHetUur(programmaMap, uur);
+                                        const std::string& plaatjesMap, int uur) {
+  if (typeAfbeelding == 0) return {};
+  if (typeAfbeelding == 1) return KaderPlaatje(plaatjesMap);
+  if (typeAfbeelding == 3 || naam.empty() || naam == DefaultAchtergrond) return PlaatjeVanHetUur(plaatjesMap, uur);
   return {naam, 3};
 }
 

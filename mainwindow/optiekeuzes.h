@@ -31,10 +31,13 @@ int SchaalPercentageVanHoogte(int schermHoogteVerhouding, int ontwerpSchermHoogt
 /// The stored picture name that stands for the picture that changes with the hour.
 inline constexpr const char* DefaultAchtergrond = "DefaultAchtergrond";
 
-/// The two pictures that change with the hour, in the program's folder: an odd hour shows
-/// the first (KeuzePlaatjeAchtergrond 1), an even hour the second (2).
-inline constexpr const char* WerkbladPlaatje1 = "KV2Werkblad.BMP";
-inline constexpr const char* WerkbladPlaatje2 = "vanSelvaar.BMP";
+/// The pictures of the workplace shipped with the program, in the pictures folder of its data
+/// (data/pictures, drawn by scripts/maak-uitlegplaatjes): the built-in frame picture, and
+/// the two that change with the hour: an odd hour shows the first
+/// (KeuzePlaatjeAchtergrond 1), an even hour the second (2).
+inline constexpr const char* WerkbladKaderPlaatje = "werkbladkader.svg";
+inline constexpr const char* WerkbladPlaatje1 = "werkbladuur1.svg";
+inline constexpr const char* WerkbladPlaatje2 = "werkbladuur2.svg";
 
 /// What the workplace shows: no picture (`Pad` empty), or the picture file `Pad`;
 /// `KeuzePlaatjeAchtergrond` 1 or 2 for the two pictures of the hour, 3 otherwise.
@@ -43,16 +46,18 @@ struct WerkbladPlaatje {
   int KeuzePlaatjeAchtergrond = 3;
 };
 
-/// The picture of the hour `uur` (0 .. 23) in `programmaMap`.
-WerkbladPlaatje PlaatjeVanHetUur(const std::string& programmaMap, int uur);
+/// The picture of the hour `uur` (0 .. 23) in `plaatjesMap`.
+WerkbladPlaatje PlaatjeVanHetUur(const std::string& plaatjesMap, int uur);
+/// The built-in frame picture in `plaatjesMap` (KeuzePlaatjeAchtergrond 3).
+WerkbladPlaatje KaderPlaatje(const std::string& plaatjesMap);
 
 /// The picture at start-up from the stored choice: `typeAfbeelding` (Type_Afbeelding; -1
-/// when none was stored) and `naam` (NaamWerkbladBitmap). A clean workplace (0) and the
-/// built-in frame picture (1, not supplied) show none; the choice of the hour (3), and a
+/// when none was stored) and `naam` (NaamWerkbladBitmap). A clean workplace (0) shows none;
+/// the built-in frame picture (1) the frame picture; the choice of the hour (3), and a
 /// name that is empty or "DefaultAchtergrond" without a stored choice, the picture of the
 /// hour; otherwise the named file.
 WerkbladPlaatje WerkbladPlaatjeBijStart(int typeAfbeelding, const std::string& naam,
-                                        const std::string& programmaMap, int uur);
+                                        const std::string& plaatjesMap, int uur);
 
 /// The settings of the workplace picture: sub-key "WeergaveWerkblad" with the values
 /// Type_Afbeelding, WerkbladDirectory and NaamWerkbladBitmap, and the addresses of the pages

@@ -72,6 +72,8 @@ double Omrekening::Schaal(double v, int p, int q) const {
   return v * teller / noemer;
 }
 
+bool BestaandeEenheden(const TEenheden& e) { return PaarVan(e).has_value(); }
+
 std::optional<Omrekening> OmrekeningTussen(const TEenheden& oud, const TEenheden& nieuw) {
   if (oud[0] != nieuw[0] || oud[1] == nieuw[1]) return std::nullopt;
   const auto a = PaarVan(oud), b = PaarVan(nieuw);

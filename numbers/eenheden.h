@@ -35,6 +35,9 @@ struct Omrekening {
   double Schaal(double v, int p, int q) const;
 };
 
+/// Whether `e` is one of the six pairs above.
+bool BestaandeEenheden(const TEenheden& e);
+
 /// The factors from `oud` to `nieuw`; none when the systems differ, when either pair is
 /// not a known one, or when nothing changes.
 std::optional<Omrekening> OmrekeningTussen(const TEenheden& oud, const TEenheden& nieuw);

@@ -1,5 +1,6 @@
 #include "report/printinstellingen.h"
 
+#include "core/algemeen.h"
 #include "files/settingsstore.h"
 #include "texts/localizer.h"
 
@@ -52,6 +53,14 @@ std::string StandaardKop(const std::string& programmaModus, int taalOffset) {
   return TResourceLocalizer::Tekst(taalOffset, programmaModus == "Kalvo2D" ? 9 : 564);
 }
 
+bool IsStandaardKop(const std::string& kop) {
+  const std::string k = Bijgesneden(kop);
+  for (int taal : {10000, 20000, 30000})
+    for (int tekst : {9, 564})
+      if (k == Bijgesneden(TResourceLocalizer::Tekst(taal, tekst))) return true;
+  return false;
+}
+
 void LeesKopInstellingenEditor(PrintToestand& t, KopFont& font, const std::string& programmaModus,
                                int taalOffset) {
   const std::string standaard = StandaardKop(programmaModus, taalOffset);
@@ -62,7 +71,9 @@ void LeesKopInstellingenEditor(PrintToestand& t, KopFont& font, const std::strin
     font = KopFont{};
     font.grootte = 8;
   }
-  if (t.KopUitvoer.empty()) t.KopUitvoer = standaard;
+  // A header nobody typed is the default of this report's mode (a 3D report after a 2D one
+  // in the same run is headed as a 3D report).
+  if (t.KopUitvoer.empty() || IsStandaardKop(t.KopUitvoer)) t.KopUitvoer = standaard;
 }
 
 void LeesKopInstellingenVenster(std::string& kopUitvoer, KopFont& font, const std::string& programmaModus,
@@ -70,7 +81,8 @@ void LeesKopInstellingenVenster(std::string& kopUitvoer, KopFont& font, const st
   kopUitvoer = StandaardKop(programmaModus, taalOffset);
   font = KopFont{};
   if (!SubsleutelBestaat(kKop)) return;
-  kopUitvoer = LeesWaarde(kKop, "KopUitvoer", "");
+  const std::string opgeslagen = LeesWaarde(kKop, "KopUitvoer", "");
+  if (!IsStandaardKop(opgeslagen)) kopUitvoer = opgeslagen;
   ZetKopFontUitSleutel(font, 10, false);
 }
 

@@ -34,16 +34,22 @@ unsigned GebruikteKleur(long long opgeslagen);
 /// The default header: text 9 "Kalvoran 2-dimensional" in 2D, else text 564.
 std::string StandaardKop(const std::string& programmaModus, int taalOffset);
 
+/// Whether `kop` is a default header (texts 9 and 564 in any language, blanks around
+/// them left out): a header nobody typed, which follows the report's mode.
+bool IsStandaardKop(const std::string& kop);
+
 /// The report editor's reading before every print: with the sub-key "PrinterKopTekst" the
 /// header text ("KopUitvoer", the default header when missing) and the font (an empty name
 /// Courier New; size default 12, below 6 raised to 6, above 100 replaced by 10; colour by
 /// GebruikteKleur; style by its code); without the sub-key Courier New 8 black, regular,
-/// and the text kept. An empty text ends as the default header.
+/// and the text kept. An empty text or a default header (of either mode, IsStandaardKop)
+/// ends as the default header of `programmaModus`.
 void LeesKopInstellingenEditor(PrintToestand& t, KopFont& font, const std::string& programmaModus,
                                int taalOffset);
 
 /// The header window's reading: the default header and Courier New 10 black regular first;
-/// with the sub-key the text ("" when missing), the name (a missing or empty name keeps
+/// with the sub-key the text ("" when missing; a default header of either mode gives the
+/// default header of `programmaModus`), the name (a missing or empty name keeps
 /// Courier New), the size (default 10, above 100 replaced by 10), the colour and the style.
 void LeesKopInstellingenVenster(std::string& kopUitvoer, KopFont& font, const std::string& programmaModus,
                                 int taalOffset);

@@ -137,9 +137,14 @@ void BereikGenerator2D::GenereerClick() {
     BereikInvoer in{MaskEdit3->text().toStdString(), MaskEdit4->text().toStdString(), {}};
     for (std::size_t i = 0; i < Velden.size(); ++i)
       if (Velden[i]) in.waarden[i] = Velden[i]->text().toStdString();
-    const std::optional<int> aantal =
-        GenereerViaEigenschappenVenster(m, false, shell_, false, [&](Model& p, int& n, std::set<int>* staven) {
-          return GenereerBereik2D(p, soort_, in, off, n, staven);
+    // A refused value is said and not written; the others are, and the window closes. Only
+    // a generation that wrote nothing for a refusal keeps the window, for the correction.
+    bool geweigerd = false;
+    const std::optional<int> aantal = GenereerViaEigenschappenVenster(
+        m, false, shell_, BereikWeigering::WaarschuwingSchrijftDeRest, [&](Model& p, int& n, std::set<int>* staven) {
+          std::vector<std::string> f = GenereerBereik2D(p, soort_, in, off, n, staven);
+          geweigerd = geweigerd || !f.empty();
+          return f;
         });
     if (!aantal) return;
     if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) {
@@ -149,7 +154,7 @@ void BereikGenerator2D::GenereerClick() {
       if (w->TabbedNotebook1->isTabEnabled(pagina)) w->TabbedNotebook1->setCurrentIndex(pagina);
     }
     shell_.Herteken();
-    if (*aantal == 0)
+    if (*aantal == 0 && !geweigerd)
       shell_.Informatie(EigenTekst(off, "Geen staaf kreeg waarden; er is niets gegenereerd.",
                                    "No beam received values; nothing has been generated.",
                                    "Kein Balken erhielt Werte; es wurde nichts generiert."));

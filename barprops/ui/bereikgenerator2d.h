@@ -1,13 +1,16 @@
 #pragma once
 // TForm73, TForm78, TForm92: the range generators of the 2D bar-property window, one window
 // class for the three tabs it serves (barprops/bereikgenerator.h): section moduli and limit
-// stresses (TForm73), shear deformation (TForm78), reinforced-concrete data (TForm92). The
-// values and both bar numbers are checked first: a refusal writes nothing and keeps the
-// window. A generation is written through the open bar-property window (its OK checks the
-// values of the bars in the range as generated and leaves the others to its own OK; its
-// Cancel takes the generation back), which shows the tab; then this window closes. It closes
-// too when the bar-property window is closed by its own OK or Cancel, and when its tab
-// changes layout.
+// stresses (TForm73), shear deformation (TForm78), reinforced-concrete data (TForm92). A
+// first bar below 1 counts as bar 1, a bar above the number of bars as the last bar; each
+// value is checked by itself: a refused value is said (a warning) and not written, the
+// accepted ones are written into the range and the window closes. A generation that wrote
+// nothing for a refusal (a bar number that is no number, every value refused) keeps the
+// window for the correction. A generation is written through the open bar-property window
+// (its OK checks the values of the bars in the range as generated and leaves the others to
+// its own OK; its Cancel takes the generation back), which shows the tab; then this window
+// closes. It closes too when the bar-property window is closed by its own OK or Cancel, and
+// when its tab changes layout.
 
 #include <QWidget>
 

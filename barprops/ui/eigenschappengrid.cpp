@@ -76,7 +76,7 @@ void EigenschappenGrid::Vullen() {
         i->setFlags(vast ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable)
                          : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         i->setBackground(vast ? QBrush(QColor(224, 224, 224)) : QBrush());
-        i->setData(Qt::ForegroundRole, QVariant());
+        i->setData(Qt::ForegroundRole, KolomKleur ? KolomKleur(k) : QVariant());
       }
     }
   }
@@ -92,7 +92,7 @@ void EigenschappenGrid::Kleur(int kol, int rij) {
     if (fout)
       i->setForeground(QColor(Qt::red));
     else
-      i->setData(Qt::ForegroundRole, QVariant());
+      i->setData(Qt::ForegroundRole, KolomKleur ? KolomKleur(kol) : QVariant());
   }
 }
 

@@ -13,6 +13,7 @@
 // What a table's cells mean comes from its EigenschappenTabel (barprops/eigenschappentabel.h).
 
 #include <QObject>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ class EigenschappenGrid : public QObject {
   std::function<void()> Gewijzigd;
   /// Called after a dragged row changed other tables too: the window refills them.
   std::function<void()> Herladen;
+  /// The text colour of column `kol` that the window's check mode gives it (an invalid
+  /// QVariant: the grid's own); a cell that cannot be taken is red all the same.
+  std::function<QVariant(int kol)> KolomKleur;
 
  private:
   void CelGetypt(int kol, int rij, const std::string& tekst);

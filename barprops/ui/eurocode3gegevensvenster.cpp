@@ -121,6 +121,21 @@ void LegeMerkCel(GegevensGrid* gg, int kol, int rij) {
   gg->ZetKiesbaar(kol, rij, false);
 }
 
+/// The buckling data the panel shows for every bar of `m`: the ratio arrays sized, a ratio
+/// not above 0 the default 1.0 (marked as a default), no interaction method yet Annex B.
+void VulKnikStandaardenEc3(Model& m) {
+  const auto n = static_cast<std::size_t>(std::max(0, m.AantalStaven));
+  auto& kk = m.KnikEnKip2D;
+  kk.KnikInVlakVerhouding.resize(n, 0.0);
+  kk.KnikUitVlakVerhouding.resize(n, 0.0);
+  kk.KnikVerhoudingInHetVlakBerekend.resize(n, false);
+  if (kk.InteractieFactorMethode == 0) kk.InteractieFactorMethode = 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    VulStandaardKnikVerhouding(kk.KnikInVlakVerhouding, kk.KnikInVlakStandaard, i, true);
+    VulStandaardKnikVerhouding(kk.KnikUitVlakVerhouding, kk.KnikUitVlakStandaard, i, true);
+  }
+}
+
 }  // namespace
 
 std::string Eurocode3GegevensVenster::T(const std::string& nl, const std::string& en, const std::string& de) const {
@@ -529,6 +544,9 @@ void Eurocode3GegevensVenster::Koppen() {
 
 void Eurocode3GegevensVenster::InitierenWaarden() {
   vullen_ = true;
+  // The ratios the buckling panel shows are the model's from now on, also after Cancel:
+  // what the editor showed is what the bar-property window's OK and the checks find.
+  if (knikPaneel_) VulKnikStandaardenEc3(model());
   werk() = model();
   Model& w = werk();
   gewisseld_.clear();
@@ -547,15 +565,7 @@ void Eurocode3GegevensVenster::InitierenWaarden() {
     Maatvoeren(st, static_cast<std::size_t>(n), tweeD_);
     st.EC3UYs.resize(static_cast<std::size_t>(n), 0.0);
     st.EC3UYm.resize(static_cast<std::size_t>(n), 0.0);
-    auto& kk = w.KnikEnKip2D;
-    kk.KnikInVlakVerhouding.resize(static_cast<std::size_t>(n), 0.0);
-    kk.KnikUitVlakVerhouding.resize(static_cast<std::size_t>(n), 0.0);
-    kk.KnikVerhoudingInHetVlakBerekend.resize(static_cast<std::size_t>(n), false);
-    if (kk.InteractieFactorMethode == 0) kk.InteractieFactorMethode = 2;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-      VulStandaardKnikVerhouding(kk.KnikInVlakVerhouding, kk.KnikInVlakStandaard, i, true);
-      VulStandaardKnikVerhouding(kk.KnikUitVlakVerhouding, kk.KnikUitVlakStandaard, i, true);
-    }
+    VulKnikStandaardenEc3(w);
     if (st.Gamma_M0 == 0) st.Gamma_M0 = 1.0;
     if (st.Gamma_M1 == 0) st.Gamma_M1 = 1.0;
     if (st.Gamma_m2 == 0) st.Gamma_m2 = 1.25;

@@ -9,11 +9,14 @@
 // in 3D the eigenvalue option).
 //
 // The window works on a working copy of the model taken when it is filled: marks change the
-// copy at the click, the defaults of the fill (ratios 0.5, partial factors, the rectangular
-// shape of a row without one) are shown and go into the model only with OK. OK reads every
+// copy at the click, the defaults of the fill (partial factors, the rectangular shape of a row
+// without one) are shown and go into the model only with OK. The buckling panel's defaults
+// (a ratio not above 0 becomes 1.0, marked as a default; no interaction method becomes
+// Annex B) are written into the model when the panel is filled, before the copy is taken,
+// so that Cancel keeps what the editor showed. OK reads every
 // cell (an empty cell is 0, a text that is no number is refused with its row), checks the
 // copy (ControleEurocode3) and only then writes the window's fields into the model; a
-// refused OK writes nothing. Cancel and the close box write nothing.
+// refused OK writes nothing. Cancel and the close box write nothing more.
 //
 // A row that gets a shape (by a click, "Equal ^" or the rectangle of a row without one) bends
 // about that shape's strong axis until its mark is switched.

@@ -115,13 +115,14 @@ QMetaObject::Connection VolgEigenschappenVenster(QWidget* generator, bool drieD)
 }
 
 std::optional<int> GenereerViaEigenschappenVenster(
-    Model& m, bool drieD, Shell& shell, bool alsFout,
+    Model& m, bool drieD, Shell& shell, BereikWeigering weigering,
     const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer, std::set<int>* staven) {
-  // 1. Every value and both numbers checked on a trial copy: a refusal writes nothing.
+  // 1. Every value and both numbers checked on a trial copy: every refusal is said.
   Model proef = m;
   int aantal = 0;
   std::set<int> geschreven;
   const std::vector<std::string> fouten = genereer(proef, aantal, &geschreven);
+  const bool alsFout = weigering == BereikWeigering::FoutSchrijftNiets;
   for (const std::string& f : fouten) {
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
     if (alsFout)
@@ -129,7 +130,7 @@ std::optional<int> GenereerViaEigenschappenVenster(
     else
       shell.Waarschuwing(f);
   }
-  if (!fouten.empty()) return std::nullopt;
+  if (!fouten.empty() && (alsFout || geschreven.empty())) return std::nullopt;
   // 2. Written through the bar-property window, whose OK checks these bars with the values
   //    they get (not a value written before, that this generation replaces; the others are
   //    its own OK's to check).

@@ -77,17 +77,22 @@ void MeldGeneratieGeweigerd(Shell& shell);
 /// none when no such window is open.
 QMetaObject::Connection VolgEigenschappenVenster(QWidget* generator, bool drieD);
 
+/// What a refusal of a range generation does: an error box and nothing written (the 3D
+/// limit stresses), or a warning for each refused value while the values accepted are
+/// written (the 2D range generators).
+enum class BereikWeigering { FoutSchrijftNiets, WaarschuwingSchrijftDeRest };
+
 /// A generation over a range of bars through the bar-property window of its dimension.
 /// `genereer(model, aantal, staven)` writes the range into a model and gives its refusals,
 /// the count written and (when asked) the bars it writes. Run first on a trial copy of `m`:
-/// every refusal is said (with the message sound; an error box with `alsFout`, else a
-/// warning) and nothing is written. Then the generation is written through the open
-/// bar-property window (GenereerInEigenschappenVenster), whose OK checks those bars as the
-/// generation writes them and leaves the others to its own OK; when it refuses, the refusal
-/// is said (MeldGeneratieGeweigerd). The count written, and in `staven` the bars written;
-/// none when nothing was written.
+/// every refusal is said (with the message sound) as `weigering` says; with
+/// FoutSchrijftNiets a refusal writes nothing. Then the generation is written through the
+/// open bar-property window (GenereerInEigenschappenVenster), whose OK checks those bars as
+/// the generation writes them and leaves the others to its own OK; when it refuses, the
+/// refusal is said (MeldGeneratieGeweigerd). The count written, and in `staven` the bars
+/// written; none when nothing was written for a refusal.
 std::optional<int> GenereerViaEigenschappenVenster(
-    Model& m, bool drieD, Shell& shell, bool alsFout,
+    Model& m, bool drieD, Shell& shell, BereikWeigering weigering,
     const std::function<std::vector<std::string>(Model&, int&, std::set<int>*)>& genereer,
     std::set<int>* staven = nullptr);
 

@@ -78,7 +78,7 @@ void SpanningenGenerator3D::GenereerClick() {
     const std::string trek = MaskEdit4->text().toStdString(), druk = MaskEdit1->text().toStdString();
     std::set<int> staven;
     const std::optional<int> aantal = GenereerViaEigenschappenVenster(
-        m, true, shell_, true,
+        m, true, shell_, BereikWeigering::FoutSchrijftNiets,
         [&](Model& p, int& n, std::set<int>* s) { return GenereerSpanningen3D(p, eerste, laatste, trek, druk, off, n, s); },
         &staven);
     if (!aantal) return;

@@ -1,5 +1,6 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 
+#include <QBrush>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,7 +305,17 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   StringGrid2->setObjectName("StringGrid2");
   StringGrid2->ZetNummerHint(Q(Tekst(440)));
   std::vector<QWidget*> onder;
-  MaakTabel(StringGrid2, Tabel2D::Spanningen, "UndoButton2", "RedoButton2", onder);
+  EigenschappenGrid* spanningen = MaakTabel(StringGrid2, Tabel2D::Spanningen, "UndoButton2", "RedoButton2", onder);
+  // The plastic/elastic modulus ratio: red where the Eurocode 3 check takes it, silver where
+  // the elastic and timber checks leave it aside; the prestressed layout has other columns.
+  spanningen->KolomKleur = [this](int kol) -> QVariant {
+    if (kol != 3) return {};
+    switch (ControleWijzeItem(model())) {
+      case 1: return QBrush(QColor(0xFF, 0, 0));
+      case 3: return {};
+      default: return QBrush(QColor(0xC0, 0xC0, 0xC0));
+    }
+  };
   GelijkKnop("Button2", Tabel2D::Spanningen, 1, onder);
   GelijkKnop("Button10", Tabel2D::Spanningen, 2, onder);
   GelijkKnop("Button26", Tabel2D::Spanningen, 3, onder);
@@ -712,6 +723,8 @@ void StaafEigenschappenVenster2D::KnikKnopCaptions() {
   BitBtn25->setEnabled(item == 1);  // the Eurocode 3 editor
   Label30->setText(Q(Tekst(label[item])));
   if (item != 1) BitBtn25->setEnabled(ControleGegevensBeschikbaar2D(item));
+  // The data of the elastic buckling check: only while that check is on.
+  if (item == 0) BitBtn25->setEnabled(m.SpanningsBerekening2D && KnikVinkje2D(m));
   if (item == 0) CheckBox9->setText(Q(Tekst(922)));
   if (item == 1) CheckBox9->setText(Q(Tekst(838)));
   // The prestressed mode hides the buckling pair, but shows its own: the mild steel
@@ -743,7 +756,7 @@ void StaafEigenschappenVenster2D::ControleWijzeClick() {
   CheckBox9->setChecked(m.SpanningsBerekening2D && KnikVinkje2D(m));
   CheckBox2->setChecked(m.WapeningsBerekening2D);
   vullen_ = false;
-  Label30->setEnabled(m.SpanningsBerekening2D);
+  Label30->setEnabled(m.SpanningsBerekening2D && (voorspan || ControleWijzeItem(m) != 0 || CheckBox9->isChecked()));
   // 2. The Eurocodes work in SI units.
   if (Reedsgeopend && item >= 1 && m.Eenheden[0] != 1) {
     Uitroep();
@@ -776,6 +789,11 @@ void StaafEigenschappenVenster2D::KnikControleClick() {
     shell_.Waarschuwing(Tekst(921));
     CheckBox9->setChecked(false);  // runs this handler again with the box cleared
     return;
+  }
+  // In the elastic mode the buckling data follow the box.
+  if (ControleWijzeItem(m) == 0) {
+    Label30->setEnabled(CheckBox9->isChecked());
+    BitBtn25->setEnabled(CheckBox9->isChecked());
   }
   ZetStatusRegel();
 }

@@ -1,5 +1,6 @@
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 
+#include <QBrush>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -319,7 +320,13 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   StringGrid7 = new StringGrid(this);
   StringGrid7->setObjectName("StringGrid7");
   std::vector<QWidget*> onder5, onder7;
-  MaakTabel(StringGrid5, Tabel3D::Grensspanningen, "UndoButton8", "RedoButton8", onder5);
+  EigenschappenGrid* grens = MaakTabel(StringGrid5, Tabel3D::Grensspanningen, "UndoButton8", "RedoButton8", onder5);
+  // The plastic/elastic modulus ratios about Y and Z: silver where the elastic and timber
+  // checks leave them aside, red where the Eurocode checks take them.
+  grens->KolomKleur = [this](int kol) -> QVariant {
+    if (kol != 3 && kol != 4) return {};
+    return QBrush(model().SpanningsControleElastisch ? QColor(0xC0, 0xC0, 0xC0) : QColor(0xFF, 0, 0));
+  };
   GelijkKnoppen(Tabel3D::Grensspanningen, {"Button32", "Button33", "Button40", "Button41"}, onder5);
   MaakTabel(StringGrid7, Tabel3D::BetonSterkte, "UndoButton4", "RedoButton4", onder7);
   GelijkKnoppen(Tabel3D::BetonSterkte, {"Button42", "Button43"}, onder7);

@@ -416,13 +416,12 @@ void StartBerekeningVenster::OKClick() {
   if (auto* open = OpenVenster<VoortgangsVenster>()) open->ToonAfloop(afloop);
 
   if (afloop == BerekeningsAfloop::Gereed) {
-    // The report takes the place of the progress window.
+    // The report shows behind the progress window, which stays open with its lines.
     // The result in memory is named by its kind: natural frequencies, or a static one.
     const RekenResultaten& r = weg.Resultaten();
     const bool eigen = r.Eigen && !r.Statisch2D && !r.Statisch3D;
     doc.sessie().BerekeningUitgevoerdStatisch = !eigen;
     doc.sessie().BerekeningUitgevoerdDynamisch = eigen;
-    VoortgangsVenster::Sluit();
     omgeving.toonRapport(omgeving.UitvoerFile);
     RecenteTekstBestanden().Update(omgeving.UitvoerFile);
     try {

@@ -110,6 +110,20 @@ void VoortgangsVenster::ZetRekenBezig(bool bezig) {
 
 void VoortgangsVenster::ToonAfloop(BerekeningsAfloop afloop) {
   ZetRekenBezig(false);
+  // The lines stay to be read beside the report and the other windows: the window no longer
+  // holds the program. Qt takes a new modality only while the window is hidden; it comes
+  // back where it was.
+  unsetCursor();
+  if (windowModality() != Qt::NonModal) {
+    const bool zichtbaar = isVisible();
+    const QPoint plek = pos();
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (zichtbaar) {
+      move(plek);
+      show();
+    }
+  }
   if (afloop != BerekeningsAfloop::Afgebroken && afloop != BerekeningsAfloop::Mislukt) return;
   VoegRegelToe(" ");
   VoegRegelToe(TResourceLocalizer::Tekst(instellingen().TaalOffset,

@@ -5,9 +5,11 @@
 // while the calculation runs. While a calculation runs its button reads "Abort": pressing
 // it asks the calculation to stop (the stop request of the road that opened the window,
 // Berekeningsweg::Afbreken); the window stays until the calculation has ended, so that it
-// can say so. A calculation that ends with a report closes it before the report is shown;
-// one that failed or was stopped leaves it open with all its lines and a last line that
-// says which (ToonAfloop), until the user closes it or the next calculation replaces it.
+// can say so. While the calculation runs it is modal to the whole program; when it has
+// ended (ToonAfloop) it lets the other windows be used again and stays open with all its
+// lines (renumbering, band width, iterations, times), a calculation that failed or was
+// stopped with a last line that says which, until the user closes it or the next
+// calculation replaces it.
 
 #include <QWidget>
 #include <functional>
@@ -37,9 +39,10 @@ class VoortgangsVenster : public QWidget {
   void VoegRegelToe(const std::string& regel);
   /// The button's caption: "Abort" while a calculation runs, "&Close" otherwise.
   void ZetRekenBezig(bool bezig);
-  /// The end of a calculation that gave no report: an empty line and text 2495 ("The
-  /// calculation is halted in between by the user !!!") when it was stopped, text 9005
-  /// when it failed; nothing for the other ends. The button reads "&Close" again.
+  /// The end of a calculation: the button reads "&Close" again, the window is no longer
+  /// modal and shows the normal cursor; a calculation that was stopped adds an empty line
+  /// and text 2495 ("The calculation is halted in between by the user !!!"), one that
+  /// failed an empty line and text 9005; the other ends add nothing.
   void ToonAfloop(BerekeningsAfloop afloop);
   /// The pass of the design optimisation: Label2 (text 2951) and Label3 with `pas` shown.
   /// Shows the notice that an earthquake calculation takes longer; it goes when the

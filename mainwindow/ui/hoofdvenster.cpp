@@ -163,7 +163,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
   menuStaat_["Tipsbijstarten1"].vink = in.TipsOfTheDay;
   menuStaat_["Geluidbijwaarschuwingen1"].vink = in.GeluidBoodschap;
-  menuStaat_["Automatischeversiecontrole1"].vink = in.VersionCheck;
+  menuStaat_["Automatischeversiecontrole1"].vink = AutomatischeVersieControleAan();
   menuStaat_["Tonenanimatiesinprogramma1"].vink = in.FlashAnimatie;
 
   // 7. Every caption in the chosen language; the language item keeps the caption it gets
@@ -171,9 +171,10 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   TaalKeuze();
   Actie("UitvoerNEDERLANDS1")->setText(Q(Tekst(1)));
 
-  // 9.-10. An empty model with the start-up defaults.
+  // 9.-10. An empty model with the start-up defaults, in the stored units.
   InlezenInvoerFile = false;
   ToolbarAanwezig = true;
+  if (BestaandeEenheden(in.Eenheden)) document_.model().Eenheden = in.Eenheden;
   InitialiseerGegevens(document_.model(), in);
 
   // 11. The recent-file lists.

@@ -28,6 +28,7 @@
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "numbers/eenheden.h"
 #include "report/echo2d.h"
 #include "report/echo3d.h"
 #include "report/ui/rapporteditor.h"
@@ -379,6 +380,9 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   if (boodschap) SluitVoorNieuwModel();
   Model& m = document_.model();
   NieuwProbleemGegevens(m, instellingen());
+  // A new model is in the units chosen last (stored, or of the model read last).
+  if (BestaandeEenheden(instellingen().Eenheden)) m.Eenheden = instellingen().Eenheden;
+  AanpassenUnits();
   MaakTabellenOpMaat(m);
   document_.sessie().NieuwProbleem();
   document_.sessie().WizardVerendGestart = false;

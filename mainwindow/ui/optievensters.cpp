@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/schaling.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
@@ -73,8 +74,7 @@ void InstellenWerkbladAchtergrond(HoofdVenster& f, WerkbladAchtergrond& w) {
     // A damaged store: the workplace stays plain.
   }
   w.DirectoryWerkblad = in.WerkbladDirectory;
-  const WerkbladPlaatje p = WerkbladPlaatjeBijStart(type, naam, QCoreApplication::applicationDirPath().toStdString(),
-                                                    QTime::currentTime().hour());
+  const WerkbladPlaatje p = WerkbladPlaatjeBijStart(type, naam, DataBestand("pictures"), QTime::currentTime().hour());
   w.KeuzePlaatjeAchtergrond = 3;
   // A picture file that is missing leaves the workplace plain, without a message.
   if (!p.Pad.empty() && w.Laad(p.Pad)) {
@@ -164,7 +164,7 @@ void RegistreerOptieVensters(HoofdVenster& f) {
     o.shell = &hv->shell();
     o.werkblad = werkblad;
     o.taalKeuze = [hv] { TaalKeuzeMetOpties(*hv); };
-    o.programmaMap = QCoreApplication::applicationDirPath().toStdString();
+    o.plaatjesMap = DataBestand("pictures");
     auto* v = new WerkbladAchtergrondVenster(o);
     ToonInWerkblad(hv->werkblad(), v);
     HerstelVensterPositie(v, "KV2Werkblad");

@@ -71,6 +71,10 @@ QNetworkReply* HaalOp(QNetworkAccessManager& net, const std::string& adres, int 
 }
 
 
+bool VersieSiteIngesteld() { return VeiligWebAdres(LeesMakerAdressen().site); }
+
+bool AutomatischeVersieControleAan() { return instellingen().VersionCheck && VersieSiteIngesteld(); }
+
 MakerAdressen LeesMakerAdressen() {
   MakerAdressen a;
   try {
@@ -137,7 +141,13 @@ void VersieControleur::Controleer(Aanleiding aanleiding) {
   aanleiding_ = aanleiding;
   try {
     const std::string site = LeesMakerAdressen().site;
-    if (site.empty() || !VeiligWebAdres(site)) {
+    if (site.empty()) {
+      // No site to ask: said when asked, not as a failed connection to an empty address.
+      if (aanleiding_ != Aanleiding::Start) shell_.Box(BoxSoort::Informatie, TVersie(6300));
+      Einde();
+      return;
+    }
+    if (!VeiligWebAdres(site)) {
       if (aanleiding_ != Aanleiding::Start) shell_.Box(BoxSoort::Fout, TVersie(329) + site + TVersie(330));
       Einde();
       return;
@@ -220,18 +230,23 @@ void RegistreerVersieControle(HoofdVenster& f, VensterDiensten& diensten) {
       ToonFoutBox(f.shell(), instellingen(), e, FoutEinde::Locatie(26));
     }
   });
-  f.ZetOpdracht("Automatischeversiecontrole1", [c, &f] {
-    Instellingen& in = instellingen();
-    in.VersionCheck = !in.VersionCheck;
-    f.ZetVinkStaat("Automatischeversiecontrole1", in.VersionCheck);
-    try {
-      SchrijfAutomaticVersionCheck(in);
-    } catch (const std::exception& e) {
-      ToonFoutBox(f.shell(), in, e, FoutEinde::Geen());
-    }
-    f.shell().Box(BoxSoort::Informatie, TVersie(in.VersionCheck ? 342 : 343));
-    if (in.VersionCheck) c->Controleer(VersieControleur::Aanleiding::AutomatischAan);
-  });
+  // The automatic check can be switched only when there is a site to check; until then it
+  // is off and unticked, whatever the setting holds.
+  f.ZetOpdracht(
+      "Automatischeversiecontrole1",
+      [c, &f] {
+        Instellingen& in = instellingen();
+        in.VersionCheck = !in.VersionCheck;
+        f.ZetVinkStaat("Automatischeversiecontrole1", AutomatischeVersieControleAan());
+        try {
+          SchrijfAutomaticVersionCheck(in);
+        } catch (const std::exception& e) {
+          ToonFoutBox(f.shell(), in, e, FoutEinde::Geen());
+        }
+        f.shell().Box(BoxSoort::Informatie, TVersie(in.VersionCheck ? 342 : 343));
+        if (in.VersionCheck) c->Controleer(VersieControleur::Aanleiding::AutomatischAan);
+      },
+      [] { return VersieSiteIngesteld(); });
   f.ZetOpdracht(
       "VerbindingmetInterner1",
       [&f] {
@@ -250,6 +265,6 @@ void RegistreerVersieControle(HoofdVenster& f, VensterDiensten& diensten) {
       [] { return VeiligWebAdres(LeesMakerAdressen().site); });
   // The start-up check runs once the main window is up, and never holds it.
   QTimer::singleShot(0, c, [c] {
-    if (instellingen().VersionCheck) c->Controleer(VersieControleur::Aanleiding::Start);
+    if (AutomatischeVersieControleAan()) c->Controleer(VersieControleur::Aanleiding::Start);
   });
 }

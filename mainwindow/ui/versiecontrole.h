@@ -4,7 +4,9 @@
 // check is switched on. Everything runs asynchronously (the main window never waits) with
 // a time limit; the addresses are settings (sub-key "Internet": "VersionSite", the folder
 // of the version files and the home page; "EMail", the maker's address). Without a site
-// address nothing is fetched; only https is fetched (plain http to this machine alone).
+// address nothing is fetched, the manual check says that no site is set (text 6300) and the
+// automatic check is off and cannot be switched on; only https is fetched (plain http to
+// this machine alone).
 //
 // Network headers stay inside the .cpp files: only they are compiled against Qt Network.
 
@@ -33,6 +35,11 @@ struct MakerAdressen {
 
 /// Reads the addresses from the settings (empty when not set).
 MakerAdressen LeesMakerAdressen();
+/// Whether the settings give a version site that may be fetched (VeiligWebAdres).
+bool VersieSiteIngesteld();
+/// The automatic check runs: the setting is on and a version site is set. Without a site
+/// the menu item is off and unticked.
+bool AutomatischeVersieControleAan();
 /// Stores the addresses.
 void SchrijfMakerAdressen(const MakerAdressen& a);
 

@@ -62,9 +62,6 @@ WerkbladAchtergrondVenster::WerkbladAchtergrondVenster(Omgeving omgeving, QWidge
     groep->addButton(Items[i], i);
     groepLay->addWidget(Items[i]);
   }
-  // The built-in frame picture and the pictures of the hour are not supplied.
-  Items[1]->setEnabled(false);
-  Items[3]->setEnabled(false);
   BitBtn1 = new QPushButton(T(2995), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn2 = new QPushButton("OK", this);
@@ -123,17 +120,17 @@ void WerkbladAchtergrondVenster::Kies(int index) {
     w->Toon(false);
     return;
   }
-  if (index == 1) {
-    // The built-in frame picture is not supplied: the workplace stays plain.
-    w->Toon(false);
-    return;
-  }
-  if (index == 3) {
-    const WerkbladPlaatje p = PlaatjeVanHetUur(omgeving_.programmaMap, QTime::currentTime().hour());
+  if (index == 1 || index == 3) {
+    const WerkbladPlaatje p = index == 1 ? KaderPlaatje(omgeving_.plaatjesMap)
+                                         : PlaatjeVanHetUur(omgeving_.plaatjesMap, Uur());
     w->KeuzePlaatjeAchtergrond = 3;
     if (w->Laad(p.Pad)) w->KeuzePlaatjeAchtergrond = p.KeuzePlaatjeAchtergrond;
   }
   w->Toon(true);
+}
+
+int WerkbladAchtergrondVenster::Uur() const {
+  return omgeving_.uur ? omgeving_.uur() : QTime::currentTime().hour();
 }
 
 void WerkbladAchtergrondVenster::LaadPlaatjeClick() {

@@ -1,8 +1,8 @@
 #pragma once
 // TKV2Werkblad: the choice of the picture on the main window's empty workplace: a clean
-// workplace or a picture file of the user's; every choice shows in the main window at once.
-// The built-in frame picture and the pictures that change with the hour are not supplied
-// with the program: their items are disabled. OK stores the choice.
+// workplace, the built-in frame picture, a picture file of the user's or the picture that
+// changes with the hour (the program's own pictures, data/pictures); every choice shows in
+// the main window at once. OK stores the choice.
 
 #include <QWidget>
 
@@ -26,8 +26,11 @@ class WerkbladAchtergrondVenster : public QWidget {
     std::function<void()> taalKeuze;
     /// The picture-open dialog; by default Qt's, with every picture format it reads.
     std::function<std::optional<std::string>(QWidget* ouder, const std::string& map)> kiesPlaatje;
-    /// The folder of the program (the pictures of the hour lie there).
-    std::string programmaMap;
+    /// The folder of the program's pictures (the frame picture and those of the hour).
+    std::string plaatjesMap;
+    /// The hour of the day (0 .. 23) that chooses the picture of the hour; by default the
+    /// clock's.
+    std::function<int()> uur;
   };
 
   explicit WerkbladAchtergrondVenster(Omgeving omgeving, QWidget* parent = nullptr);
@@ -49,6 +52,7 @@ class WerkbladAchtergrondVenster : public QWidget {
 
  private:
   void LaadPlaatjeClick();
+  int Uur() const;
   void OKClick();
   Omgeving omgeving_;
   std::string gekozenBestand_;  // the file chosen in this window ("" none)

@@ -108,6 +108,9 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, const Venst
   BitBtn4 = new QPushButton(Q(TekstKeuze(52)), this);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setAutoDefault(false);
+  // The load cases of the envelopes are chosen only while envelopes are drawn.
+  BitBtn4->setEnabled(CheckBox1->isChecked());
+  connect(CheckBox1, &QCheckBox::toggled, BitBtn4, &QWidget::setEnabled);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     try {
       OmhullendeGevallenVenster::Open(document_, diensten_, this, shell_);

@@ -175,11 +175,7 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, const VensterDiensten
   connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster3D::FormPaint);
   const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
-  setWindowTitle(Q(T(pt == PlotSoort::Geometrie          ? (uitvoer ? 3466 : 3385)
-                     : pt == PlotSoort::StaafBelastingen ? 3461
-                     : pt == PlotSoort::KnoopBelastingen ? 3462
-                     : pt == PlotSoort::Resultaten       ? 3465
-                                                         : 3385)));
+  setWindowTitle(Q(T(PlotBijschrift(pt, uitvoer))));
   setMinimumSize(600, 450);
   // No bar visible (an empty selection before): all of them again.
   auto& zichtbaar = sessie().StavenTekenen;

@@ -333,6 +333,9 @@ class GeometrieVenster3D : public QWidget {
   void ModusGewijzigd(QToolButton* knop);
   void KnoppenBijwerken();
   void StandaardHintsTonen();
+  /// The caption of plot kind `pt` without an input mode (`uitvoer`: the window shows
+  /// results): the geometry, the loads, the force distribution, or the displacements.
+  static int PlotBijschrift(PlotSoort pt, bool uitvoer);
   /// The hint of the plot where the mouse finds nothing, for what decides it now: the plot
   /// kind, the input mode, base cases or combinations, an open per-bar window.
   int RustHint() const;

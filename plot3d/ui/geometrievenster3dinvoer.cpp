@@ -313,16 +313,27 @@ void GeometrieVenster3D::KnoppenBijwerken() {
     if (a) a->setChecked(aan);
 }
 
+int GeometrieVenster3D::PlotBijschrift(PlotSoort pt, bool uitvoer) {
+  switch (pt) {
+    case PlotSoort::Geometrie: return uitvoer ? 3466 : 3385;
+    case PlotSoort::StaafBelastingen: return 3461;
+    case PlotSoort::KnoopBelastingen: return 3462;
+    case PlotSoort::Resultaten: return 3465;
+    case PlotSoort::Vervormingen3D: return 3466;  // the displacements
+    case PlotSoort::Vormen3D:
+    case PlotSoort::Vervormingen:
+    case PlotSoort::Invloedslijnen:  // 2D kinds: drawn by the 2D loads and results window
+      return 3385;
+  }
+  return 3385;
+}
+
 // The caption of the plot kind and of the input mode that is on, and the plot's hint where
 // the mouse finds nothing (the buttons keep hints of their own).
 void GeometrieVenster3D::StandaardHintsTonen() {
   const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
-  int titel = pt == PlotSoort::Geometrie          ? (uitvoer ? 3466 : 3385)
-              : pt == PlotSoort::StaafBelastingen ? 3461
-              : pt == PlotSoort::KnoopBelastingen ? 3462
-              : pt == PlotSoort::Resultaten       ? 3465
-                                                  : 3385;
+  int titel = PlotBijschrift(pt, uitvoer);
   if (!uitvoer && SpeedButton26->isChecked()) {
     titel = 4501;
   } else if (!uitvoer && pt == PlotSoort::Geometrie) {

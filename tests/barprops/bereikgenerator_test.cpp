@@ -1,9 +1,13 @@
-// The range generators of the 2D bar-property tabs and of the 3D limit stresses: every
-// value and both bar numbers are checked before anything is written.
+// The range generators of the 2D bar-property tabs (each value by itself, the range held to
+// the bars there are) and of the 3D limit stresses (everything checked before anything is
+// written).
 
 #include "barprops/bereikgenerator.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 #include "model/model.h"
 #include "support/modelbouwer2d.h"
@@ -46,32 +50,64 @@ TEST(GenereerBereik2D, WapeningSlaatPrismatischeStavenOver) {
   }
 }
 
-// A refused bar number or value writes nothing at all, and every refusal is reported.
-TEST(GenereerBereik2D, EenWeigeringSchrijftNiets) {
-  struct Geval { const char* naam; BereikSoort soort; BereikInvoer in; std::vector<std::string> fouten; };
+// The range of the 2D generators in a model of 10 bars: a first bar below 1 is bar 1, a bar
+// above 10 is bar 10; a last bar of 0 (or an empty field) is no bar, a negative one bar 1.
+TEST(BereikVanStaven2D, GrenzenVanHetBereik) {
+  struct Geval { const char* eerste; const char* laatste; int van, tot; };
+  const Geval gevallen[] = {{"0", "5", 1, 5},    {"1", "999", 1, 10}, {"11", "11", 10, 10}, {"5", "3", 5, 3},
+                            {"-2", "-3", 1, 1},  {"3", "0", 3, 0},    {"", "", 1, 0},       {" 2 ", "4 ", 2, 4}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.eerste) + " .. " + g.laatste);
+    int van = -9, tot = -9;
+    EXPECT_TRUE(BereikVanStaven2D(g.eerste, g.laatste, 10, 20000, false, van, tot).empty());
+    EXPECT_EQ(van, g.van);
+    EXPECT_EQ(tot, g.tot);
+  }
+  // A model without bars has no range.
+  int van = 0, tot = 0;
+  EXPECT_TRUE(BereikVanStaven2D("1", "5", 0, 20000, false, van, tot).empty());
+  EXPECT_GT(van, tot);
+}
+
+// Each value by itself: a refused value is reported and not written, the accepted values of
+// the same generation are written into the whole range; a bar number that is no number
+// writes nothing.
+TEST(GenereerBereik2D, EenGeweigerdeWaardeLaatDeAndereStaan) {
+  struct Element { int e; double waarde; };  // SE element written into bars 1..10; NaN: left alone
+  struct Geval {
+    const char* naam;
+    BereikSoort soort;
+    BereikInvoer in;
+    std::vector<std::string> fouten;
+    std::vector<Element> elementen;
+  };
+  const double blijft = std::numeric_limits<double>::quiet_NaN();
   const Geval gevallen[] = {
-      {"eerste 0", BereikSoort::Spanningen, {"0", "5", {"1", "1", "1", "-1"}}, {T(3158)}},
-      {"laatste 999", BereikSoort::Spanningen, {"1", "999", {"1", "1", "1", "-1"}}, {
-          "The number for the last beam has to be smaller or equal to 10 "}},
-      {"eerste 11", BereikSoort::Dwarskracht, {"11", "11", {"1.2", "0.3"}},
-       {"The number for the first beam has to be smaller than 10 ",
-           "The number for the last beam has to be smaller or equal to 10 "}},
-      {"laatste voor eerste", BereikSoort::Dwarskracht, {"5", "3", {"1.2", "0.3"}}, {T(3161)}},
-      {"Poisson 0.6", BereikSoort::Dwarskracht, {"1", "10", {"1.2", "0.6"}}, {T(966)}},
-      {"Poisson -0.1", BereikSoort::Dwarskracht, {"1", "10", {"1.2", "-0.1"}}, {T(967)}},
-      {"modulus en druk", BereikSoort::Spanningen, {"1", "10", {"-1", "1", "1", "5"}}, {T(1252), T(1255)}},
-      {"geen getal", BereikSoort::Wapening, {"1", "10", {"C30", "500", "0", "0"}},
-       {"Not a number in the field \"Concrete grade\": \"C30\""}},
+      {"Poisson 0.6", BereikSoort::Dwarskracht, {"0", "999", {"1.2", "0.6"}}, {T(966)}, {{6, 1.2}, {7, blijft}}},
+      {"Poisson -0.1", BereikSoort::Dwarskracht, {"1", "10", {"1.2", "-0.1"}}, {T(967)}, {{6, 1.2}, {7, blijft}}},
+      {"Poisson 0.5", BereikSoort::Dwarskracht, {"1", "10", {"0", "0.5"}}, {}, {{6, 0.0}, {7, 0.5}}},
+      {"modulus en druk", BereikSoort::Spanningen, {"1", "10", {"-1", "2e-3", "235", "5"}}, {T(1252), T(1255)},
+       {{4, blijft}, {5, 2e-3}, {8, 235}, {9, blijft}}},
+      {"geen getal", BereikSoort::Dwarskracht, {"1", "10", {"1,2.5", "0.3"}},
+       {"Not a number in the field \"Shape factor\": \"1,2.5\""}, {{6, blijft}, {7, 0.3}}},
+      {"staaf geen getal", BereikSoort::Dwarskracht, {"1", "tien", {"1.2", "0.3"}},
+       {"Not a whole number in the field \"Last beam no.\": \"tien\""}, {{6, blijft}, {7, blijft}}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Model m = Tien2D();
-    const Model voor = m;
+    for (auto& r : m.StEig.SE) r[4] = r[5] = r[6] = r[7] = r[8] = r[9] = 7;
     int aantal = -1;
     EXPECT_EQ(GenereerBereik2D(m, g.soort, g.in, 20000, aantal), g.fouten);
-    EXPECT_EQ(aantal, 0);
-    EXPECT_EQ(m.StEig.SE, voor.StEig.SE);
-    EXPECT_EQ(m.StEig.StaafGewapendbeton, voor.StEig.StaafGewapendbeton);
+    bool iets = false;
+    for (const Element& e : g.elementen) iets = iets || !std::isnan(e.waarde);
+    EXPECT_EQ(aantal, iets ? 10 : 0);
+    for (int b = 1; b <= 10; ++b)
+      for (const Element& e : g.elementen) {
+        SCOPED_TRACE("bar " + std::to_string(b) + " element " + std::to_string(e.e));
+        EXPECT_EQ(m.StEig.SE[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(e.e)],
+                  std::isnan(e.waarde) ? 7.0 : e.waarde);
+      }
   }
 }
 

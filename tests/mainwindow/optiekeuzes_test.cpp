@@ -55,12 +55,12 @@ TEST(WerkbladPlaatje, KeuzeBijStart) {
   };
   const Geval gevallen[] = {
       {"schoon werkblad", 0, "/foto/brug.png", 13, "", 3},
-      {"ingebouwd (niet geleverd)", 1, "/foto/brug.png", 13, "", 3},
+      {"ingebouwd kaderplaatje", 1, "/foto/brug.png", 13, "/prog/werkbladkader.svg", 3},
       {"eigen plaatje", 2, "/foto/brug.png", 13, "/foto/brug.png", 3},
-      {"plaatje van het uur, oneven", 3, "DefaultAchtergrond", 13, "/prog/KV2Werkblad.BMP", 1},
-      {"plaatje van het uur, even", 3, "DefaultAchtergrond", 14, "/prog/vanSelvaar.BMP", 2},
-      {"niets bewaard", -1, "DefaultAchtergrond", 9, "/prog/KV2Werkblad.BMP", 1},
-      {"lege naam", -1, "", 0, "/prog/vanSelvaar.BMP", 2},
+      {"plaatje van het uur, oneven", 3, "DefaultAchtergrond", 13, "/prog/werkbladuur1.svg", 1},
+      {"plaatje van het uur, even", 3, "DefaultAchtergrond", 14, "/prog/werkbladuur2.svg", 2},
+      {"niets bewaard", -1, "DefaultAchtergrond", 9, "/prog/werkbladuur1.svg", 1},
+      {"lege naam", -1, "", 0, "/prog/werkbladuur2.svg", 2},
       {"oude instelling zonder keuze", -1, "/foto/brug.png", 9, "/foto/brug.png", 3},
   };
   for (const Geval& g : gevallen) {

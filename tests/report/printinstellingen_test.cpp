@@ -57,6 +57,30 @@ TEST_F(PrintInstellingen, StandaardenZonderSubsleutel) {
   EXPECT_EQ(kop, TResourceLocalizer::Tekst(20000, 9));
 }
 
+// A default header, in any language and of either mode, is no header typed: the editor and
+// the header window take the default of the report's mode; any other text stays.
+TEST_F(PrintInstellingen, StandaardKopVolgtDeSoort) {
+  struct Geval { std::string opgeslagen, kop2D, kop3D; };
+  const std::string tweeD = TResourceLocalizer::Tekst(20000, 9), drieD = TResourceLocalizer::Tekst(20000, 564);
+  const Geval gevallen[] = {{tweeD, tweeD, drieD},
+                            {drieD, tweeD, drieD},
+                            {TResourceLocalizer::Tekst(10000, 9) + " ", tweeD, drieD},  // Dutch, a blank after it
+                            {"Kalvoran 2-dimensional hall B", "Kalvoran 2-dimensional hall B", "Kalvoran 2-dimensional hall B"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.opgeslagen);
+    SchrijfWaarde("PrinterKopTekst", "KopUitvoer", g.opgeslagen);
+    PrintToestand t;
+    KopFont f;
+    LeesKopInstellingenEditor(t, f, "Kalvo2D", 20000);
+    EXPECT_EQ(t.KopUitvoer, g.kop2D);
+    LeesKopInstellingenEditor(t, f, "Kalvo3D", 20000);
+    EXPECT_EQ(t.KopUitvoer, g.kop3D);
+    std::string kop;
+    LeesKopInstellingenVenster(kop, f, "Kalvo3D", 20000);
+    EXPECT_EQ(kop, g.kop3D);
+  }
+}
+
 TEST_F(PrintInstellingen, StijlEnKleur) {
   KopFont f;
   f.cursief = true;

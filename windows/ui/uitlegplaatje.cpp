@@ -20,7 +20,7 @@ std::string UitlegPlaatjeVan(const std::string& vormNaam) {
       {"TForm117", "verendeknoop"},    {"TForm39", "bedding"},
       {"TForm120", "bedding"},         {"TForm41", "massa"},
       {"TForm93", "massa"},            {"TForm71", "koppeling"},
-      {"TForm23", "knoopbelasting"},   {"TForm100", "knoopbelasting"},
+      {"TForm23", "knoopbelasting"},   {"TForm100", "knoopbelasting3d"},
       {"TForm26", "verdeeldelast"},    {"TForm27", "bloklast"},
       {"TForm28", "driehoekslast"},    {"TForm29", "puntlast"},
       {"TForm30", "momentlast"},       {"TForm37", "temperatuurlast"},

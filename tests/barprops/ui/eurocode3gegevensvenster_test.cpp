@@ -89,6 +89,7 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     st.EC3UVormigeDoorsnedeStraal = {0, 0, 13};
     m.KnikEnKip2D.KnikInVlakVerhouding = {1, 0.7, 1};
     m.KnikEnKip2D.KnikUitVlakVerhouding = {1, 1, 1};
+    m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend = {false, false, false};
     m.KnikEnKip2D.InteractieFactorMethode = 1;
   }
   Eurocode3GegevensVenster* Open(OntwerpModus modus = OntwerpModus::Staven) {
@@ -145,16 +146,24 @@ TEST_F(Eurocode3Editor, KlembordNootVraagtHelp) {
   EXPECT_EQ(help.onderwerpen, std::vector<int>{4022});
 }
 
-TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
-  const Model voor = doc.model();
+// Opening stores only the buckling data its panel shows (the ratios 1.0 marked as defaults,
+// Annex B); the rest of its defaults, marks and typed cells stay the window's until OK.
+TEST_F(Eurocode3Editor, OpenenSchrijftAlleenDeGetoondeKnikgegevensEnAnnulerenHerstelt) {
+  Model voor = doc.model();
   QPointer<Eurocode3GegevensVenster> w = Open();
-  // No data yet: said once; the defaults are shown, not stored.
+  // No data yet: said once; the defaults are shown.
   EXPECT_TRUE(Gemeld("No data available for stress check of sections with Eurocode 3 (steel)"));
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit1")->text(), "1.000");
   EXPECT_EQ(kvtest::Kind<QLineEdit>(w, "Edit3")->text(), "1.250");
   EXPECT_EQ(kvtest::Kind<StringGrid>(w, "StringGrid8")->Cel(1, 2), "1.0000");
   EXPECT_TRUE(
       kvtest::Kind<QAbstractButton>(kvtest::Kind<QGroupBox>(w, "RadioGroup2"), "RadioGroup2Item1")->isChecked());
+  const auto& kk = doc.model().KnikEnKip2D;
+  EXPECT_EQ(kk.KnikInVlakStandaard, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(kk.KnikUitVlakStandaard, (std::vector<bool>{true, true, true}));
+  voor.KnikEnKip2D.KnikInVlakVerhouding = voor.KnikEnKip2D.KnikUitVlakVerhouding = {1.0, 1.0, 1.0};
+  voor.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend = {false, false, false};
+  voor.KnikEnKip2D.InteractieFactorMethode = 2;
   EXPECT_EQ(EC3(doc.model()), EC3(voor));
   // Marks, a typed cell, the rolled mark: still only the window's.
   Druk(kvtest::Kind<StringGrid>(w, "StringGrid1"), IofH + 1, 3);

@@ -257,6 +257,7 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
 TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   doc.model().SpanningsBerekening2D = true;
   doc.model().SpanningsControleElastisch = true;
+  doc.model().KnikControleElastisch = true;  // the elastic buckling data belong to its check
   auto* f = new StaafEigenschappenVenster2D(doc, shell);
   f->Toon(nullptr);
   f->ZetRadioGroup1Item(0);

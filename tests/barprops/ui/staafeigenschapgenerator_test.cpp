@@ -49,6 +49,14 @@ namespace {
 
 using kvtest::T;
 
+// The warnings shown, in order (the bar-property window's notices on its OK left out).
+std::vector<std::string> Waarschuwingen(const OpnameShell& shell) {
+  std::vector<std::string> w;
+  for (const auto& b : shell.Berichten())
+    if (b.soort == BoxSoort::Waarschuwing) w.push_back(b.tekst);
+  return w;
+}
+
 SectieBibliotheek Bibliotheek(const std::string& bestand, const Model& m) {
   return LeesSectieBibliotheek((std::filesystem::path(BronDataMap()) / "sections" / bestand).string(), m.Eenheden);
 }
@@ -400,8 +408,8 @@ TEST_F(Generator2D, WebpaginaZonderAdres) {
   EXPECT_TRUE(kvtest::Kind<QComboBox>(g, "ComboBox1")->isHidden());
 }
 
-// TForm92 over bars 1 to 10 with bars 3 and 4 prismatic changes the others only; a first
-// bar of 0 is refused, writes nothing and keeps the window.
+// TForm92 over a first bar 0 (bar 1) to a last bar 999 (bar 10) with bars 3 and 4
+// prismatic changes the others only, says nothing and closes.
 TEST_F(Generator2D, WapeningOverEenBereik) {
   for (int b = 1; b <= 10; ++b) doc.model().StEig.PrismatischeStaaf[static_cast<std::size_t>(b)] = b == 3 || b == 4;
   for (int b = 1; b <= 10; ++b) doc.model().StEig.SE[static_cast<std::size_t>(b - 1)][10] = 0.3;
@@ -412,21 +420,54 @@ TEST_F(Generator2D, WapeningOverEenBereik) {
   ASSERT_FALSE(r.isNull());
   EXPECT_EQ(r->objectName(), "TForm92");
   kvtest::Kind<QLineEdit>(r, "MaskEdit3")->setText("0");
-  Klik(r, "BitBtn1");
-  EXPECT_FALSE(r.isNull());
-  EXPECT_EQ(shell.Teksten().back(), T(3158));
-  EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[0][1], 0.0);
-
-  kvtest::Kind<QLineEdit>(r, "MaskEdit3")->setText("1");
-  kvtest::Kind<QLineEdit>(r, "MaskEdit4")->setText("10");
+  kvtest::Kind<QLineEdit>(r, "MaskEdit4")->setText("999");
   r->Velden[0]->setText("30");
+  shell.Wis();
   Klik(r, "BitBtn1");
   EXPECT_TRUE(r.isNull());
+  EXPECT_TRUE(Waarschuwingen(shell).empty()) << ::testing::PrintToString(shell.Teksten());
   for (int b = 1; b <= 10; ++b) {
     SCOPED_TRACE(b);
     EXPECT_EQ(doc.model().StEig.StaafGewapendbeton[static_cast<std::size_t>(b - 1)][1], b == 3 || b == 4 ? 0.0 : 30.0);
   }
   EXPECT_FALSE(OpenVenster<StaafEigenschappenVenster2D>() == nullptr);
+}
+
+// TForm78 with a Poisson's ratio of 0.6: text 966, the ratio is not written, the shape
+// factor is, into every bar of the range, and the window closes. A last bar that is no
+// number writes nothing and keeps the window for the correction.
+TEST_F(Generator2D, DwarskrachtMetEenGeweigerdeWaarde) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  tabel->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
+  Klik(tabel, "BitBtn7");
+  QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
+  ASSERT_FALSE(r.isNull());
+  ASSERT_EQ(r->objectName(), "TForm78");
+  const auto voor = doc.model().StEig.SE;
+  r->MaskEdit3->setText("2");
+  r->MaskEdit4->setText("x");
+  r->Velden[0]->setText("1.2");
+  r->Velden[1]->setText("0.6");
+  shell.Wis();
+  Klik(r, "BitBtn1");
+  ASSERT_FALSE(r.isNull());
+  EXPECT_EQ(Waarschuwingen(shell), std::vector<std::string>{"Not a whole number in the field \"Last beam no.\": \"x\""});
+  EXPECT_EQ(doc.model().StEig.SE, voor);
+
+  r->MaskEdit4->setText("4");
+  shell.Wis();
+  Klik(r, "BitBtn1");
+  EXPECT_TRUE(r.isNull());
+  EXPECT_EQ(Waarschuwingen(shell), std::vector<std::string>{T(966)});
+  ASSERT_FALSE(tabel.isNull());
+  EXPECT_EQ(tabel->TabbedNotebook1->currentIndex(), PaginaDwarskracht);
+  const auto& se = doc.model().StEig.SE;
+  for (int b = 1; b <= 10; ++b) {
+    SCOPED_TRACE(b);
+    const auto i = static_cast<std::size_t>(b - 1);
+    EXPECT_EQ(se[i][6], b >= 2 && b <= 4 ? 1.2 : voor[i][6]);
+    EXPECT_EQ(se[i][7], voor[i][7]);
+  }
 }
 
 // TForm73 from the stresses tab, by clicks: a generation over bars 2 to 3 is written into

@@ -378,6 +378,47 @@ TEST_F(StaafEigenschappenVenster, ControleWijzen) {
   EXPECT_TRUE(Gemeld(T(906)));
 }
 
+// The plastic/elastic modulus ratio column by the check mode: silver in the elastic and
+// timber modes, red in the Eurocode 3 mode, the grid's own colour in the prestressed layout.
+// In the elastic mode the buckling data's label and button follow the buckling box.
+TEST_F(StaafEigenschappenVenster, ModusKleurtDeVerhoudingEnKnikgegevensVolgenHetVakje) {
+  doc.model().SpanningsBerekening2D = true;
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  StringGrid* s = G(w, "StringGrid2");
+  const QColor zilver(0xC0, 0xC0, 0xC0), rood(0xFF, 0, 0);
+  struct Geval { int item; std::optional<QColor> kleur; };
+  for (const Geval& g : {Geval{1, rood}, Geval{0, zilver}, Geval{2, zilver}, Geval{3, std::nullopt}, Geval{1, rood}}) {
+    SCOPED_TRACE(g.item);
+    kvtest::Kind<QRadioButton>(w, QString("RadioGroup1Item%1").arg(g.item))->click();
+    for (int b = 1; b <= 3; ++b) {
+      const QVariant v = s->item(R(b) - 2, 3 - 1)->data(Qt::ForegroundRole);
+      if (g.kleur)
+        EXPECT_EQ(v.value<QBrush>().color(), *g.kleur) << b;
+      else
+        EXPECT_FALSE(v.isValid()) << b;
+    }
+  }
+  auto* knik = kvtest::Kind<QAbstractButton>(w, "CheckBox9");
+  auto* label = kvtest::Kind<QLabel>(w, "Label30");
+  auto* knop = kvtest::Kind<QPushButton>(w, "BitBtn25");
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item0")->click();
+  ASSERT_FALSE(knik->isChecked());
+  EXPECT_EQ(label->text().toStdString(), T(749));
+  EXPECT_FALSE(label->isEnabled());
+  EXPECT_FALSE(knop->isEnabled());
+  QTest::mouseClick(knik, Qt::LeftButton, {}, QPoint(8, knik->height() / 2));
+  ASSERT_TRUE(doc.model().KnikControleElastisch);
+  EXPECT_TRUE(label->isEnabled());
+  EXPECT_TRUE(knop->isEnabled());
+  QTest::mouseClick(knik, Qt::LeftButton, {}, QPoint(8, knik->height() / 2));
+  EXPECT_FALSE(label->isEnabled());
+  EXPECT_FALSE(knop->isEnabled());
+  // The timber mode's data do not hang on its buckling box.
+  kvtest::Kind<QRadioButton>(w, "RadioGroup1Item2")->click();
+  EXPECT_TRUE(label->isEnabled());
+  EXPECT_TRUE(knop->isEnabled());
+}
+
 // The prestressed mode shows the button of the mild steel reinforcement beside the
 // prestress, which opens its window (it stayed hidden with the buckling box).
 TEST_F(StaafEigenschappenVenster, VoorgespannenToontDeKnopVanDeWapening) {

@@ -32,6 +32,7 @@
 #include "barprops/ui/kopieerpijl.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "calculation/ui/document.h"
+#include "checks/knikverhouding.h"
 #include "input2d/ui/tabelhulp.h"
 #include "mainwindow/ui/hulpvensters.h"
 #include "model/tabellenopmaat.h"
@@ -231,6 +232,62 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
       }
     }
     delete v;
+  }
+}
+
+// The Eurocode 3 editor shows the buckling length ratio 1.0000 for every bar that has none;
+// opened and cancelled, the bar-property OK takes those ratios as the editor showed them.
+TEST_F(StaafEigenschappen3DVenster, KnikVerhoudingVanDeEurocode3EditorBlijftNaAnnuleren) {
+  Model& m = doc.model();
+  m.SpanningsBerekening3D = true;
+  m.SpanningsControleElastisch = false;
+  m.KnikControleEC3 = true;
+  for (auto& paar : m.StEig.MaxMinSpanningen3D) paar = {235, -235};
+  for (auto& w3 : m.StEig.WeerstandsMom3D) w3 = {2e-4, 2e-4, 5e-5, 5e-5, 0};
+  for (auto& r : m.StEig.SE) r[11] = r[12] = 1.1;
+  // Three rolled I sections with their partial factors: the Eurocode 3 data are there.
+  auto& st = m.StEig;
+  st.EC3DataAanwezig = true;
+  st.Gamma_M0 = st.Gamma_M1 = 1.0;
+  st.Gamma_m2 = 1.25;
+  st.EC3IofHDoorsnede.assign(3, true);
+  st.BreedteEC3IofHDoorsnede.assign(3, 150), st.HoogteEC3IofHDoorsnede.assign(3, 300);
+  st.DikteLijfEC3IofHDoorsnede.assign(3, 7.1), st.DikteFlensEC3IofHDoorsnede.assign(3, 10.7);
+  st.AfrondingEC3IofHDoorsnede.assign(3, 15);
+  st.EC3GewalstProfiel.assign(3, true);
+  m.KnikEnKip2D.KnikInVlakVerhouding.assign(3, 0.0);
+  m.KnikEnKip2D.KnikUitVlakVerhouding.assign(3, 0.0);
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  kvtest::Kind<QAbstractButton>(w, "BitBtn25")->click();
+  Eurocode3GegevensVenster* ec3 = OpenVenster<Eurocode3GegevensVenster>();
+  ASSERT_NE(ec3, nullptr);
+  EXPECT_EQ(G(ec3, "StringGrid8")->Cel(1, 2), "1.0000");
+  EXPECT_EQ(G(ec3, "StringGrid8")->Cel(2, 4), "1.0000");
+  Klik(ec3, "BitBtn2");  // Cancel
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(OpenVenster<Eurocode3GegevensVenster>(), nullptr);
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{1, 1, 1}));
+  shell.Wis();
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  // Ratios the engineer did not enter: the calculation's notice names them.
+  EXPECT_EQ(StavenMetStandaardKnikVerhouding(m), (std::vector<int>{1, 2, 3}));
+}
+
+// The plastic/elastic modulus ratios about Y and Z: silver in the elastic and timber modes,
+// red in the Eurocode 3 mode.
+TEST_F(StaafEigenschappen3DVenster, ModusKleurtDeModuliVerhoudingen) {
+  doc.model().SpanningsBerekening3D = true;
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  StringGrid* g = G(w, "StringGrid5");
+  const QColor zilver(0xC0, 0xC0, 0xC0), rood(0xFF, 0, 0);
+  for (const auto& [item, kleur] : {std::pair{2, rood}, {0, zilver}, {3, zilver}, {2, rood}}) {
+    SCOPED_TRACE(item);
+    kvtest::Kind<QRadioButton>(w, QString("RadioGroup2Item%1").arg(item))->click();
+    for (int b = 1; b <= 3; ++b)
+      for (int kol : {3, 4}) EXPECT_EQ(g->item(R(b) - 2, kol - 1)->data(Qt::ForegroundRole).value<QBrush>().color(), kleur);
+    EXPECT_FALSE(g->item(R(1) - 2, 0)->data(Qt::ForegroundRole).isValid());  // the stresses keep the grid's colour
   }
 }
 

@@ -86,8 +86,8 @@ class BerekeningswegVensters : public StartVensterTest {
     o.naStatischeBerekening = [this] { ++naBerekening; };
     o.uitvoerMenuBruikbaar = [] { return true; };
     o.toonRapport = [this](const std::string& pad) {
-      // The progress window has gone before the report shows.
-      voortgangBijRapport = OpenVenster<VoortgangsVenster>() != nullptr;
+      // The progress window is still there when the report shows, and no longer modal.
+      voortgangBijRapport = OpenVenster<VoortgangsVenster>() != nullptr && !QApplication::activeModalWidget();
       OpenenUitvoerInTekstVerwerker(doc, pad, shell, &werkblad);
     };
     return StartBerekeningVenster::Open(o);
@@ -205,9 +205,23 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   EXPECT_EQ(regels[0].toStdString().rfind(T(544), 0), 0u);
   EXPECT_EQ(regels[2].toStdString(), T(3871));
   EXPECT_EQ(regels[3].toStdString(), T(3872));
-  // The report took the progress window's place.
-  EXPECT_FALSE(voortgangBijRapport);
+  // The progress window stays beside the report with every line of the run, up to the
+  // end time and the total time, and lets the report be used; its button closes it.
+  EXPECT_TRUE(voortgangBijRapport);
+  VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
+  ASSERT_TRUE(voortgang);
+  EXPECT_TRUE(voortgang->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const QStringList alles = kvtest::Kind<QPlainTextEdit>(voortgang, "Memo1")->toPlainText().split('\n');
+  ASSERT_GE(alles.size(), regels.size());
+  EXPECT_EQ(alles.mid(0, static_cast<int>(regels.size())), regels);
+  EXPECT_TRUE(alles.filter(QString::fromStdString(T(554))).size() == 1) << alles.join('|').toStdString();
+  EXPECT_TRUE(alles.filter(QString::fromStdString(T(555))).size() == 1);
+  EXPECT_EQ(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1")->text().toStdString(), T(364));
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(voortgang, "BitBtn1"), Qt::LeftButton);
+  QApplication::processEvents();
   EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
+  EXPECT_TRUE(OpenVenster<RapportEditor>());
 }
 
 TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {

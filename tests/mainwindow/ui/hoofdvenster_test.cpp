@@ -893,6 +893,22 @@ TEST_F(MainFormTest, EenhedenInDeStatusregel) {
   }
 }
 
+// The stored unit choice (N and mm) is shown in the status line at start and taken by the
+// model then and by a new model, also after a model in other units was in memory.
+TEST_F(MainFormTest, BewaardeEenhedenBijStartEnNieuwModel) {
+  Instellingen opgeslagen;
+  opgeslagen.Eenheden = {1, 4};
+  SchrijfEenheden(opgeslagen);
+  HoofdVenster w({}, &shell);
+  EXPECT_EQ(w.document().model().Eenheden, (std::array<unsigned char, 2>{1, 4}));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Panel5")->text().toStdString(), "[N] , [mm]");
+  EXPECT_EQ(w.Actie("UnitskNandmeters1")->text().toStdString(), T(322));
+  w.document().model().Eenheden = {1, 1};
+  ASSERT_TRUE(w.NieuwProbleem(false));
+  EXPECT_EQ(w.document().model().Eenheden, (std::array<unsigned char, 2>{1, 4}));
+  EXPECT_EQ(kvtest::Kind<QLabel>(w, "Panel5")->text().toStdString(), "[N] , [mm]");
+}
+
 TEST_F(MainFormTest, BestandenDieGeenModelZijnLatenAllesStaan) {
   // A model in memory, read from a.kvi; then four files that are no whole model.
   const std::string a = map.bestand("a.kvi");

@@ -43,6 +43,7 @@
 #include "files/settingsstore.h"
 #include "files/textfile.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
@@ -842,7 +843,8 @@ TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
   EXPECT_GE(vragen, 180);
 }
 
-// The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind.
+// The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind;
+// so do the 3D load tables.
 TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
   const std::pair<StaafLastSoort2D, const char*> soorten[] = {
       {StaafLastSoort2D::Verdeeld, "verdeeldelast"}, {StaafLastSoort2D::Blok, "bloklast"},
@@ -865,7 +867,9 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
     const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
         {[&] { return new VerdeeldeBelastingVenster3D(f->document(), f->diensten(), shell); }, "verdeeldelast"},
         {[&] { return new PuntLastVenster3D(f->document(), shell); }, "puntlast"},
-        {[&] { return new TemperatuurBelastingVenster3D(f->document(), shell); }, "temperatuurlast"}};
+        {[&] { return new TemperatuurBelastingVenster3D(f->document(), shell); }, "temperatuurlast"},
+        // The node loads of the space frame: forces along and moments about its three axes.
+        {[&] { return new KnoopBelastingVenster3D(f->document(), shell); }, "knoopbelasting3d"}};
     for (const auto& [maak, plaatje] : drieD) {
       SCOPED_TRACE(std::string("3D ") + plaatje + " language " + std::to_string(taal));
       Bouw(ModelSoort::DrieD);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -28,6 +29,7 @@
 
 #include "core/opnameshell.h"
 #include "core/svgcanvas.h"
+#include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
@@ -260,9 +262,7 @@ TEST_F(OptieVensters, WerkbladPlaatjeKiezenWissenEnAnnuleren) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->ItemIndex(), 2);
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(*v, "BitBtn1")->isVisibleTo(v));
-  // The built-in pictures are not supplied.
-  EXPECT_FALSE(v->Items[1]->isEnabled());
-  EXPECT_FALSE(v->Items[3]->isEnabled());
+  for (QRadioButton* item : v->Items) EXPECT_TRUE(item->isEnabled());
   // Item 0 hides the picture at once; the load button goes with it.
   QTest::mouseClick(v->Items[0], Qt::LeftButton);
   EXPECT_FALSE(w->Zichtbaar());
@@ -285,7 +285,7 @@ TEST_F(OptieVensters, WerkbladPlaatjeKiezenWissenEnAnnuleren) {
     }
   };
   auto* nieuw = new WerkbladAchtergrondVenster(
-      {&shell, w, [&f] { TaalKeuzeMetOpties(f); }, Antwoord{gevraagd, std::nullopt}, ""});
+      {&shell, w, [&f] { TaalKeuzeMetOpties(f); }, Antwoord{gevraagd, std::nullopt}, "", {}});
   v->close();
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(nieuw, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(gevraagd, 1);
@@ -299,13 +299,59 @@ TEST_F(OptieVensters, WerkbladPlaatjeKiezenWissenEnAnnuleren) {
   EXPECT_EQ(LeesWaarde("WeergaveWerkblad", "NaamWerkbladBitmap", std::string("?")), rood);
 
   // A clean workplace stored stays clean at the next start.
-  auto* schoon = new WerkbladAchtergrondVenster({&shell, w, {}, Antwoord{gevraagd, std::nullopt}, ""});
+  auto* schoon = new WerkbladAchtergrondVenster({&shell, w, {}, Antwoord{gevraagd, std::nullopt}, "", {}});
   schoon->Kies(0);
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(schoon, "BitBtn2"), Qt::LeftButton);
   QApplication::processEvents();
   hoofd.reset();
   HoofdVenster& g = Hoofd();
   EXPECT_FALSE(WerkbladAchtergrond::Van(&g)->Zichtbaar());
+}
+
+// The program's own pictures: the frame picture, and the picture of the hour, which at
+// 13:05 is the first and at 14:05 the second; a choice stored with OK shows at the next start.
+TEST_F(OptieVensters, WerkbladEigenPlaatjesVanHetProgramma) {
+  HoofdVenster& f = Hoofd();
+  WerkbladAchtergrond* w = WerkbladAchtergrond::Van(&f);
+  ASSERT_NE(w, nullptr);
+  const auto naam = [&] { return QFileInfo(QString::fromStdString(w->Pad())).fileName().toStdString(); };
+  // Chosen in the window the menu opens.
+  auto* v = Open<WerkbladAchtergrondVenster>("Achtergrondwerkblad1");
+  ASSERT_NE(v, nullptr);
+  QTest::mouseClick(v->Items[1], Qt::LeftButton, {}, QPoint(6, v->Items[1]->height() / 2));
+  ASSERT_EQ(v->ItemIndex(), 1);
+  EXPECT_TRUE(w->Zichtbaar());
+  ASSERT_TRUE(w->HeeftPlaatje());
+  EXPECT_EQ(naam(), "werkbladkader.svg");
+  EXPECT_EQ(w->KeuzePlaatjeAchtergrond, 3);
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(*v, "BitBtn2"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(LeesWaarde("WeergaveWerkblad", "Type_Afbeelding", -1), 1);
+
+  // The picture of the hour, at a clock of the test's.
+  int uur = 13;
+  auto* u = new WerkbladAchtergrondVenster({&shell, w, {}, {}, DataBestand("pictures"), [&uur] { return uur; }});
+  QTest::mouseClick(u->Items[3], Qt::LeftButton, {}, QPoint(6, u->Items[3]->height() / 2));
+  ASSERT_TRUE(w->HeeftPlaatje());
+  EXPECT_EQ(naam(), "werkbladuur1.svg");
+  EXPECT_EQ(w->KeuzePlaatjeAchtergrond, 1);
+  uur = 14;
+  QTest::mouseClick(u->Items[0], Qt::LeftButton, {}, QPoint(6, u->Items[0]->height() / 2));
+  EXPECT_FALSE(w->Zichtbaar());
+  QTest::mouseClick(u->Items[3], Qt::LeftButton, {}, QPoint(6, u->Items[3]->height() / 2));
+  EXPECT_TRUE(w->Zichtbaar());
+  EXPECT_EQ(naam(), "werkbladuur2.svg");
+  EXPECT_EQ(w->KeuzePlaatjeAchtergrond, 2);
+  u->close();
+  QApplication::processEvents();
+
+  // The frame picture stored is there again at the next start.
+  hoofd.reset();
+  HoofdVenster& g = Hoofd();
+  WerkbladAchtergrond* opnieuw = WerkbladAchtergrond::Van(&g);
+  ASSERT_NE(opnieuw, nullptr);
+  EXPECT_TRUE(opnieuw->Zichtbaar());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(opnieuw->Pad())).fileName().toStdString(), "werkbladkader.svg");
 }
 
 TEST_F(OptieVensters, WerkbladRechterMuisKnopOpentDePaginaUitDeInstellingen) {

@@ -217,7 +217,9 @@ TEST_F(VersieControleTest, ZonderAdresNietsBijStartMeldingAlsGevraagd) {
   c->Controleer(VersieControleur::Aanleiding::Gevraagd);
   Wacht(*c);
   ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, "Cannot find version information at , no connection possible");
+  // That no site is set, not a failed connection to an empty address.
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(6300));
+  EXPECT_EQ(shell.Berichten()[0].tekst.find("no connection"), std::string::npos);
   EXPECT_TRUE(server.gevraagd.empty());
 }
 
@@ -323,6 +325,29 @@ TEST_F(NieuweVersieTest, LaatsteVersieKleinVenster) {
 }
 
 class HoofdVensterVersieTest : public VersieControleTest {};
+
+// Without a version site (as shipped) the automatic check is unticked and cannot be chosen,
+// though the setting is on; the manual check says that no site is set.
+TEST_F(HoofdVensterVersieTest, ZonderSiteGeenAutomatischeControle) {
+  ASSERT_TRUE(instellingen().VersionCheck);
+  HoofdVenster f({}, &shell, nullptr, &diensten);
+  kvtest::StartIn2D(f);
+  f.InstellenMenuCodes(true);
+  QAction* automatisch = f.Actie("Automatischeversiecontrole1");
+  EXPECT_FALSE(automatisch->isEnabled());
+  EXPECT_FALSE(automatisch->isChecked());
+  f.Actie("Checkfornewerversion1")->trigger();
+  auto* c = kvtest::Kind<VersieControleur>(f, "VersieControleur");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !c->Bezig(); }, 5000));
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().tekst, T(6300));
+  EXPECT_TRUE(server.gevraagd.empty());
+  // With a site set the item is there, ticked as the setting is.
+  SchrijfMakerAdressen({server.Basis(), ""});
+  f.InstellenMenuCodes(true);
+  EXPECT_TRUE(automatisch->isEnabled());
+}
 
 TEST_F(HoofdVensterVersieTest, AutomatischeControleAanEnUit) {
   SchrijfMakerAdressen({server.Basis(), "info@example.org"});

@@ -373,6 +373,32 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
 }
 
+// "Load cases" of the envelopes can be pressed only while "Envelopes" is ticked.
+TEST_F(BelastingVenster, GevallenVanDeOmhullendenAlleenMetOmhullenden) {
+  auto b = kvtest::TienStaven(2);
+  b.Scharnier(1);
+  b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 5, 0.5, 10);
+  b.Punt(2, 3, 0.5, 20);
+  Zet(b.m);
+  auto r = std::make_shared<Resultaten2D>();
+  ASSERT_TRUE(BerekenConstructie2D(doc.model(), RekenOpties{}, shell, *r));
+  doc.ZetResultaten(kvtest::Statisch2D(r));
+  auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
+  auto* omhullenden = kvtest::Kind<QCheckBox>(k, "CheckBox1");
+  auto* gevallen = kvtest::Kind<QPushButton>(k, "BitBtn4");
+  ASSERT_TRUE(omhullenden->isEnabled());
+  EXPECT_FALSE(gevallen->isEnabled());
+  const QPoint vakje(8, omhullenden->height() / 2);  // on the box, not beside its caption
+  QTest::mouseClick(omhullenden, Qt::LeftButton, {}, vakje);
+  ASSERT_TRUE(omhullenden->isChecked());
+  EXPECT_TRUE(gevallen->isEnabled());
+  QTest::mouseClick(omhullenden, Qt::LeftButton, {}, vakje);
+  EXPECT_FALSE(gevallen->isEnabled());
+  k->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The chooser's quantity reaches the plot: the caption and title of the shear forces and
 // the case's title over the diagram of the last calculation; the model stays as it was.
 TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {

@@ -336,6 +336,8 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
   doc.sessie().Uitvoer3DPlotten = true;
   doc.sessie().PlotType = PlotSoort::Vervormingen3D;
   Open();
+  // The plot of the displacements says so, also after its case changed.
+  EXPECT_EQ(v->windowTitle().toStdString(), TResourceLocalizer::Tekst(20000, 3466));
   auto lees = [&](const std::string& t) {
     std::array<double, 3> u{};
     std::string s = t.substr(1, t.size() - 2);
@@ -361,6 +363,7 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
                 1e-3 * (1.5 * std::fabs(basis[0][k]) + 2 * std::fabs(basis[1][k])) + 1e-12);
   // The settled node: the combination gives (1.5 + 2) × −0.01, not one case's −0.01.
   EXPECT_NEAR(lees(v->VerplaatsingBijKnoop(Pixel(4)))[2], -0.035, 1e-6);
+  EXPECT_EQ(v->windowTitle().toStdString(), TResourceLocalizer::Tekst(20000, 3466));
 }
 
 

@@ -145,6 +145,38 @@ TEST_F(EditorPrint, PdfNaastHetRapportMetPaginaVanTotaal) {
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// A 3D report printed after a 2D report in the same run is headed as a 3D report, also after
+// the header window stored the 2D default; a header the user typed stays in both.
+TEST_F(EditorPrint, KopVolgtDeSoortVanHetRapport) {
+  const auto pdfKop = [&](const std::string& programmaModus, const std::string& naam) {
+    doc.model().ProgrammaModus = programmaModus;
+    auto* e = new RapportEditor(doc, shell);
+    e->RichEdit1->setPlainText("Report");
+    e->Filename = map.bestand(naam + ".kvu");
+    e->openBestand = [](const std::string&) {};
+    shell.Antwoord(BoxAntwoord::Nee);
+    e->PDFKnopClick();
+    e->RichEdit1->document()->setModified(false);
+    delete e;
+    return PdfTekst(map.bestand(naam + ".pdf")).toStdString();
+  };
+  const std::string tweeD = T(9), drieD = T(564);
+  std::string kop = pdfKop("Kalvo2D", "eerst2d");
+  EXPECT_NE(kop.find(tweeD), std::string::npos) << kop;
+  kop = pdfKop("Kalvo3D", "dan3d");
+  EXPECT_NE(kop.find(drieD), std::string::npos) << kop;
+  EXPECT_EQ(kop.find(tweeD), std::string::npos) << kop;
+  // The header window's OK stored the 2D default unchanged.
+  SchrijfWaarde("PrinterKopTekst", "KopUitvoer", tweeD);
+  kop = pdfKop("Kalvo3D", "opgeslagen3d");
+  EXPECT_NE(kop.find(drieD), std::string::npos) << kop;
+  SchrijfWaarde("PrinterKopTekst", "KopUitvoer", std::string("Hall B"));
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+    kop = pdfKop(modus, std::string("hal") + modus);
+    EXPECT_NE(kop.find("Hall B"), std::string::npos) << modus << kop;
+  }
+}
+
 // After the PDF, where it is and its folder on request: opened, or, when no file manager
 // can be started, the folder named.
 TEST_F(EditorPrint, PdfMapOpenenOpVerzoek) {

@@ -73,6 +73,7 @@
 #include <vector>
 
 #include "calculation/ui/startberekeningvenster.h"
+#include "calculation/ui/voortgangsvenster.h"
 #include "core/opnameshell.h"
 #include "draw2d/plotcoordinaten.h"
 #include "draw3d/tekening3d.h"
@@ -360,7 +361,7 @@ const std::vector<NietBereikt>& NietBereikteVensters() {
       {"TForm46", "a note of the window shell; the sweep's scripted shell takes it"},
       {"TForm69", "the mode count question of the window shell; the sweep's scripted shell answers it"},
       {"TForm82", "the mode count question of the window shell; the sweep's scripted shell answers it"},
-      {"TForm42", "the progress window lives only while a calculation runs"},
+      {"TForm42", "the progress window opens with the calculation before the cases on results, and is closed before them"},
       {"TVergrootglas",
        "the magnifier needs a copy of the screen, which the offscreen display does not give (it says so and stays "
        "off)"},
@@ -609,6 +610,9 @@ class Veger : public ::testing::TestWithParam<Geval> {
       const ZonderNoodvraag zonder;
       f->werkblad()->closeAllSubWindows();
     }
+    // The progress window stays with its lines after the calculation: the cases start
+    // without it.
+    VoortgangsVenster::Sluit();
     Rust();
     shell.Wis();
   }
