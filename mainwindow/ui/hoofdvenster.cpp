@@ -662,11 +662,10 @@ void HoofdVenster::VeiligheidsOpslagTimer() {
 
 bool HoofdVenster::ModelGewijzigd() const {
   const Model& m = document_.model();
-  const Sessie& s = document_.sessie();
   if (m.AantalKnopen <= 0 && m.AantalStaven <= 0) return false;
-  if (!s.Weggeschreven && !s.Voorbeeld) return true;
-  // A model read or saved, and an example, count as changed once their input differs from
-  // what was read, saved or loaded: a node drawn on an example is input too.
+  // Changed is a value of the input that differs from what was read, saved, loaded or made
+  // new (a node drawn on an example is input too); not a window opened and closed, nor a
+  // choice made again as it stood.
   return InvoerVingerafdruk() != bewaardeInvoer_;
 }
 

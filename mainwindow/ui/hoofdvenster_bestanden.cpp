@@ -373,7 +373,11 @@ void HoofdVenster::Verwijderenbestand1Click() {
 }
 
 bool HoofdVenster::NieuwProbleem(bool boodschap) {
-  if (boodschap && !shell().VraagJaNeeStandaardNee(Tekst(280), BoxSoort::Waarschuwing)) return false;
+  // Only input that would be lost is asked about (the model's, or a table's typing not yet
+  // taken): a model as it was read, saved or made new goes without a question.
+  if (boodschap && (ModelGewijzigd() || TabelVenster::EenGewijzigd()) &&
+      !shell().VraagJaNeeStandaardNee(Tekst(280), BoxSoort::Waarschuwing))
+    return false;
   const BezigeCursor bezig(shell());
 
   if (boodschap) SluitVoorNieuwModel();
@@ -392,6 +396,7 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   m.KijkrichtingGewijzigd = false;
   UpdateMainform();
   PasMenuToe();
+  InvoerBewaard();
   return true;
 }
 
