@@ -147,7 +147,14 @@ bool HoofdVenster::Schrijf(const std::string& pad) {
 }
 
 std::size_t HoofdVenster::InvoerVingerafdruk() const {
-  const Model& m = document_.model();
+  // The lattice of the graphical input follows the nodes until the user sets one: what the
+  // program sets there by itself (a geometry plot opened beside a table) changes no input.
+  const Model& model = document_.model();
+  if (document_.sessie().RasterCoordinatenBepaald)
+    return std::hash<std::string>{}(Is2DHb(model) ? InvoerTekst2D(model) : InvoerTekst3D(model));
+  Model m = model;
+  m.MinXCoordRaster = m.MaxXCoordRaster = m.MinYCoordRaster = m.MaxYCoordRaster = 0;
+  m.StepXRaster = m.StepYRaster = m.SnapGrootte = 0;
   return std::hash<std::string>{}(Is2DHb(m) ? InvoerTekst2D(m) : InvoerTekst3D(m));
 }
 

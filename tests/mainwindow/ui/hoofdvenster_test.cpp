@@ -533,7 +533,10 @@ TEST_F(MainFormTest, VragenDieIetsWeggooienKiezenDeVeiligeStandaard) {
       {"clear the model list", [&] { w->Wissenlijst1Click(); }, T(2209), BoxAntwoord::Nee},
       {"clear the text list", [&] { w->Wissenlijst2Click(); }, T(2209), BoxAntwoord::Nee},
       {"delete a file", [&] { paden = {b}; w->Verwijderenbestand1Click(); }, T(296), BoxAntwoord::Annuleren},
-      {"new problem", [&] { w->Nieuwprobleem1Click(); }, T(280), BoxAntwoord::Nee},
+      {"new problem", [&] {
+         w->document().model().KnoopCoordinaten[1][0] += 1;  // only a changed model asks
+         w->Nieuwprobleem1Click();
+       }, T(280), BoxAntwoord::Nee},
       {"open from the list", [&] { w->MRUGOpenChild(0); }, T(280), BoxAntwoord::Nee},
   };
   for (const Geval& g : gevallen) {
@@ -1235,12 +1238,14 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(287));
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Annuleren);
 
-  // Changed since it was saved (an input table confirmed): saving is offered, and Enter saves.
-  // The table alone, without the geometry plot beside it (an open window keeps the save off).
+  // Changed since it was saved (a value typed into an input table, confirmed): saving is
+  // offered, and Enter saves. The table alone, without the geometry plot beside it (an open
+  // window keeps the save off).
   instellingen().NumeriekPlusGrafisch = false;
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
   ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
+  kvtest::Kind<StringGrid>(*OpenVenster<KnopenVenster2D>(), "StringGrid1")->Typ(1, 2, "6");
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<KnopenVenster2D>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
@@ -1264,12 +1269,71 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_TRUE(fs::exists(nieuw));
 }
 
+TEST_F(MainFormTest, TabellenOpenenEnSluitenZonderInvoerIsGeenWijziging) {
+  // Every input window opened from its menu item and closed again, nothing typed: the model
+  // has not changed, and New asks nothing; a value typed in does make New ask. In 2D and 3D.
+  const char* const items[] = {"Coordinaten", "Liggingstaven", "Staafeigenschappen1", "Opgelegdeverplaatsingen1",
+                               "Aardstaafaansluitingen1", "Excentrischeaansluitingen1", "Knoopbelastingen1",
+                               "Staafbelastingen1", "Verendondersteundeknopen1", "Verendondersteundestaven1",
+                               "Gekoppeldeknopen1", "TekstBovenUitvoer", "Basisbelastinggevallen1",
+                               "BelastingCombinaties1", "Invloedslijnen1"};
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+    SCOPED_TRACE(modus);
+    const std::string pad = map.bestand(std::string(modus) == "Kalvo2D" ? "portaal.kvi" : "portaal.k3i");
+    SchrijfPortaal(pad, modus);
+    auto w = Maak();
+    w->show();
+    paden = {pad};
+    w->InlezenGegClick();
+    ASSERT_EQ(w->document().model().AantalStaven, 1);
+    int geopend = 0;
+    for (const char* item : items) {
+      QAction* a = w->Actie(item);
+      if (!a->isEnabled() || !a->isVisible()) continue;
+      SCOPED_TRACE(item);
+      const auto voor = w->werkblad()->subWindowList().size();
+      a->trigger();
+      QCoreApplication::processEvents();
+      geopend += w->werkblad()->subWindowList().size() > voor;
+      for (QMdiSubWindow* s : w->werkblad()->subWindowList()) s->close();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
+    }
+    EXPECT_GE(geopend, 10);
+    shell.Wis();
+    w->Nieuwprobleem1Click();
+    for (const auto& b : shell.Berichten()) EXPECT_EQ(b.knoppen, BoxKnoppen::OK) << b.tekst;
+    EXPECT_EQ(w->document().model().AantalStaven, 0);  // the new problem came
+    // Input typed and taken is a change: New asks.
+    paden = {pad};
+    w->InlezenGegClick();
+    w->Actie("Coordinaten")->trigger();
+    QCoreApplication::processEvents();
+    const std::vector<TabelVenster*> knopen = TabelVenster::OpenTabelVensters({"TForm1", "TForm95"});
+    ASSERT_EQ(knopen.size(), 1u);
+    TabelVenster* t = knopen.front();
+    ASSERT_NE(t, nullptr);
+    kvtest::Kind<StringGrid>(*t, "StringGrid1")->Typ(1, 2, "7");
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(*t, "BitBtn1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* s : w->werkblad()->subWindowList()) s->close();
+    QCoreApplication::processEvents();
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Nee);
+    w->Nieuwprobleem1Click();
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().front().tekst, T(280));
+    EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);  // No keeps the model
+  }
+}
+
 TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   // The example replaces the model: the menu command offers a changed model for saving
   // first, and the example button stops when its new-problem question is declined.
   auto w = OpenPortaal();
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
-  w->document().sessie().Weggeschreven = false;  // changed since it was read
+  w->document().model().KnoopCoordinaten[1][0] += 1;  // changed since it was read
   const std::string vraag = "The model has been changed since it was last saved. Save it first?";
 
   shell.Antwoord(BoxAntwoord::Annuleren);
@@ -1528,9 +1592,10 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
 }
 
 TEST_F(MainFormTest, NieuwProbleemVraagtMetNeeOpEnter) {
-  // "The data in memory will be removed ..." destroys the model on Yes: Enter answers No,
-  // which keeps the model.
+  // "The data in memory will be removed ..." destroys the changed model on Yes: Enter
+  // answers No, which keeps the model.
   auto w = OpenPortaal();
+  w->document().model().KnoopCoordinaten[1][0] += 1;
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
   w->Nieuwprobleem1Click();
