@@ -1,5 +1,7 @@
 #include "mainwindow/ui/hoofdvenster.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,16 +10,19 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -534,7 +539,13 @@ void HoofdVenster::PasSneltoetsenAan() {
   // and key sequences of the focus widget and of every widget around it up to the main
   // window (a report editor's Bold, say).
   QList<QKeySequence> bezet;
-  for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+  // A field of text, a text view (read-only too) and a table select all with Ctrl+A, as
+  // everywhere on the desktop.
+  QWidget* focus = QApplication::focusWidget();
+  if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+      qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
+    bezet += QKeySequence(QKeySequence::SelectAll);
+  for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
     if (w->isWindow() && w->window() != this) break;  // another window: nothing to share
     for (const QAction* a : w->actions())
       if (a->isEnabled()) bezet += a->shortcuts();

@@ -265,6 +265,7 @@ class HoofdVenster : public QMainWindow {
   void ControleSchermResolutie();
   /// Lets a key of the window that has the focus win over the same key of a main-window
   /// item (window-scoped keys): such an item's key waits while that window has the focus.
+  /// Ctrl+A (select all) waits too while a text field, a text view or a table has it.
   void PasSneltoetsenAan();
   /// The hint of the safety-copy gauge: where the next copy goes.
   void ZetKopieHint();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -42,6 +43,7 @@
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
+#include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "model/model.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -1024,6 +1026,40 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   kvtest::Kind<QLabel>(*w, "Panel2")->setFocus();
   QCoreApplication::processEvents();
   EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WindowShortcut);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
+TEST_F(MainFormTest, CtrlASelecteertAllesInEenTekstOfTabelEnOpentElders) {
+  // Ctrl+A is the Input menu's key of the kind of beam connections: it stays so where no
+  // text or table has the focus, but in a read-only text view, a table and a field it
+  // selects all, as everywhere on the desktop.
+  auto w = OpenPortaal();
+  QAction* aansluitingen = w->Actie("Aardstaafaansluitingen1");
+  ASSERT_TRUE(aansluitingen->isEnabled());
+  int gekozen = 0;
+  QObject::connect(aansluitingen, &QAction::triggered, [&] { ++gekozen; });
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  w->Actie("Status1")->trigger();
+  QCoreApplication::processEvents();
+  auto* status = w->findChild<InvoerStatusVenster*>();
+  ASSERT_NE(status, nullptr);
+  auto druk = [](QWidget* doel) {
+    doel->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), doel);
+    QTest::keyClick(doel, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  };
+  druk(status->Memo1);
+  EXPECT_EQ(gekozen, 0);
+  EXPECT_EQ(status->Memo1->textCursor().selectedText().size(), status->Memo1->document()->characterCount() - 1);
+  druk(status->StringGrid1);
+  EXPECT_EQ(gekozen, 0);
+  // Elsewhere (the status window's own button) the menu's key opens its window.
+  druk(kvtest::Kind<QPushButton>(*status, "BitBtn1"));
+  EXPECT_EQ(gekozen, 1);
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 }
