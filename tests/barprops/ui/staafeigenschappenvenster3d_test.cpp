@@ -159,6 +159,7 @@ TEST_F(StaafEigenschappen3DVenster, SluitnootEenmaalPerOorzaakInEenRun) {
     kvtest::KlikCel(G(w, "StringGrid1"), 3, R(2));  // E of bar 2
     kvtest::Typ(w, "2.05e8");
     kvtest::Toets(w, Qt::Key_Return);
+    EXPECT_EQ(G(w, "StringGrid1")->Col(), 4);  // Return moved on to the Poisson ratio
     QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
