@@ -753,8 +753,8 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     return u;
   }
 
-  // 11. Notes on reinforcement (information, no sound).
-  if (m.WapeningsBerekening2D) shell.Informatie(T(to, 696));
+  // 11. Notes on reinforcement (information, no sound), said when the OK passes.
+  if (m.WapeningsBerekening2D) u.noten.push_back({696, T(to, 696), false});
   bool ongebruikteWapening = false;
   int draadEnWapening = 0;
   for (int b = 1; b <= n; ++b) {
@@ -762,8 +762,9 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
     ongebruikteWapening = ongebruikteWapening || (!m.WapeningsBerekening2D && HeeftWapening(m, b));
     if (HeeftWapening(m, b) && IsDraad(m, b)) draadEnWapening = b;
   }
-  if (ongebruikteWapening) shell.Informatie(T(to, 697));
-  if (draadEnWapening > 0) shell.Informatie(T(to, 698) + std::to_string(draadEnWapening) + T(to, 699));
+  if (ongebruikteWapening) u.noten.push_back({697, T(to, 697), false});
+  if (draadEnWapening > 0)
+    u.noten.push_back({698, T(to, 698) + std::to_string(draadEnWapening) + T(to, 699), false});
 
   // 12. Eurocode 3 section data (with stresses calculated): the first dimension of 0.
   if (ec3 && spanningen) {
@@ -863,7 +864,7 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
 }
 
 void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell,
-                                 std::vector<int>* getoond) {
+                                 std::vector<int>* getoond, const std::vector<Sluitnoot>& vooraf) {
   const int to = in.TaalOffset;
   // 1. Self weight and its angle.
   m.EigenGewichtBerekenen = eigenGewicht;
@@ -882,14 +883,9 @@ void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const
     }
     w[Ix(b - 1)] = HeeftWapening(m, b);
   }
-  // 3. Closing notes.
-  std::vector<int> nuVanToepassing;
-  auto noot = [&](int tekst) {
-    nuVanToepassing.push_back(tekst);
-    if (getoond && std::find(getoond->begin(), getoond->end(), tekst) != getoond->end()) return;
-    if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    shell.Informatie(T(to, tekst));
-  };
+  // 3. The notes of the checks and the closing notes, once per cause.
+  std::vector<Sluitnoot> noten = vooraf;
+  auto noot = [&](int tekst) { noten.push_back({tekst, T(to, tekst), true}); };
   const bool spanningen = m.SpanningsBerekening2D;
   const bool geenIL = m.AantalInvloedslijnen == 0;
   if (!spanningen && eigenGewicht && m.StatischeBerekening && !m.WapeningsBerekening2D) noot(732);
@@ -900,5 +896,5 @@ void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const
   if (!voorspan && spanningen && ControleWijzeItem(m) == 0 && !m.KnikControleElastisch && geenIL &&
       !m.PlastischeScharnierenBerekenen)
     noot(736);
-  if (getoond) *getoond = std::move(nuVanToepassing);
+  ZegSluitnoten(noten, getoond, in.GeluidBoodschap, shell);
 }

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "barprops/sluitnoten.h"
 #include "model/modeltabellen.h"  // IsPrismatisch
 
 class EigenschappenTabel;
@@ -191,6 +192,9 @@ struct OKUitkomst2D {
   bool fout = false;            ///< a check failed: nothing is stored, the window stays
   int pagina = PaginaAlgemeen;  ///< the page of the last message
   bool eenhedenVenster = false; ///< the units window is to be opened
+  /// The notes on reinforcement (texts 696 to 699), said by the store with the closing
+  /// notes when the OK passes.
+  std::vector<Sluitnoot> noten;
 };
 
 /// The checks of OK on the model, in their order, each message through `shell` (a
@@ -208,7 +212,8 @@ OKUitkomst2D ControleerStaafEigenschappen2D(Model& m, bool eigenGewicht, const I
 /// The store of an OK that passed: self weight and its angle [deg], the not-applicable
 /// values set to 0 (section moduli of a non-prismatic bar, concrete row of a prismatic
 /// bar), a positive minimum compression stress negated, the reinforcement flags; then the
-/// closing notes (texts 732 to 736). With `getoond`, a note that stands in it is not said
-/// again, and the list becomes the notes that apply now (each choice is said once).
+/// notes of the checks (`vooraf`) and the closing notes (texts 732 to 736) in one box
+/// (ZegSluitnoten, barprops/sluitnoten.h): with `getoond`, a note whose cause stands in it
+/// is not said again.
 void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const Instellingen& in, Shell& shell,
-                                 std::vector<int>* getoond = nullptr);
+                                 std::vector<int>* getoond = nullptr, const std::vector<Sluitnoot>& vooraf = {});

@@ -10,6 +10,7 @@
 
 #include "barprops/eigenschappentabel.h"
 #include "barprops/polairmoment.h"
+#include "barprops/sluitnoten.h"
 #include "core/algemeen.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
@@ -746,7 +747,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
 }
 
 void OpslaanStaafEigenschappen3D(Model& m, const PoissonRij& poisson, const OKKeuzes3D& k, const Instellingen& in,
-                                 Shell& shell) {
+                                 Shell& shell, std::vector<int>* getoond) {
   const int to = in.TaalOffset;
   // 1. Self weight and the axis of gravity.
   m.EigenGewichtBerekenen = k.eigenGewicht;
@@ -760,12 +761,13 @@ void OpslaanStaafEigenschappen3D(Model& m, const PoissonRij& poisson, const OKKe
   }
   // 3. The stress switch and the closing note.
   m.SpanningsBerekening3D = k.spanningen;
+  std::vector<Sluitnoot> noten;
   if (m.StatischeBerekening3D) {
-    if (!k.spanningen && k.eigenGewicht)
-      shell.Informatie(T(to, 732));
-    else if (k.spanningen && !k.eigenGewicht)
-      shell.Informatie(T(to, 733));
-    else if (!k.spanningen && !k.eigenGewicht)
-      shell.Informatie(T(to, 734));
+    const int noot = !k.spanningen && k.eigenGewicht   ? 732
+                     : k.spanningen && !k.eigenGewicht ? 733
+                     : !k.spanningen && !k.eigenGewicht ? 734
+                                                        : 0;
+    if (noot) noten.push_back({noot, T(to, noot), false});
   }
+  ZegSluitnoten(noten, getoond, in.GeluidBoodschap, shell);
 }

@@ -182,6 +182,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
 
 /// The store of an OK that passed: G from E and ν for every bar, self weight, gravity axis,
 /// shear deformation (on when a shape factor is above 0) and the stress switch; then the
-/// closing note of a static calculation (texts 732 to 734).
+/// closing note of a static calculation (texts 732 to 734), with `getoond` once per cause
+/// (ZegSluitnoten, barprops/sluitnoten.h).
 void OpslaanStaafEigenschappen3D(Model& m, const PoissonRij& poisson, const OKKeuzes3D& k, const Instellingen& in,
-                                 Shell& shell);
+                                 Shell& shell, std::vector<int>* getoond = nullptr);

@@ -67,8 +67,9 @@ struct Sessie {
   /// count: the bars beyond it are drawn.
   std::vector<bool> StavenTekenen;
   std::string ZichtbareStavenTekst;            // the last accepted list of visible bars
-  /// The closing notes of the bar properties' OK shown while their choice stands (each
-  /// is said once; a choice changed and made again says it again).
+  /// The causes of the closing notes of the bar properties' OK said while they stand
+  /// (barprops/sluitnoten.h): each is said once in a run of the program, a new problem
+  /// included; a choice changed and made again says it again.
   std::vector<int> GetoondeStaafNoten;
   /// The subgrade wizard was opened since the last new problem (cleared by the main
   /// window's new problem): closing the spring-supported nodes table then leaves the 2D
@@ -104,6 +105,5 @@ struct Sessie {
     EnveloppesGrafisch.EnveloppesAfbeelden = false;
     StavenTekenen.clear();
     ZichtbareStavenTekst.clear();
-    GetoondeStaafNoten.clear();
   }
 };

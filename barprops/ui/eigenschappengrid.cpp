@@ -28,6 +28,7 @@ EigenschappenGrid::EigenschappenGrid(StringGrid* grid, std::unique_ptr<Eigenscha
   for (int k = 1; k < bron_->Kolommen(); ++k)
     if (!bron_->Tekens(k).empty()) grid_->ZetTekens(k, bron_->Tekens(k));
   grid_->ZetRijSlepen(bron_->RijSlepen());
+  grid_->ZetEnterNaarVolgendeCel(true);  // Return between two cells moves on, as in the input tables
 
   connect(grid_, &StringGrid::EditorGeopend, this, [this](int k, int r, const QString&) { editorOnbewerkt_ = !IsBewerkt(k, r); });
   connect(grid_, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) { CelGetypt(k, r, t.toStdString()); });

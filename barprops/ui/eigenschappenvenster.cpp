@@ -380,6 +380,8 @@ bool EigenschappenVenster::OntwerpDataGeweigerd(const Model& proef, bool drieD) 
 QMdiSubWindow* EigenschappenVenster::ToonVenster(QMdiArea* werkblad) {
   if (MenuItemAan) MenuItemAan(false);
   VolgWijzigingen();
+  // No cell chosen: keys typed after the key that opened the window go into no cell.
+  for (StringGrid* g : findChildren<StringGrid*>()) g->GeenHuidigeCel();
   return ToonEigenschappenVenster(this, werkblad, sectie_);
 }
 

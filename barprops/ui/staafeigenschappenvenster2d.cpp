@@ -874,7 +874,7 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   m.StEig.SE = proef.StEig.SE;
   m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
   OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_,
-                              &document_.sessie().GetoondeStaafNoten);
+                              &document_.sessie().GetoondeStaafNoten, u.noten);
   MaakTabellenOpMaat(m);
   if (Ingevoerd) Ingevoerd();
   shell_.Herteken();

@@ -664,7 +664,7 @@ bool StaafEigenschappenVenster3D::OKUitvoeren() {
   if (werkboek_ && !werkboek_->MagSluiten()) return false;
   // 3. Store and mark the menu item.
   m.KnikEnKip2D = proef.KnikEnKip2D;
-  OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_);
+  OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_, &document_.sessie().GetoondeStaafNoten);
   if (m.SpanningsBerekening3D && ControleWijzeItem3D(m) != 1) ZetKnikVinkje3D(m, CheckBox9->isChecked());
   MaakTabellenOpMaat(m);
   if (Ingevoerd) Ingevoerd();

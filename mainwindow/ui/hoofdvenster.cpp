@@ -1,5 +1,7 @@
 #include "mainwindow/ui/hoofdvenster.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,16 +10,19 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -535,7 +540,13 @@ void HoofdVenster::PasSneltoetsenAan() {
   // and key sequences of the focus widget and of every widget around it up to the main
   // window (a report editor's Bold, say).
   QList<QKeySequence> bezet;
-  for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+  // A field of text, a text view (read-only too) and a table select all with Ctrl+A, as
+  // everywhere on the desktop.
+  QWidget* focus = QApplication::focusWidget();
+  if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+      qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
+    bezet += QKeySequence(QKeySequence::SelectAll);
+  for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
     if (w->isWindow() && w->window() != this) break;  // another window: nothing to share
     for (const QAction* a : w->actions())
       if (a->isEnabled()) bezet += a->shortcuts();
@@ -663,11 +674,10 @@ void HoofdVenster::VeiligheidsOpslagTimer() {
 
 bool HoofdVenster::ModelGewijzigd() const {
   const Model& m = document_.model();
-  const Sessie& s = document_.sessie();
   if (m.AantalKnopen <= 0 && m.AantalStaven <= 0) return false;
-  if (!s.Weggeschreven && !s.Voorbeeld) return true;
-  // A model read or saved, and an example, count as changed once their input differs from
-  // what was read, saved or loaded: a node drawn on an example is input too.
+  // Changed is a value of the input that differs from what was read, saved, loaded or made
+  // new (a node drawn on an example is input too); not a window opened and closed, nor a
+  // choice made again as it stood.
   return InvoerVingerafdruk() != bewaardeInvoer_;
 }
 

@@ -223,8 +223,9 @@ class HoofdVenster : public QMainWindow {
   /// The exit question: a changed model is offered for saving first. True: the program may
   /// end.
   bool MagAfsluiten();
-  /// Whether the model holds input not saved to its file: a model never saved, or one read,
-  /// saved or loaded as an example whose input has changed since.
+  /// Whether a value of the input has changed since it was read, saved, loaded as an
+  /// example or made new (its fingerprint, InvoerVingerafdruk): a window opened and closed
+  /// without an edit changes nothing. A model without nodes and bars holds nothing to lose.
   bool ModelGewijzigd() const;
   /// Offers a changed model for saving (Yes saves, Enter too; No goes on without; Cancel
   /// stops). True: the command that replaces the model may go on.
@@ -264,6 +265,7 @@ class HoofdVenster : public QMainWindow {
   void ControleSchermResolutie();
   /// Lets a key of the window that has the focus win over the same key of a main-window
   /// item (window-scoped keys): such an item's key waits while that window has the focus.
+  /// Ctrl+A (select all) waits too while a text field, a text view or a table has it.
   void PasSneltoetsenAan();
   /// The hint of the safety-copy gauge: where the next copy goes.
   void ZetKopieHint();
@@ -274,8 +276,8 @@ class HoofdVenster : public QMainWindow {
   Shell* shell_;
   Document document_;
   VensterDiensten diensten_;
-  VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;
-  std::size_t bewaardeInvoer_ = 0;  // fingerprint of the input last read, saved or loaded as an example  // the safety copy before this window
+  VeiligheidsOpslagFunctie vorigeVeiligheidsOpslag_;  // the safety copy before this window
+  std::size_t bewaardeInvoer_ = 0;  // fingerprint of the input last read, saved, loaded as an example or made new
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;
   std::unique_ptr<Hoofdmenu> menu_;

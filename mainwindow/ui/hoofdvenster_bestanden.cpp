@@ -148,7 +148,14 @@ bool HoofdVenster::Schrijf(const std::string& pad) {
 }
 
 std::size_t HoofdVenster::InvoerVingerafdruk() const {
-  const Model& m = document_.model();
+  // The lattice of the graphical input follows the nodes until the user sets one: what the
+  // program sets there by itself (a geometry plot opened beside a table) changes no input.
+  const Model& model = document_.model();
+  if (document_.sessie().RasterCoordinatenBepaald)
+    return std::hash<std::string>{}(Is2DHb(model) ? InvoerTekst2D(model) : InvoerTekst3D(model));
+  Model m = model;
+  m.MinXCoordRaster = m.MaxXCoordRaster = m.MinYCoordRaster = m.MaxYCoordRaster = 0;
+  m.StepXRaster = m.StepYRaster = m.SnapGrootte = 0;
   return std::hash<std::string>{}(Is2DHb(m) ? InvoerTekst2D(m) : InvoerTekst3D(m));
 }
 
@@ -374,7 +381,11 @@ void HoofdVenster::Verwijderenbestand1Click() {
 }
 
 bool HoofdVenster::NieuwProbleem(bool boodschap) {
-  if (boodschap && !shell().VraagJaNeeStandaardNee(Tekst(280), BoxSoort::Waarschuwing)) return false;
+  // Only input that would be lost is asked about (the model's, or a table's typing not yet
+  // taken): a model as it was read, saved or made new goes without a question.
+  if (boodschap && (ModelGewijzigd() || TabelVenster::EenGewijzigd()) &&
+      !shell().VraagJaNeeStandaardNee(Tekst(280), BoxSoort::Waarschuwing))
+    return false;
   const BezigeCursor bezig(shell());
 
   if (boodschap) SluitVoorNieuwModel();
@@ -396,6 +407,7 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   m.KijkrichtingGewijzigd = false;
   UpdateMainform();
   PasMenuToe();
+  InvoerBewaard();
   return true;
 }
 

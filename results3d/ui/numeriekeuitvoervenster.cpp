@@ -425,11 +425,9 @@ void NumeriekeUitvoerVenster::OmhullendenClick() {
 void NumeriekeUitvoerVenster::CombinatiesClick() { Panelen(); }
 
 void NumeriekeUitvoerVenster::VerplaatsingenClick() {
+  // The displacements along a bar are those of its deflection line, exact between the
+  // nodes: no warning that they are less accurate there.
   instellingen().Vensters.NumeriekVerplaatsingenUitvoeren = CheckBox4->isChecked();
-  if (instellingen().Vensters.NumeriekVerplaatsingenUitvoeren && omgeving_.shell) {
-    if (instellingen().GeluidBoodschap) omgeving_.shell->Speel(Geluid::Uitroep);
-    omgeving_.shell->Waarschuwing(TsNu(5230));
-  }
   ZetSnedenLabel();
 }
 

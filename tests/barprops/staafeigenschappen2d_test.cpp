@@ -285,6 +285,29 @@ TEST_F(OKControle, SluitnotenEenmaalPerKeuze) {
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(732), T(734), T(732)}));
 }
 
+TEST_F(OKControle, NotenVanDeControlesEnSluitnotenInEenBoxEenmaalPerOorzaak) {
+  // Stresses by Eurocode 3 without its buckling check, self weight off, and the
+  // reinforcement note of the checks: one box for the three causes of one OK, none for the
+  // same causes at the next OK, and only the new cause when one changes.
+  Model m = DrieStaven();
+  m.SpanningsBerekening2D = true;
+  m.SpanningsControleElastisch = false;
+  m.KnikControleEC3 = false;
+  in.GeluidBoodschap = true;
+  const std::vector<Sluitnoot> wapening{{696, T(696), false}};
+  std::vector<int> getoond;
+  OpslaanStaafEigenschappen2D(m, false, 270.0, in, shell, &getoond, wapening);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(696) + "\n\n" + T(733) + "\n\n" + T(735)});
+  EXPECT_EQ(shell.Geluiden().size(), 1u);
+  OpslaanStaafEigenschappen2D(m, false, 270.0, in, shell, &getoond, wapening);
+  EXPECT_EQ(shell.Teksten().size(), 1u);
+  OpslaanStaafEigenschappen2D(m, true, 270.0, in, shell, &getoond, wapening);  // self weight on
+  EXPECT_EQ(shell.Teksten().size(), 1u);  // no note for self weight on with stresses
+  OpslaanStaafEigenschappen2D(m, false, 270.0, in, shell, &getoond, wapening);
+  ASSERT_EQ(shell.Teksten().size(), 2u);
+  EXPECT_EQ(shell.Teksten().back(), T(733));
+}
+
 TEST(StaafEigenschappen2D, OpenenZetBeginwaarden) {
   Model m = kvtest::ModelBouwer2D().m;
   kvtest::ModelBouwer2D b;

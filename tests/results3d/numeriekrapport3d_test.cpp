@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -135,6 +136,32 @@ TEST(NumeriekRapport3D, AfgedruktePuntenTussenDrieEnAlle) {
   EXPECT_EQ(rijen(1), 4);      // raised to 3: points 0, 67, 134, 200
   EXPECT_EQ(rijen(10), 11);    // 0, 20, ..., 200
   EXPECT_EQ(rijen(1000), 201); // lowered to 200: every point
+}
+
+TEST(NumeriekRapport3D, VerplaatsingenLangsDeStaafVolgensDeBalktabel) {
+  // The displacements the report prints along the simply supported beam (no node between
+  // its ends): w(x) = q x (L³ − 2 L x² + x³) / 24EI along local z, 5qL⁴/384EI at mid-span,
+  // to four digits; nothing along y or x.
+  const ModelBouwer3D b = Ligger();
+  const Resultaten3D r = Bereken(b.m);
+  NumeriekeUitvoerKeuze3D k = Keuze({1}, {1}, 4);
+  k.VerplaatsingenUitvoeren = true;
+  const auto regels = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), k, "l.kvs", kDatum));
+  const auto kop = std::find(regels.begin(), regels.end(), T(1747));
+  ASSERT_NE(kop, regels.end());
+  constexpr double q = 10, L = 6, EI = 2.1e8 * 2e-4;
+  int gevonden = 0;
+  for (auto it = kop; it != regels.end(); ++it) {
+    std::istringstream rij(*it);
+    double x, u, v, w;
+    if (!(rij >> x >> u >> v >> w)) continue;
+    const double hand = q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI);
+    EXPECT_NEAR(std::fabs(w), hand, 1e-4 * 5 * q * L * L * L * L / (384 * EI)) << "x = " << x;
+    EXPECT_EQ(u, 0.0);
+    EXPECT_EQ(v, 0.0);
+    ++gevonden;
+  }
+  EXPECT_EQ(gevonden, 5);  // x = 0, 1.5, 3, 4.5, 6
 }
 
 TEST(NumeriekRapport3D, KoppenVoorDeRapporteditor) {

@@ -21,6 +21,37 @@
 
 namespace {
 std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
+
+// The nodes (numbers of `m`) that a merge of the coinciding nodes removes, found on a copy.
+std::vector<int> WegTeVoegenKnopen(const Model& m) {
+  Model kopie = m;
+  std::vector<int> nummers(IdxKn(m.AantalKnopen));
+  for (int k = 1; k <= m.AantalKnopen; ++k) nummers[IdxKn(k - 1)] = k;
+  std::vector<int> weg;
+  // The merges number a node as one removal at a time leaves it.
+  for (const auto& [w, blijft] : SamenvoegenKnopen(kopie)) {
+    (void)blijft;
+    if (w < 1 || IdxKn(w) > nummers.size()) continue;
+    weg.push_back(nummers[IdxKn(w - 1)]);
+    nummers.erase(nummers.begin() + (w - 1));
+  }
+  std::sort(weg.begin(), weg.end());
+  return weg;
+}
+
+// Ascending numbers as a list of the generators' kind: "2-4, 7".
+std::string KnoopNummerReeks(const std::vector<int>& n) {
+  std::string s;
+  for (std::size_t i = 0; i < n.size();) {
+    std::size_t j = i;
+    while (j + 1 < n.size() && n[j + 1] == n[j] + 1) ++j;
+    if (!s.empty()) s += ", ";
+    s += std::to_string(n[i]);
+    if (j > i) s += (j == i + 1 ? ", " : "-") + std::to_string(n[j]);
+    i = j + 1;
+  }
+  return s;
+}
 }  // namespace
 
 KnopenVenster::KnopenVenster(InvoerDocument& document, const VensterDiensten& diensten, Shell& shell,
@@ -200,6 +231,8 @@ bool KnopenVenster::OKUitvoeren() {
   //    one cannot go.
   bool samenvoegen = false;
   if (CheckBox1->isChecked() && m.AantalKnopen >= 2) {
+    // The question names every node the merge removes, not only the pair found.
+    std::string weg;
     for (const auto& [k, l] : soort_.SamenvallendeKnopen(m)) {
       s.GoedeCoordinaten = false;
       if (m.AantalKnopen == 2) {
@@ -208,8 +241,10 @@ bool KnopenVenster::OKUitvoeren() {
         break;
       }
       // Enter keeps the nodes: the merge cannot be taken back.
+      if (weg.empty()) weg = KnoopNummerReeks(WegTeVoegenKnopen(m));
       const std::string vraag = Tekst(soort_.SamenvoegVraag[0]) + std::to_string(k) + Tekst(506) +
-                                std::to_string(l) + Tekst(soort_.SamenvoegVraag[1]);
+                                std::to_string(l) + Tekst(soort_.SamenvoegVraag[1]) + "\n\n" + Tekst(6250) + weg +
+                                Tekst(6251);
       if (shell().BoxMetStandaard(soort_.SamenvoegBox, vraag, BoxKnoppen::JaNee, BoxAntwoord::Nee) ==
           BoxAntwoord::Ja) {
         samenvoegen = true;

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The property of a cell editor that has not yet taken its cell's text.
+constexpr const char* kNieuweEditor = "kvNieuweEditor";
+
 // A check cell shows a check box: an enabled cell that may be checked and holds a check
 // state. A plain cell is checkable too by Qt's default for a new item, but holds no state:
 // a click selects it and a double click edits it.
@@ -38,10 +41,31 @@ class StringGridDelegate : public QStyledItemDelegate {
     auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(ouder, optie, index));
     if (!e) e = new QLineEdit(ouder);
     e->setFrame(false);
+    e->setProperty(kNieuweEditor, true);
     const int kol = index.column() + grid_->vasteKolommen_, rij = index.row() + grid_->vasteRijen_;
     QObject::connect(e, &QLineEdit::textEdited, grid_,
                      [g = grid_, e, kol, rij](const QString& t) { g->EditorTekst(e, kol, rij, t); });
     return e;
+  }
+
+  // A new editor holds the cell's text selected, whatever opened it, so that the key that
+  // opened it (or the next one typed) replaces the text. Later the cell's text comes back
+  // each time the typing writes it: the same text leaves the cursor and the selection where
+  // they are (setting it again would put the cursor at the end and drop the selection).
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e) {
+      QStyledItemDelegate::setEditorData(editor, index);
+      return;
+    }
+    const QString tekst = index.data(Qt::EditRole).toString();
+    if (e->property(kNieuweEditor).toBool()) {
+      e->setProperty(kNieuweEditor, false);
+      e->setText(tekst);
+      e->selectAll();
+      return;
+    }
+    if (e->text() != tekst) e->setText(tekst);
   }
 
   // Ctrl+V (or Shift+Insert) in an open editor with a block of cells on the clipboard: the
@@ -50,6 +74,19 @@ class StringGridDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
       const auto* k = static_cast<QKeyEvent*>(e);
+      const bool zonder = !(k->modifiers() & ~Qt::KeypadModifier);
+      // F2 in an open editor stays in the editor (a menu item with that key waits).
+      if (k->key() == Qt::Key_F2 && zonder && e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+      }
+      // Return ends the edit and moves on, in a grid that moves on.
+      if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && zonder && grid_->enterVolgende_ &&
+          qobject_cast<QLineEdit*>(o)) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) grid_->EnterInEditor();
+        return true;
+      }
       // Only where a window takes the paste key: a grid without one keeps the editor's paste.
       static const QMetaMethod plak = QMetaMethod::fromSignal(&StringGrid::PlakToets);
       if (k->matches(QKeySequence::Paste) && qobject_cast<QLineEdit*>(o) && grid_->isSignalConnected(plak) &&
@@ -389,8 +426,19 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
   editorKolom_ = editorRij_ = -1;
   editorNetGesloten_ = true;
   QTimer::singleShot(0, this, [this] { editorNetGesloten_ = false; });
-  QTableWidget::closeEditor(editor, hint);
+  // Tab and Shift+Tab in an editor move on and open the editor of the cell they reach. That
+  // comes after this edit's end is reported: every edit ends before the next one opens, so
+  // that what the windows keep of the open edit belongs to its own cell.
+  const bool verder =
+      hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableWidget::closeEditor(editor, verder ? QAbstractItemDelegate::NoHint : hint);
   if (kol >= 0 && rij >= 0) emit EditorGesloten(kol, rij, voor, Cells(kol, rij));
+  if (!verder) return;
+  const QModelIndex volgende =
+      moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+  if (!volgende.isValid()) return;
+  selectionModel()->setCurrentIndex(volgende, QItemSelectionModel::ClearAndSelect);
+  if (volgende.flags() & Qt::ItemIsEditable) QAbstractItemView::edit(volgende);
 }
 
 void StringGrid::SluitEditor() {
@@ -399,6 +447,48 @@ void StringGrid::SluitEditor() {
     commitData(e);
     closeEditor(e, QAbstractItemDelegate::NoHint);
   }
+}
+
+void StringGrid::GeenHuidigeCel() {
+  SluitEditor();
+  clearSelection();
+  // An explicit empty current index: the focus no longer puts the current cell on the first
+  // cell by itself.
+  setCurrentIndex(QModelIndex());
+}
+
+std::pair<int, int> StringGrid::VolgendeCel() const {
+  auto bewerkbaar = [this](int k, int r) {
+    if (IsAlleenLezen(k) || isColumnHidden(k - vasteKolommen_) || isRowHidden(r - vasteRijen_)) return false;
+    const QTableWidgetItem* i = item(r - vasteRijen_, k - vasteKolommen_);
+    return !i || ((i->flags() & Qt::ItemIsEditable) && (i->flags() & Qt::ItemIsEnabled));
+  };
+  const int k0 = Col(), r0 = Row();
+  const bool geen = k0 < 0 || r0 < 0;
+  int k = geen ? vasteKolommen_ : k0 + 1, r = geen ? vasteRijen_ : r0;
+  for (; r < RowCount(); ++r, k = vasteKolommen_)
+    for (; k < ColCount(); ++k)
+      if (bewerkbaar(k, r)) return {k, r};
+  return {k0, r0};
+}
+
+void StringGrid::EnterInEditor() {
+  SluitEditor();
+  const auto [k, r] = VolgendeCel();
+  if (k >= 0 && r >= 0) ZetHuidigeCel(k, r);
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction actie, Qt::KeyboardModifiers toetsen) {
+  if (!currentIndex().isValid()) {
+    const auto [k, r] = VolgendeCel();
+    if (k >= vasteKolommen_ && r >= vasteRijen_) return model()->index(r - vasteRijen_, k - vasteKolommen_);
+  }
+  return QTableWidget::moveCursor(actie, toetsen);
+}
+
+void StringGrid::keyboardSearch(const QString&) {
+  // A letter on a cell that takes no typing goes nowhere: it never chooses another cell,
+  // into which the next key would then be typed.
 }
 
 void StringGrid::Typ(int kol, int rij, const QString& tekst) {
@@ -424,12 +514,16 @@ bool IsGridToets(const QKeyEvent* e) {
       return false;
   }
 }
+// F2: the cell editor of the current cell.
+bool IsEditToets(const QKeyEvent* e) {
+  return e->key() == Qt::Key_F2 && !(e->modifiers() & ~Qt::KeypadModifier);
+}
 }  // namespace
 
 bool StringGrid::event(QEvent* e) {
   // A shortcut of a menu with the same key must not take the key away from the grid.
   if (e->type() == QEvent::ShortcutOverride && state() != QAbstractItemView::EditingState &&
-      IsGridToets(static_cast<QKeyEvent*>(e))) {
+      (IsGridToets(static_cast<QKeyEvent*>(e)) || IsEditToets(static_cast<QKeyEvent*>(e)))) {
     e->accept();
     return true;
   }
@@ -439,13 +533,19 @@ bool StringGrid::event(QEvent* e) {
 void StringGrid::keyPressEvent(QKeyEvent* e) {
   // The Enter or Escape that ended an edit ends only the edit.
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if ((enter || e->key() == Qt::Key_Escape) && editorNetGesloten_) {
+  if (((enter && !enterVolgende_) || e->key() == Qt::Key_Escape) && editorNetGesloten_) {
     e->accept();
     return;
   }
-  // Without an open editor, Enter is the window's OK and Escape belongs to the window
-  // around the grid (its Cancel).
+  // Without an open editor, Enter moves on (ZetEnterNaarVolgendeCel) or is the window's OK,
+  // and Escape belongs to the window around the grid (its Cancel).
   if (state() != QAbstractItemView::EditingState && !(e->modifiers() & ~Qt::KeypadModifier)) {
+    if (enter && enterVolgende_) {
+      e->accept();
+      const auto [k, r] = VolgendeCel();
+      if (k >= 0 && r >= 0) ZetHuidigeCel(k, r);
+      return;
+    }
     if (enter) {
       e->accept();
       emit EnterToets();

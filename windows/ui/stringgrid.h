@@ -18,9 +18,16 @@
 // an open cell editor with a block of cells on the clipboard (a TAB or a second line) ends
 // the edit and is reported as the paste key too, so that the block goes in cell by cell
 // (in a grid whose window takes that key). What to
-// do with them is the table window's business (windows/ui/tabelvenster.h). These keys and
-// Ctrl+A (select all) are the grid's while it has the focus: a menu item of the main window
-// with the same key waits.
+// do with them is the table window's business (windows/ui/tabelvenster.h). These keys,
+// Ctrl+A (select all) and F2 (edit the current cell) are the grid's while it has the focus:
+// a menu item of the main window with the same key waits.
+//
+// A cell editor opened by a key (typing, F2, Tab or Return from the cell before) holds the
+// cell's text selected, so that typing replaces it as after a click; the editor keeps its
+// cursor and selection while the program writes the same text into its cell. Letters
+// typed on a cell that cannot be edited go nowhere (no search for a cell by its text).
+// Return either moves on to the next cell (ZetEnterNaarVolgendeCel, ending an open edit
+// first) or, while no editor is open, is reported (EnterToets).
 //
 //   StringGrid* g = new StringGrid(this);
 //   g->SetFixedRows(1); g->SetColCount(3); g->SetRowCount(n + 1);
@@ -34,6 +41,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numbers/klembordtabel.h"
@@ -95,6 +103,19 @@ class StringGrid : public QTableWidget {
   /// Closes an open cell editor; its text stays in the cell.
   void SluitEditor();
 
+  /// No current cell and nothing selected: keys typed before the user chooses a cell (a
+  /// click, or Tab, an arrow key or Return, which go to the first cell that can be edited)
+  /// go into no cell. A window opened by a key calls it, so that the keys typed after that
+  /// key stay out of its cells.
+  void GeenHuidigeCel();
+  /// Return (or Enter) ends an open edit and moves on to the next cell that can be edited:
+  /// to the right, then the first such cell of the next row; the last cell stays. No
+  /// EnterToets then.
+  void ZetEnterNaarVolgendeCel(bool aan) { enterVolgende_ = aan; }
+  /// The cell Return moves to from the current cell (from the first data cell when there is
+  /// none); the current cell itself at the end of the grid.
+  std::pair<int, int> VolgendeCel() const;
+
   /// Rows can be dragged by their number onto another row's number (RijGesleept).
   void ZetRijSlepen(bool aan) { rijSlepen_ = aan; }
   /// The number cell of data row `rij` on a silver background until the next SetRowCount
@@ -137,6 +158,10 @@ class StringGrid : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void updateGeometries() override;
+  void keyboardSearch(const QString& zoek) override;
+  /// Without a current cell the first key that moves (an arrow, Tab, Home) goes to the
+  /// first cell that can be edited.
+  QModelIndex moveCursor(CursorAction actie, Qt::KeyboardModifiers toetsen) override;
 
  private:
   friend class StringGridDelegate;
@@ -146,6 +171,8 @@ class StringGrid : public QTableWidget {
   void WerkKopBij(int dataKolom);
   void WerkHoekBij();
   void EditorTekst(class QLineEdit* editor, int kol, int rij, const QString& tekst);
+  /// Return in the open editor: the edit ends and the current cell moves on.
+  void EnterInEditor();
 
   int vasteRijen_ = 1;
   int vasteKolommen_ = 1;
@@ -160,6 +187,7 @@ class StringGrid : public QTableWidget {
   QString rood_;
   int editorKolom_ = -1, editorRij_ = -1;
   QString editorVoor_;
-  bool editorNetGesloten_ = false;
-  bool drukVoorLos_ = false;  // a press reached the grid since the last release  // the key that closed the editor is still on its way
+  bool editorNetGesloten_ = false;  // the key that closed the editor is still on its way
+  bool drukVoorLos_ = false;  // a press reached the grid since the last release
+  bool enterVolgende_ = false;
 };

@@ -175,6 +175,9 @@ TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string v
   connect(BitBtn3, &QPushButton::clicked, this, [this] { VraagVensterHelp(this); });
 
   // The grid's edits, keys and drags.
+  // Return moves on to the next cell: a check of the whole table belongs to OK, never to
+  // a key pressed between two cells.
+  StringGrid1->ZetEnterNaarVolgendeCel(true);
   connect(StringGrid1, &StringGrid::EditorGeopend, this,
           [this](int k, int r, const QString&) { editorOnbewerkt_ = !IsBewerkt(k, r); });
   connect(StringGrid1, &StringGrid::TekstGetypt, this,
@@ -208,9 +211,6 @@ TabelVenster::TabelVenster(InvoerDocument& document, Shell& shell, std::string v
   });
   connect(StringGrid1, &StringGrid::RedoToets, this, [this] {
     if (metUndo_) RedoButtonClick();
-  });
-  connect(StringGrid1, &StringGrid::EnterToets, this, [this] {
-    if (BitBtn1->isEnabled()) OKClick();
   });
   connect(StringGrid1, &StringGrid::RijGesleept, this,
           [this](int bron, int doel) { Veilig([&] { Sleep(bron, doel); }); });
@@ -600,6 +600,9 @@ QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
       w->setFocusPolicy(Qt::StrongFocus);
       w->installEventFilter(this);
     }
+  // The grid has the focus but no cell: what is typed after the key that opened the
+  // window goes into no cell until the user chooses one.
+  StringGrid1->GeenHuidigeCel();
   StringGrid1->setFocus();
   return sub;
 }
@@ -612,7 +615,7 @@ void TabelVenster::VolgWijzigingen() {
 
 void TabelVenster::keyPressEvent(QKeyEvent* e) {
   // Escape that no control took (a cell editor and an open list take their own) cancels.
-  // Enter is OK from the grid (StringGrid::EnterToets); in the count field and the number
+  // Enter on the grid moves on to the next cell; in the count field and the number
   // choosers it confirms their number, on a button it presses that button.
   if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
     if (e->key() == Qt::Key_Escape) {

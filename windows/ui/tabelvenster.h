@@ -19,8 +19,11 @@
 // table closes; its Cancel and its emergency close put nothing back (the copy belongs to
 // the model that is gone), and what is typed into it is not written into the model.
 //
-// Keys: on the grid Enter is OK; Escape is Cancel. While a cell editor is open they end the
-// edit only; in the count field and the number choosers Enter confirms the number.
+// Keys: on the grid Enter ends an open edit and moves on to the next cell (the table's
+// checks belong to OK alone, never to a key between two cells); Escape is Cancel, and while
+// a cell editor is open it ends the edit only. In the count field and the number choosers
+// Enter confirms the number. The window opens with the focus on the grid but no cell
+// chosen: keys typed after the key that opened it go into no cell.
 //
 // The optional parts (each made by its Maak... call in the derived window's constructor):
 // the count field with its arrows, insert and delete by number (acting on the number

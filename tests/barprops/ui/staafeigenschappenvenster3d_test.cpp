@@ -40,6 +40,7 @@
 #include "numbers/tabelcellen.h"
 #include "support/kind.h"
 #include "support/modelbouwer3d.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "support/ui/helpvragen.h"
 #include "windows/ui/openvensters.h"
 
@@ -141,6 +142,43 @@ TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
   EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DBeta, R(3)), " 90.00");
   EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DWelving, R(3)), "   B");
   EXPECT_EQ(w->RadioGroup1Item(), 1);
+}
+
+TEST_F(StaafEigenschappen3DVenster, SluitnootEenmaalPerOorzaakInEenRun) {
+  // A static calculation with neither stresses nor self weight: each OK after an edit of a
+  // bar property, by keys and clicks, meets the same cause; it is said once in the run of
+  // the program (a new problem included), and again only when the choice changes.
+  Model& m = doc.model();
+  m.SpanningsBerekening3D = false;
+  m.EigenGewichtBerekenen = false;
+  auto bewerkEnOK = [&](bool eigenGewicht) {
+    shell.Wis();
+    QPointer<StaafEigenschappenVenster3D> w = Open();
+    ASSERT_TRUE(kvtest::Activeer(w));
+    auto* gewicht = kvtest::Kind<QCheckBox>(w, "CheckBox1");
+    if (gewicht->isChecked() != eigenGewicht) QTest::mouseClick(gewicht, Qt::LeftButton);
+    kvtest::KlikCel(G(w, "StringGrid1"), 3, R(2));  // E of bar 2
+    kvtest::Typ(w, "2.05e8");
+    kvtest::Toets(w, Qt::Key_Return);
+    EXPECT_EQ(G(w, "StringGrid1")->Col(), 4);  // Return moved on to the Poisson ratio
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+    EXPECT_EQ(doc.model().StEig.SE[1][0], 2.05e8);
+  };
+  bewerkEnOK(false);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(734)});
+  bewerkEnOK(false);
+  EXPECT_TRUE(shell.Teksten().empty());
+  doc.sessie().NieuwProbleem();  // the window state of a new problem
+  bewerkEnOK(false);
+  EXPECT_TRUE(shell.Teksten().empty());
+  bewerkEnOK(true);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(732)});
+  bewerkEnOK(true);
+  EXPECT_TRUE(shell.Teksten().empty());
+  bewerkEnOK(false);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(734)});
 }
 
 TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt) {

@@ -15,6 +15,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
 
 namespace {
@@ -68,6 +69,68 @@ TEST_F(KnopenTabel, NieuwModelOpentMetTweeKnopenEnKoppen) {
   EXPECT_TRUE(Gemeld(T(508)));
   EXPECT_FALSE(w.isNull());
   EXPECT_FALSE(doc.sessie().GoedeCoordinaten);
+}
+
+TEST_F(KnopenTabel, NieuweTabelGevuldMetReturnTussenDeCellenHoudtElkeRij) {
+  // Four rows, all at (0, 0), filled by keys with Return between the cells: Return on a
+  // cell not typed into, and after each value, moves on and checks nothing.
+  QPointer<KnopenVenster2D> w = Open();
+  ASSERT_TRUE(kvtest::Activeer(w));
+  Aantal(w, "4");
+  StringGrid* g = Grid(w);
+  ASSERT_EQ(g->RowCount(), 5);
+  kvtest::KlikCel(g, 1, 1);
+  kvtest::Toets(w, Qt::Key_Return);
+  EXPECT_EQ(g->Col(), 2);
+  EXPECT_EQ(g->Row(), 1);
+  for (const char* t : {"0", "3", "0", "6", "0", "9", "2"}) {
+    kvtest::Typ(w, t);
+    kvtest::Toets(w, Qt::Key_Return);
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  const std::vector<std::vector<double>> verwacht{{0, 0}, {3, 0}, {6, 0}, {9, 2}};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(doc.model().KnoopCoordinaten[k], verwacht[k]) << "node " << k + 1;
+}
+
+TEST_F(KnopenTabel, SamenvoegVraagNoemtElkeKnoopDieVerdwijnt) {
+  struct Geval {
+    std::vector<std::pair<double, double>> knopen;
+    const char* paar;  // the pair the question starts with
+    const char* weg;   // the nodes the merge would remove
+  };
+  const Geval gevallen[] = {
+      {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "node 1 and node 2", "2-4"},
+      {{{0, 0}, {0, 0}, {5, 0}, {5, 0}, {0, 0}}, "node 1 and node 2", "2, 4, 5"},
+      {{{0, 0}, {4, 0}, {4, 3}, {4, 3}}, "node 3 and node 4", "4"},
+  };
+  for (const Geval& c : gevallen) {
+    SCOPED_TRACE(c.weg);
+    kvtest::ModelBouwer2D b;
+    for (const auto& [x, y] : c.knopen) b.Knoop(x, y);
+    b.m.Eenheden = {1, 1};
+    doc.model() = b.m;
+    shell.Wis();
+    QPointer<KnopenVenster2D> w = Open();
+    shell.standaardAntwoord = BoxAntwoord::Nee;  // every pair
+    Klik(w, "BitBtn1");
+    ASSERT_FALSE(shell.Berichten().empty());
+    const std::string& vraag = shell.Berichten().front().tekst;
+    EXPECT_NE(vraag.find(std::string("it concerns the ") + c.paar), std::string::npos) << vraag;
+    EXPECT_NE(vraag.find(std::string("Nodes removed by the merge: ") + c.weg + " (each joins"), std::string::npos)
+        << vraag;
+    // No keeps every node.
+    EXPECT_EQ(doc.model().AantalKnopen, static_cast<int>(c.knopen.size()));
+    ASSERT_FALSE(w.isNull());
+    w->EmergencyClose = false;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(KnopenTabel, GetypteKommaIsDecimaalpunt) {
@@ -259,12 +322,14 @@ TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
   QPointer<KnopenVenster2D> w = Open();
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
-  EXPECT_TRUE(Gemeld("Two nodes have the same nodal coordinates; it concerns the node 1 and node 4 Do you want to "
-                     "remove nodes with the same coordinates by the program?"));
+  const std::string vraag =
+      "Two nodes have the same nodal coordinates; it concerns the node 1 and node 4 Do you want to remove nodes with "
+      "the same coordinates by the program?\n\nNodes removed by the merge: 4 (each joins the earlier node at its "
+      "place, with its supports, loads, springs and masses).";
+  EXPECT_TRUE(Gemeld(vraag));
   // The merge cannot be taken back: Enter keeps the nodes.
   for (const auto& b : shell.Berichten()) {
-    if (b.tekst == "Two nodes have the same nodal coordinates; it concerns the node 1 and node 4 Do you want to "
-                   "remove nodes with the same coordinates by the program?") {
+    if (b.tekst == vraag) {
       EXPECT_EQ(b.standaard, BoxAntwoord::Nee);
     }
   }

@@ -20,6 +20,7 @@
 #include "input3d/ui/knopenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/kind.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/aansluitingenvenster.h"
 #include "tables/ui/beddinggenerator.h"
@@ -76,6 +77,30 @@ class Tabellen3D : public kvtest::TabelVensterTest {
     return w;
   }
 };
+
+TEST_F(Tabellen3D, NieuweKnopenTabelGevuldMetReturnTussenDeCellenHoudtElkeRij) {
+  // Four rows, all at (0, 0, 0), filled by keys with Return between the cells: no question
+  // between the cells, and all four nodes stay.
+  QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
+  ASSERT_TRUE(kvtest::Activeer(w));
+  Aantal(w, "4");
+  StringGrid* g = Grid(w);
+  ASSERT_EQ(g->RowCount(), 5);
+  kvtest::KlikCel(g, 1, 1);
+  kvtest::Toets(w, Qt::Key_Return);  // node 1's X stays 0
+  for (const char* t : {"0", "0", "0", "0", "3", "4", "0", "3", "4", "0", "0"}) {
+    kvtest::Typ(w, t);
+    kvtest::Toets(w, Qt::Key_Return);
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(doc.model().AantalKnopen, 4);
+  const std::vector<std::vector<double>> verwacht{{0, 0, 0}, {0, 0, 3}, {4, 0, 3}, {4, 0, 0}};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(doc.model().KnoopCoordinaten[k], verwacht[k]) << "node " << k + 1;
+}
 
 TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   // 1. Nodes: four, one coordinate with every digit a double holds in the file's form.
@@ -305,7 +330,8 @@ TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld("Two nodes or more have the same nodal coordinates, this is not allowed; it concerns for "
                      "instance the node 2 and node 3 Do you want to remove ALL the nodes with the same coordinates "
-                     "by the program"));
+                     "by the program\n\nNodes removed by the merge: 3 (each joins the earlier node at its place, with "
+                     "its supports, loads, springs and masses)."));
   EXPECT_TRUE(Gemeld(T(509)));
   EXPECT_EQ(doc.model().AantalKnopen, 3);
   EXPECT_EQ(doc.model().VerendeKnopen.KnNr[1], 2);  // the spring of node 3 went to node 2

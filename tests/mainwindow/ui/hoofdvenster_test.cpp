@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -42,6 +43,7 @@
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvensterhulp.h"
+#include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "model/model.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -533,7 +535,10 @@ TEST_F(MainFormTest, VragenDieIetsWeggooienKiezenDeVeiligeStandaard) {
       {"clear the model list", [&] { w->Wissenlijst1Click(); }, T(2209), BoxAntwoord::Nee},
       {"clear the text list", [&] { w->Wissenlijst2Click(); }, T(2209), BoxAntwoord::Nee},
       {"delete a file", [&] { paden = {b}; w->Verwijderenbestand1Click(); }, T(296), BoxAntwoord::Annuleren},
-      {"new problem", [&] { w->Nieuwprobleem1Click(); }, T(280), BoxAntwoord::Nee},
+      {"new problem", [&] {
+         w->document().model().KnoopCoordinaten[1][0] += 1;  // only a changed model asks
+         w->Nieuwprobleem1Click();
+       }, T(280), BoxAntwoord::Nee},
       {"open from the list", [&] { w->MRUGOpenChild(0); }, T(280), BoxAntwoord::Nee},
   };
   for (const Geval& g : gevallen) {
@@ -1041,6 +1046,40 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   QCoreApplication::processEvents();
 }
 
+TEST_F(MainFormTest, CtrlASelecteertAllesInEenTekstOfTabelEnOpentElders) {
+  // Ctrl+A is the Input menu's key of the kind of beam connections: it stays so where no
+  // text or table has the focus, but in a read-only text view, a table and a field it
+  // selects all, as everywhere on the desktop.
+  auto w = OpenPortaal();
+  QAction* aansluitingen = w->Actie("Aardstaafaansluitingen1");
+  ASSERT_TRUE(aansluitingen->isEnabled());
+  int gekozen = 0;
+  QObject::connect(aansluitingen, &QAction::triggered, [&] { ++gekozen; });
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  w->Actie("Status1")->trigger();
+  QCoreApplication::processEvents();
+  auto* status = w->findChild<InvoerStatusVenster*>();
+  ASSERT_NE(status, nullptr);
+  auto druk = [](QWidget* doel) {
+    doel->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), doel);
+    QTest::keyClick(doel, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  };
+  druk(status->Memo1);
+  EXPECT_EQ(gekozen, 0);
+  EXPECT_EQ(status->Memo1->textCursor().selectedText().size(), status->Memo1->document()->characterCount() - 1);
+  druk(status->StringGrid1);
+  EXPECT_EQ(gekozen, 0);
+  // Elsewhere (the status window's own button) the menu's key opens its window.
+  druk(kvtest::Kind<QPushButton>(*status, "BitBtn1"));
+  EXPECT_EQ(gekozen, 1);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(MainFormTest, CtrlAInDeEditorSelecteertAllesEnEenToetsIsEenHerstelstap) {
   // A report in the editor of a main window whose Input menu has Ctrl+A (the kind of beam
   // connections): in the editor Ctrl+A selects the whole report, a key then replaces it,
@@ -1251,12 +1290,14 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(287));
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Annuleren);
 
-  // Changed since it was saved (an input table confirmed): saving is offered, and Enter saves.
-  // The table alone, without the geometry plot beside it (an open window keeps the save off).
+  // Changed since it was saved (a value typed into an input table, confirmed): saving is
+  // offered, and Enter saves. The table alone, without the geometry plot beside it (an open
+  // window keeps the save off).
   instellingen().NumeriekPlusGrafisch = false;
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
   ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
+  kvtest::Kind<StringGrid>(*OpenVenster<KnopenVenster2D>(), "StringGrid1")->Typ(1, 2, "6");
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(*OpenVenster<KnopenVenster2D>(), "BitBtn1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
@@ -1280,12 +1321,71 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_TRUE(fs::exists(nieuw));
 }
 
+TEST_F(MainFormTest, TabellenOpenenEnSluitenZonderInvoerIsGeenWijziging) {
+  // Every input window opened from its menu item and closed again, nothing typed: the model
+  // has not changed, and New asks nothing; a value typed in does make New ask. In 2D and 3D.
+  const char* const items[] = {"Coordinaten", "Liggingstaven", "Staafeigenschappen1", "Opgelegdeverplaatsingen1",
+                               "Aardstaafaansluitingen1", "Excentrischeaansluitingen1", "Knoopbelastingen1",
+                               "Staafbelastingen1", "Verendondersteundeknopen1", "Verendondersteundestaven1",
+                               "Gekoppeldeknopen1", "TekstBovenUitvoer", "Basisbelastinggevallen1",
+                               "BelastingCombinaties1", "Invloedslijnen1"};
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+    SCOPED_TRACE(modus);
+    const std::string pad = map.bestand(std::string(modus) == "Kalvo2D" ? "portaal.kvi" : "portaal.k3i");
+    SchrijfPortaal(pad, modus);
+    auto w = Maak();
+    w->show();
+    paden = {pad};
+    w->InlezenGegClick();
+    ASSERT_EQ(w->document().model().AantalStaven, 1);
+    int geopend = 0;
+    for (const char* item : items) {
+      QAction* a = w->Actie(item);
+      if (!a->isEnabled() || !a->isVisible()) continue;
+      SCOPED_TRACE(item);
+      const auto voor = w->werkblad()->subWindowList().size();
+      a->trigger();
+      QCoreApplication::processEvents();
+      geopend += w->werkblad()->subWindowList().size() > voor;
+      for (QMdiSubWindow* s : w->werkblad()->subWindowList()) s->close();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
+    }
+    EXPECT_GE(geopend, 10);
+    shell.Wis();
+    w->Nieuwprobleem1Click();
+    for (const auto& b : shell.Berichten()) EXPECT_EQ(b.knoppen, BoxKnoppen::OK) << b.tekst;
+    EXPECT_EQ(w->document().model().AantalStaven, 0);  // the new problem came
+    // Input typed and taken is a change: New asks.
+    paden = {pad};
+    w->InlezenGegClick();
+    w->Actie("Coordinaten")->trigger();
+    QCoreApplication::processEvents();
+    const std::vector<TabelVenster*> knopen = TabelVenster::OpenTabelVensters({"TForm1", "TForm95"});
+    ASSERT_EQ(knopen.size(), 1u);
+    TabelVenster* t = knopen.front();
+    ASSERT_NE(t, nullptr);
+    kvtest::Kind<StringGrid>(*t, "StringGrid1")->Typ(1, 2, "7");
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(*t, "BitBtn1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* s : w->werkblad()->subWindowList()) s->close();
+    QCoreApplication::processEvents();
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Nee);
+    w->Nieuwprobleem1Click();
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().front().tekst, T(280));
+    EXPECT_EQ(w->document().model().KnoopCoordinaten[1][0], 7.0);  // No keeps the model
+  }
+}
+
 TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   // The example replaces the model: the menu command offers a changed model for saving
   // first, and the example button stops when its new-problem question is declined.
   auto w = OpenPortaal();
   ASSERT_EQ(w->document().model().AantalKnopen, 2);
-  w->document().sessie().Weggeschreven = false;  // changed since it was read
+  w->document().model().KnoopCoordinaten[1][0] += 1;  // changed since it was read
   const std::string vraag = "The model has been changed since it was last saved. Save it first?";
 
   shell.Antwoord(BoxAntwoord::Annuleren);
@@ -1544,9 +1644,10 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
 }
 
 TEST_F(MainFormTest, NieuwProbleemVraagtMetNeeOpEnter) {
-  // "The data in memory will be removed ..." destroys the model on Yes: Enter answers No,
-  // which keeps the model.
+  // "The data in memory will be removed ..." destroys the changed model on Yes: Enter
+  // answers No, which keeps the model.
   auto w = OpenPortaal();
+  w->document().model().KnoopCoordinaten[1][0] += 1;
   shell.Wis();
   shell.Antwoord(BoxAntwoord::Nee);
   w->Nieuwprobleem1Click();

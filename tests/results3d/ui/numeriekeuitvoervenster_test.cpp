@@ -177,11 +177,12 @@ TEST_F(Form54Test, SnedenBovenDeGrensWordenDeGrens) {
   EXPECT_NE(tekst.find("      0.030"), std::string::npos);  // point 1 of 200 on a 6 m bar
 }
 
-TEST_F(Form54Test, VerplaatsingenWaarschuwenEnVerhogenDeGrens) {
+TEST_F(Form54Test, VerplaatsingenVerhogenDeGrensZonderWaarschuwing) {
+  // The displacements along a bar come from its deflection line, exact between the nodes
+  // (the report's test against the beam tables): no warning that they are less accurate.
   NumeriekeUitvoerVenster* w = Open();
   kvtest::Kind<QCheckBox>(w, "CheckBox4")->click();
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(5230));
+  EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_EQ(kvtest::Kind<QLabel>(w, "LabelSneden")->text().toStdString(), "(<= 400)");
   EXPECT_TRUE(instellingen().Vensters.NumeriekVerplaatsingenUitvoeren);
 }

@@ -15,6 +15,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "numbers/tabelcellen.h"
 #include "support/kind.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/tweelingtabelhulp.h"
@@ -179,8 +180,15 @@ TEST_F(AansluitingenTabel3D, KolommenEnAnnulerenNaGeneratie) {
   EXPECT_EQ(g->Cel(Kolom3DCodeI, 0), T(3599));
   EXPECT_EQ(g->Cel(2, 1), "3");
   EXPECT_EQ(g->Cel(4, 1), "F");
-  // The node columns cannot be typed into; the cursor starts on the first code.
+  // The window opens with no cell chosen: what is typed after the key that opened it
+  // (Ctrl+A) goes nowhere. The node columns cannot be typed into: the first key that moves
+  // goes to the first code.
   EXPECT_TRUE(g->IsAlleenLezen(1));
+  ASSERT_TRUE(kvtest::Activeer(w));
+  kvtest::Typ(w, "33");
+  EXPECT_EQ(g->Cel(2, 1), "3");
+  EXPECT_EQ(g->Cel(4, 1), "F");
+  kvtest::Toets(w, Qt::Key_Tab);
   EXPECT_EQ(g->Col(), 2);
   EXPECT_EQ(g->Row(), 1);
   const auto voor = doc.model().Scharniercodes3D;

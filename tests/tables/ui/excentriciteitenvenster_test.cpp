@@ -9,6 +9,7 @@
 #include "core/algemeen.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
 #include "tables/excentriciteitentabel.h"
 #include "tables/ui/excentriciteitengenerator.h"
@@ -160,8 +161,13 @@ TEST_F(ExcentriciteitenTabel3D, KolommenOKEnAnnuleren) {
   EXPECT_EQ(g->Cel(4, 0), T(372));   // Z at I
   EXPECT_EQ(g->Cel(5, 0), T(865));   // node J
   EXPECT_EQ(g->Cel(8, 3), " 6.667E-01");
-  // The node columns cannot be typed into: the cursor starts on the first offset.
+  // The node columns cannot be typed into: the first key that moves goes to the first
+  // offset.
+  EXPECT_EQ(g->Col(), -1);
+  ASSERT_TRUE(kvtest::Activeer(w));
+  kvtest::Toets(w, Qt::Key_Down);
   EXPECT_EQ(g->Col(), 2);
+  EXPECT_EQ(g->Row(), 2);
   g->Typ(4, 2, "0.15");
   g->Typ(7, 3, "-1");
   EXPECT_EQ(doc.model().Excentriciteiten[0], (std::vector<double>{0, 0, 0.15, 0, 0, 0}));

@@ -10,6 +10,7 @@
 
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "tables/ui/tweelingtabelhulp.h"
@@ -35,6 +36,26 @@ class OpleggingenTabel : public kvtest::TweelingTabelTest {
     return w;
   }
 };
+
+// Node 2 free in every direction: its first cell clicked, Tab, "0"; Tab, "0"; Tab, "-1".
+// Every cell reached with Tab holds what was typed, never the free letter with the typing
+// after it.
+void TabEnTypen(OpleggingenVenster* w, int rij) {
+  ASSERT_TRUE(kvtest::Activeer(w));
+  StringGrid* g = w->StringGrid1;
+  ASSERT_EQ(g->Cel(2, rij), "    F");
+  kvtest::KlikCel(g, 1, rij);
+  kvtest::Toets(w, Qt::Key_Tab);
+  kvtest::Typ(w, "0");
+  EXPECT_EQ(g->Cel(2, rij), "0");
+  kvtest::Toets(w, Qt::Key_Tab);
+  kvtest::Typ(w, "0");
+  kvtest::Toets(w, Qt::Key_Tab);
+  EXPECT_EQ(g->Cel(3, rij), "0");
+  kvtest::Typ(w, "-1");
+  EXPECT_EQ(g->Cel(g->Col(), g->Row()), "-1");
+  kvtest::Toets(w, Qt::Key_Return);
+}
 
 TEST_F(OpleggingenTabel, KoppenEnRijen) {
   QPointer<OpleggingenVenster> w = Open();
@@ -68,6 +89,16 @@ TEST_F(OpleggingenTabel, LegeCelIsVrijOnleesbareWordtGeweigerd) {
   EXPECT_TRUE(w.isNull());
   // The rotation of node 1 was not edited: its stored radians stay exact.
   EXPECT_EQ(doc.model().Opleggingen[1][2], 0.0123456789);
+}
+
+TEST_F(OpleggingenTabel, TabEnEenToetsVervangenDeTekstVanDeCel) {
+  // Node 2 of the beam is free; the third column is the rotation, the fourth cell reached
+  // is node 3's X.
+  QPointer<OpleggingenVenster> w = Open();
+  TabEnTypen(w, 3);
+  EXPECT_EQ(doc.model().Opleggingen[2][1], 0.0);
+  EXPECT_EQ(doc.model().Opleggingen[2][2], 0.0);
+  EXPECT_EQ(doc.model().Opleggingen[3][0], -1.0);  // mm
 }
 
 TEST_F(OpleggingenTabel, KiezersEnRolZonderHoek) {
@@ -178,6 +209,14 @@ TEST_F(OpleggingenTabel3D, LegeCelVrijWeigertGeenGetalEnVraagtBijAllesVast) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(OpleggingenTabel3D, TabEnEenToetsVervangenDeTekstVanDeCel) {
+  QPointer<OpleggingenVenster> w = Open(Dimensie::DrieD);
+  TabEnTypen(w, 3);
+  EXPECT_EQ(doc.model().Opleggingen[2][1], 0.0);
+  EXPECT_EQ(doc.model().Opleggingen[2][2], 0.0);
+  EXPECT_DOUBLE_EQ(doc.model().Opleggingen[2][3], -std::numbers::pi / 180);
 }
 
 TEST_F(OpleggingenTabel3D, AnnulerenZetDeRijTerugMetDeAndereGetypteCellen) {

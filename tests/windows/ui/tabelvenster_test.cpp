@@ -5,6 +5,7 @@
 #include "windows/ui/tabelvenster.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
 #include "support/kind.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
 #include "windows/ui/stringgrid.h"
@@ -230,43 +232,166 @@ TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
   }
 }
 
-TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
+TEST_F(TabelKader, EnterGaatNaarDeVolgendeCelEscapeIsAnnulerenBehalveTijdensBewerken) {
+  waarden = {1, 2, 3};
+  QPointer<Getallen> w = new Getallen(doc, shell);
+  w->Toon(nullptr);
+  ASSERT_TRUE(kvtest::Activeer(w));
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
+  kvtest::KlikCel(g, 1, 2);
+  // Typed, then Return: the value is taken and the next row's cell is the current one.
+  kvtest::Typ(w, "4");
+  kvtest::Toets(w, Qt::Key_Return);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(waarden[0], 4.0);
+  EXPECT_EQ(g->Row(), 3);
+  // Return on a cell not typed into moves on as well, and the last cell stays: the table's
+  // checks and its OK never run between two cells.
+  kvtest::Toets(w, Qt::Key_Return);
+  EXPECT_EQ(g->Row(), 4);
+  kvtest::Toets(w, Qt::Key_Return);
+  EXPECT_EQ(g->Row(), 4);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(shell.Berichten().empty());
+  // In a cell editor Escape ends the edit only; on the grid it is Cancel, asked first after
+  // the edit made.
+  kvtest::Typ(w, "9");
+  ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+  kvtest::Toets(w, Qt::Key_Escape);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(QApplication::focusWidget(), g);
+  EXPECT_TRUE(shell.Berichten().empty());
+  shell.Antwoord(BoxAntwoord::Nee);
+  kvtest::Toets(w, Qt::Key_Escape);
+  ASSERT_FALSE(w.isNull());
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
+}
+
+TEST_F(TabelKader, HetVensterOpentZonderGekozenCel) {
+  // The key that opened the window is followed by the user's typing: it goes into no cell
+  // until a cell is chosen.
   waarden = {1, 2};
   QPointer<Getallen> w = new Getallen(doc, shell);
   w->Toon(nullptr);
+  ASSERT_TRUE(kvtest::Activeer(w));
   StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
-  g->setFocus();
-  g->ZetHuidigeCel(1, 2);
-  // In a cell editor Enter and Escape end the edit; the window stays.
-  g->editItem(g->currentItem());
-  auto* e = g->findChild<QLineEdit*>();
-  ASSERT_NE(e, nullptr);
-  e->selectAll();
-  QTest::keyClicks(e, "4");
-  QTest::keyClick(e, Qt::Key_Return);
-  QApplication::processEvents();
-  ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(waarden[0], 4.0);
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the first editor goes
-  g->editItem(g->currentItem());
-  e = g->findChild<QLineEdit*>();
-  ASSERT_NE(e, nullptr);
-  QTest::keyClick(e, Qt::Key_Escape);
-  QApplication::processEvents();
-  ASSERT_FALSE(w.isNull());
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(g->findChild<QLineEdit*>(), nullptr);  // the editor closed
-  // On the grid, Escape is Cancel (the edit made asks first) ...
-  g->setFocus();
-  shell.Antwoord(BoxAntwoord::Nee);
-  QTest::keyClick(g, Qt::Key_Escape);
-  ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
-  // ... and Enter is OK.
-  QTest::keyClick(g, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), g);
+  EXPECT_EQ(g->Row(), -1);
+  kvtest::Typ(w, "33");
+  EXPECT_EQ(QApplication::focusWidget(), g);
+  EXPECT_EQ(g->Row(), -1);
+  EXPECT_EQ(g->Cel(1, 2), " 1.000E+00");
+  EXPECT_EQ(g->Cel(1, 3), " 2.000E+00");
+  EXPECT_EQ(waarden, (std::vector<double>{1, 2}));
+  // The first key that moves chooses the first cell; what is typed then replaces its text.
+  kvtest::Toets(w, Qt::Key_Down);
+  EXPECT_EQ(g->Row(), 2);
+  kvtest::Typ(w, "5");
+  kvtest::Toets(w, Qt::Key_Return);
+  EXPECT_EQ(waarden, (std::vector<double>{5, 2}));
+}
+
+TEST_F(TabelKader, EenCelBereiktMetEenToetsKrijgtDeGetypteTekstInDePlaatsVanDeOude) {
+  struct Geval {
+    const char* naam;
+    const char* eerst;  // typed into the clicked cell before the key ("" none)
+    Qt::Key toets;
+  };
+  const Geval gevallen[] = {
+      {"Tab", "", Qt::Key_Tab},
+      {"pijl omlaag", "", Qt::Key_Down},
+      {"Return", "", Qt::Key_Return},
+      {"Tab na typen", "6", Qt::Key_Tab},
+      {"Return na typen", "6", Qt::Key_Return},
+  };
+  for (const Geval& c : gevallen) {
+    SCOPED_TRACE(c.naam);
+    waarden = {1, 2, 3};
+    QPointer<Getallen> w = new Getallen(doc, shell);
+    w->Toon(nullptr);
+    ASSERT_TRUE(kvtest::Activeer(w));
+    StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
+    kvtest::KlikCel(g, 1, 2);
+    kvtest::Typ(w, c.eerst);
+    kvtest::Toets(w, c.toets);
+    EXPECT_EQ(g->Row(), 3);
+    kvtest::Typ(w, "7");
+    EXPECT_EQ(g->Cel(1, 3), "7");
+    kvtest::Toets(w, Qt::Key_Return);
+    EXPECT_EQ(waarden[1], 7.0);
+    EXPECT_EQ(waarden[0], *c.eerst ? 6.0 : 1.0);
+    w->EmergencyClose = false;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(TabelKader, TypenMiddenInDeTekstHoudtDeCursorWaarHijStaat) {
+  waarden = {1, 2};
+  QPointer<Getallen> w = new Getallen(doc, shell);
+  w->Toon(nullptr);
+  ASSERT_TRUE(kvtest::Activeer(w));
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
+  kvtest::KlikCel(g, 1, 2);
+  kvtest::Toets(w, Qt::Key_F2);
+  kvtest::Toets(w, Qt::Key_End);
+  for (int i = 0; i < 4; ++i) kvtest::Toets(w, Qt::Key_Left);  // before "E+00"
+  kvtest::Typ(w, "25");
+  EXPECT_EQ(g->Cel(1, 2), " 1.00025E+00");
+  kvtest::Toets(w, Qt::Key_Return);
+  EXPECT_EQ(waarden[0], 1.00025);
+}
+
+TEST_F(TabelKader, EenCelVerlatenZonderTeTypenHoudtWatErEerderInGetyptWerd) {
+  // The editor of the next cell opens when Tab leaves a cell: what the table keeps of the
+  // cell left belongs to that cell, and its typed value stays the one OK takes.
+  waarden = {1, 2, 3};
+  QPointer<Getallen> w = new Getallen(doc, shell);
+  w->Toon(nullptr);
+  ASSERT_TRUE(kvtest::Activeer(w));
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
+  kvtest::KlikCel(g, 1, 2);
+  kvtest::Typ(w, "5");
+  kvtest::Toets(w, Qt::Key_Return);
+  kvtest::KlikCel(g, 1, 2);
+  kvtest::Toets(w, Qt::Key_F2);
+  kvtest::Toets(w, Qt::Key_Tab);  // the cell left as it was typed
+  kvtest::Typ(w, "7");
+  kvtest::Toets(w, Qt::Key_Return);
+  EXPECT_EQ(waarden, (std::vector<double>{5, 7, 3}));
+  QTest::mouseClick(kvtest::Kind<QPushButton>(*w, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(waarden[0], 4.0);
+  EXPECT_EQ(waarden, (std::vector<double>{5, 7, 3}));
+}
+
+TEST_F(TabelKader, F2EnCtrlABlijvenInHetGridAlsEenMenuDezelfdeToetsHeeft) {
+  waarden = {1, 2};
+  QPointer<Getallen> w = new Getallen(doc, shell);
+  int menu = 0;
+  for (const QKeySequence& k : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_A)}) {
+    auto* a = new QAction(w);
+    a->setShortcut(k);
+    w->addAction(a);
+    QObject::connect(a, &QAction::triggered, [&menu] { ++menu; });
+  }
+  w->Toon(nullptr);
+  ASSERT_TRUE(kvtest::Activeer(w));
+  StringGrid* g = kvtest::Kind<StringGrid>(*w, "StringGrid1");
+  kvtest::KlikCel(g, 1, 2);
+  // F2 edits the current cell, also in the open editor.
+  kvtest::Toets(w, Qt::Key_F2);
+  auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->selectedText(), " 1.000E+00");
+  kvtest::Toets(w, Qt::Key_F2);
+  EXPECT_EQ(QApplication::focusWidget(), e);
+  kvtest::Toets(w, Qt::Key_Escape);
+  // Ctrl+A selects every cell.
+  kvtest::Toets(w, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(g->selectedItems().size(), 2);
+  EXPECT_EQ(menu, 0);
 }
 
 // ---- A low screen ----------------------------------------------------------------------
