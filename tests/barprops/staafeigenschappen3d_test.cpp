@@ -236,16 +236,18 @@ TEST(StaafEigenschappen3D, OpenenZetBeginwaarden) {
   Model m = DrieStaven();
   m.StEig.SE[0][1] = 0;        // G 0: ν shown as 0.001
   m.StEig.SE[1][1] = 2.1e8;    // ν −0.5 shown as 0.000
+  m.StEig.WelvingZijde[0] = 26;
   m.StEig.WelvingZijde[1] = 0;
-  m.StEig.WelvingZijde[2] = 26;
+  m.StEig.WelvingZijde[2] = 'x';
   m.StEig.SE[2][11] = 0;
   m.StEig.MaxMinSpanningen3D.clear();
   PoissonRij p = OpenStaafEigenschappen3D(m);
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 1, 4, 20000), "0.001");
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 2, 4, 20000), "0.000");
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 3, 4, 20000), "0.300");
-  // An empty letter is the "B" of the file and the stiffness; any other that is no letter
-  // of the set is free.
+  // An empty letter (a control character too, which the file's reader trims off) is the
+  // "B" of the file and the stiffness; any other that is no letter of the set is free.
+  EXPECT_EQ(m.StEig.WelvingZijde[0], 'B');
   EXPECT_EQ(m.StEig.WelvingZijde[1], 'B');
   EXPECT_EQ(m.StEig.WelvingZijde[2], 'F');
   EXPECT_EQ(m.StEig.SE[2][11], 1.0);
