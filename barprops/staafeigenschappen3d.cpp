@@ -17,6 +17,7 @@
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/modeltypes.h"
+#include "model/welvingzijde.h"
 #include "numbers/format.h"
 #include "numbers/tabelcellen.h"
 #include "texts/localizer.h"
@@ -50,14 +51,11 @@ std::array<double, 2>& Grens(Model& m, int staaf) {
 
 char& Welving(Model& m, int staaf) {
   auto& w = m.StEig.WelvingZijde;
-  if (w.size() < Ix(staaf)) w.resize(Ix(staaf), 'F');
+  if (w.size() < Ix(staaf)) w.resize(Ix(staaf), kWelvingLeeg);
   return w[Ix(staaf - 1)];
 }
 
-char WelvingVan(const Model& m, int staaf) {
-  const auto& w = m.StEig.WelvingZijde;
-  return staaf >= 1 && Ix(staaf - 1) < w.size() ? w[Ix(staaf - 1)] : 'F';
-}
+char WelvingVan(const Model& m, int staaf) { return WelvingZijdeVan(m, staaf); }
 
 bool IsWelvingLetter(char c) { return TekensRichting.find(c) != std::string_view::npos && c != '\0'; }
 
@@ -255,8 +253,11 @@ PoissonRij OpenStaafEigenschappen3D(Model& m) {
   PoissonRij poisson(Ix(n), 0.001);
   for (int b = 1; b <= n; ++b) {
     auto& r = SERij3D(m, b);
-    // 2. A warping letter that is no letter of B, L, R, F is free ("F").
+    // 2. An empty warping letter is the "B" that the file and the stiffness take it for
+    //    (model/welvingzijde.h); any other that is no letter of B, L, R, F is free ("F"),
+    //    as the stiffness takes it.
     char& w = Welving(m, b);
+    w = WelvingLetter(w);
     if (!IsWelvingLetter(w)) w = 'F';
     // 3. The ratios shown as 1.000 when below 1 are 1.
     if (!(r[11] >= 1)) r[11] = 1.0;

@@ -12,6 +12,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "core/algemeen.h"
 #include "model/model.h"
+#include "model/welvingzijde.h"
 #include "numbers/tabelcellen.h"
 #include "texts/localizer.h"
 
@@ -407,10 +408,7 @@ WerkboekTabel EwMateriaal3D(PoissonRij* poisson) {
 
 bool EwMetIp(const Model& m) { return !m.StatischeBerekening3D; }
 
-char EwWelving(const Model& m, int s) {
-  const auto& w = m.StEig.WelvingZijde;
-  return EwIx(s - 1) < w.size() ? w[EwIx(s - 1)] : 'F';
-}
+char EwWelving(const Model& m, int s) { return WelvingZijdeVan(m, s); }
 
 WerkboekTabel EwGeometrie3D() {
   WerkboekTabel t;
@@ -477,7 +475,7 @@ WerkboekTabel EwGeometrie3D() {
       for (int c = 0; c < kolommen; ++c)
         if (se[c] >= 0) r[EwIx(se[c])] = w[EwIx(s - 1)][EwIx(c)];
       auto& wz = m.StEig.WelvingZijde;
-      if (wz.size() < EwIx(s)) wz.resize(EwIx(s), 'F');
+      if (wz.size() < EwIx(s)) wz.resize(EwIx(s), kWelvingLeeg);
       wz[EwIx(s - 1)] = welving[EwIx(s - 1)];
     }
   };

@@ -296,16 +296,18 @@ bool Aardbeving3D::SchrijfRapport(const RekenKader& k) {
   const Instellingen& in = k.instellingen;
   const TAardbeving& a = kopie_.Aardbeving;
   std::string tekst = AardbevingEigenTekst(kopie_, *eigen_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
-  const std::vector<std::string> tekort = MassaTekortRegels(*aardbeving_, in.TaalOffset);
   if (a.UitgebreideUitvoer) {
     tekst += ModaleResponsTekst(kopie_, *aardbeving_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
   } else {
     // The concise report gives its remarks on their own, before the results they qualify:
-    // how the modal analysis divided the bars, and a mass short of 90 %.
+    // how the modal analysis divided the bars, the modes the earthquake case combines, and
+    // a mass short of 90 % (without a table of the effective masses to point to).
     RapportSchrijver w(in.RTFUitvoer, in.UitvoerEmachtFormaat);
     w.LegeRegel();
     SchrijfEigenDeling(w, *eigen_, in.TaalOffset);
-    for (const std::string& regel : tekort) w.Regel(TNR(10).In(kleur::Rood), regel);
+    w.Regel(TNR(10), GecombineerdeModesRegel(kopie_, *aardbeving_, in.TaalOffset, false));
+    for (const std::string& regel : MassaTekortRegels(*aardbeving_, in.TaalOffset, false))
+      w.Regel(TNR(10).In(kleur::Rood), regel);
     w.LegeRegel();
     tekst += w.Inhoud();
   }
@@ -318,7 +320,7 @@ bool Aardbeving3D::SchrijfRapport(const RekenKader& k) {
   VoegToeAanRapportBestand(k.opdracht.UitvoerFile, tekst);
   MeldEindeBerekening(k.shell, OptiesVoor(k),
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count());
-  for (const std::string& regel : tekort) k.shell.Voortgang(regel);
+  for (const std::string& regel : MassaTekortRegels(*aardbeving_, in.TaalOffset, false)) k.shell.Voortgang(regel);
   return true;
 }
 

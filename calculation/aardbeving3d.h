@@ -47,13 +47,22 @@ void VoegAardbevingAanCombinatiesToe(const Model& m, const AardbevingResultaten&
 
 /// The remark that the modes taken reach less than 90 % of the moving mass in a direction
 /// (EN 1998-1, 4.3.3.3.1): the directions that fall short with their share, the number of
-/// modes whose effective masses make that share, and what to do; empty when every
+/// modes whose effective masses make that share, and what to do: with `tabelErboven` (the
+/// table of the effective masses stands above it, extended output) text 9553, which points
+/// to that table, else 6056, which says where the table is written. Empty when every
 /// direction with mass reaches 90 %. Every report of the run and its closing lines give it.
-std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int taal);
+std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int taal, bool tabelErboven);
+
+/// The modes that the totals and the CQC/SRSS combinations of the earthquake case take,
+/// every mode calculated (text 6054, modes 1 to `r.AantalModes`), and, in a report with the
+/// tables per mode (`tabellen`, extended output) that show fewer
+/// (`Aardbeving.AantalEigenModes`), how many they show (6055).
+std::string GecombineerdeModesRegel(const Model& m, const AardbevingResultaten& r, int taal, bool tabellen);
 
 /// The report of the modal response (extended output): the participation factors, the
-/// effective masses with their percentages, the modal base forces with their sums, the
-/// CQC forces and their SRSS total, in the unit of the model's unit number.
+/// effective masses with their percentages of the mass that can move (which it states,
+/// text 6053), the modal base forces with their sums, the CQC forces and their SRSS total,
+/// in the unit of the model's unit number, and the modes those take (GecombineerdeModesRegel).
 std::string ModaleResponsTekst(const Model& m, const AardbevingResultaten& r, bool rtf, bool emacht, int taal);
 
 /// The natural-frequency report part of an earthquake run (green heading, modes up to

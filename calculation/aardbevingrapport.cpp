@@ -6,6 +6,7 @@
 
 #include "calculation/aardbeving3d.h"
 #include "calculation/eigenfrequentieweg.h"
+#include "core/algemeen.h"
 #include "report/rapportschrijver.h"
 #include "texts/localizer.h"
 
@@ -26,7 +27,7 @@ double KrachtSchaal(int eenheid) {
 
 }  // namespace
 
-std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int taal) {
+std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int taal, bool tabelErboven) {
   static constexpr const char* kRichting[3] = {"X", "Y", "Z"};
   std::string tekort;
   for (std::size_t d = 0; d < 3; ++d) {
@@ -37,7 +38,15 @@ std::vector<std::string> MassaTekortRegels(const AardbevingResultaten& r, int ta
   }
   if (tekort.empty()) return {};
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
-  return {T(9552) + tekort + "; " + T(9554) + std::to_string(r.AantalModes), T(9553)};
+  return {T(9552) + tekort + "; " + T(9554) + std::to_string(r.AantalModes), T(tabelErboven ? 9553 : 6056)};
+}
+
+std::string GecombineerdeModesRegel(const Model& m, const AardbevingResultaten& r, int taal, bool tabellen) {
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  const int getoond = GetoondeModes(m, r.AantalModes);
+  std::string s = T(6054) + std::to_string(r.AantalModes);
+  if (tabellen && getoond < r.AantalModes) s += T(6055) + std::to_string(getoond);
+  return s + ".";
 }
 
 std::string AardbevingEigenTekst(const Model& m, EigenResultaten& e, bool rtf, bool emacht, int taal) {
@@ -120,7 +129,15 @@ std::string ModaleResponsTekst(const Model& m, const AardbevingResultaten& r, bo
       s += (d ? " " : "") + w.FE(r.SomMeff[d], 12, 1, 5) + " " + FmtF(procent(r.SomMeff[d], d), 7, 3);
     w.AlineaRegel(s);
   }
-  for (const std::string& regel : MassaTekortRegels(r, taal))
+  {
+    // Which mass the percentages are of: the mass of the free components, without what
+    // the supports carry (the bars' share at supported nodes included).
+    static constexpr const char* kAs[3] = {"X ", ", Y ", ", Z "};
+    std::string s = T(6053);
+    for (std::size_t d = 0; d < 3; ++d) s += kAs[d] + Bijgesneden(w.FE(r.TotaleMassa[d], 12, 1, 5));
+    w.Regel(TNR(10), s + (imperiaal ? " [lb]" : " [kg]"));
+  }
+  for (const std::string& regel : MassaTekortRegels(r, taal, true))
     w.Regel(TNR(10).In(kleur::Rood), regel);
   // 3. Modal base forces with the spectral accelerations, their sums, CQC and SRSS.
   const int eenheid = EenheidIndex(m.Eenheden);
@@ -157,6 +174,8 @@ std::string ModaleResponsTekst(const Model& m, const AardbevingResultaten& r, bo
   w.AlineaRegel(drie(V));
   w.AlineaRegel(T(4816) + w.FE(std::sqrt(V[0] * V[0] + V[1] * V[1] + V[2] * V[2]), 12, 1, 5) +
                 (eenheid <= 1 ? " [kN]" : " [N]"));
+  // 4. The modes the totals and the combinations take, beside those the tables show.
+  w.Regel(TNR(10), GecombineerdeModesRegel(m, r, taal, true));
   w.LegeRegel();
   return w.Inhoud();
 }

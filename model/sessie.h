@@ -75,10 +75,6 @@ struct Sessie {
   /// window's new problem): closing the spring-supported nodes table then leaves the 2D
   /// geometry window open.
   bool WizardVerendGestart = false;
-  /// The program mode the model in memory belongs to, kept when the examples window's OK
-  /// chose a 3D example and switched the mode before the example exists; the 3D examples
-  /// window puts it back when no example is loaded after all. Empty otherwise.
-  std::string ModusVanModel;
   /// A calculation gave results since the input menu last opened: its next opening says
   /// once (text 344) that changed input no longer matches them (mainwindow/ui/menuopdrachten.cpp).
   /// The start command sets it; a model replaced (new, read, an example, a DXF import)

@@ -7,6 +7,7 @@
 
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "model/welvingzijde.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
 #include "modelfiles/invoerbestand_delen.h"
@@ -82,7 +83,7 @@ void Schrijver3D::Eigenschappen() {
     L("   " + R(SE(k, SE3D::A)) + " " + R(SE(k, SE3D::It)) + " " + R(SE(k, SE3D::Iw)) + " " +
       R(SE(k, SE3D::Iy)) + " " + R(SE(k, SE3D::Iz)) + " " + R(SE(k, SE3D::Beta)) + " " +
       R(SE(k, SE3D::Ipolar)));
-    L("   " + Letter(st.WelvingZijde[Ix(k - 1)], 'B'));
+    L("   " + std::string(1, WelvingLetter(st.WelvingZijde[Ix(k - 1)])));
   }
 
   // Section moduli, stress limits, plastic ratios.

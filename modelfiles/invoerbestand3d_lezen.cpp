@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
+#include "model/welvingzijde.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d_groepen.h"
 #include "modelfiles/invoerbestand_delen.h"
@@ -144,7 +145,7 @@ void Lezer3D::Doorsnede(std::string& r) {
       KolomInvoerbestand3dLezen(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
       lz_.RegelEinde();
       const std::string zijde = Trim(lz_.TekstRegel("the warping side of bar " + std::to_string(k)));
-      st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
+      st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? kWelvingLeeg : zijde[0];
     }
     r = lz_.Regel();
   }
@@ -550,7 +551,7 @@ void Lezer3D::Afronden(ModelLeesResultaat& resultaat) {
     m.Scharniercodes3D.resize(staven + 1);
     for (std::size_t k = van; k < staven; ++k) m.Scharniercodes3D[k] = {'V', 'V'};
   }
-  if (m.StEig.WelvingZijde.size() < staven) m.StEig.WelvingZijde.resize(staven, 'B');
+  if (m.StEig.WelvingZijde.size() < staven) m.StEig.WelvingZijde.resize(staven, kWelvingLeeg);
   m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
   // A whole model at its counts, also where the file leaves a group out.
   if (resultaat.Volledig()) {

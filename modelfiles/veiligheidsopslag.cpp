@@ -155,9 +155,12 @@ bool HerlaadVeiligheidsKopie(Model& m, Instellingen& instellingen, Sessie& sessi
     gSafetyStoreHappened = false;
     if (bestand.empty()) return false;
 
-    m.ProgrammaModus = modus == "Kalvo3D" ? "Kalvo3D" : "Kalvo2D";
-    const auto& lees = m.ProgrammaModus == "Kalvo2D" ? bestanden.Lees2D : bestanden.Lees3D;
+    // The mode goes with the copy read: a copy that cannot be read leaves the model in
+    // memory (one named on the command line, say) in its own mode.
+    const bool drieD = modus == "Kalvo3D";
+    const auto& lees = drieD ? bestanden.Lees3D : bestanden.Lees2D;
     if (!lees || !lees(m, bestand, instellingen, sessie, shell)) return false;
+    m.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
     shell.Waarschuwing(Tekst(instellingen, 5171) + " (" + bestand + ")");
     return true;
   } catch (...) {

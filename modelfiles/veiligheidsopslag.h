@@ -80,7 +80,8 @@ bool VeiligheidsOpslagTik(const Model& m, Instellingen& instellingen, Sessie& se
                           const ModelBestanden& bestanden, const UitvoerMappen& mappen = uitvoerMappen());
 
 /// At program start: when the settings say that a copy was written after an error, the
-/// program mode is taken from them and the copy is read. When the read succeeded the
+/// copy of the program mode they name is read, and the model takes that mode; a copy that
+/// cannot be read leaves the model and its mode as they were. When the read succeeded the
 /// user is told so (warning box, text 5171 with the file name) and true is returned (the
 /// start window is then skipped). The mark is cleared in any case, so that a copy is
 /// offered once. Never throws.

@@ -10,6 +10,7 @@
 #include "core/shell.h"
 #include "geometry/staafgeometrie.h"
 #include "model/model.h"
+#include "model/welvingzijde.h"
 #include "report/echo2d_intern.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
@@ -132,11 +133,8 @@ void KopDoorsneden3D(Echo3D& e) {
 // --- Rows ---------------------------------------------------------------------------------
 
 /// The warping side of bar b: where warping is restrained; a bar without one counts as
-/// restrained at both ends ("B").
-char WelvingZijde(const Echo3D& e, int b) {
-  const char c = e.m.StEig.WelvingZijde[Idx(b)];
-  return c == '\0' ? 'B' : c;
-}
+/// restrained at both ends ("B", model/welvingzijde.h).
+char WelvingZijde(const Echo3D& e, int b) { return WelvingLetter(e.m.StEig.WelvingZijde[Idx(b)]); }
 
 bool MateriaalGelijk(const Echo3D& e, int b) {
   // Density, E and G; the Poisson ratio follows from E and G.

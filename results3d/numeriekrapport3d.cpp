@@ -328,13 +328,16 @@ struct RapportNumeriekrapport3d {
   }
 
   /// The division of the bars that gave the critical load factors, once for every case:
-  /// the heading of the general method (text 5198) and the lines of the division.
+  /// the heading of the general method (text 5198), the lines of the division and the
+  /// model the factors stand on (text 6052: the loads at the shear centre, restrained
+  /// warping as a factor on G·It by the warping letters).
   void KnikDeling() {
     if (!m.KnikEigenwaardenBerekenen || (keuze.AlfaCr.empty() && keuze.AlfaCrComb.empty())) return;
     const std::vector<std::string> regels = DelingRegels(keuze.AlfaCrDeling, DelingDoel::Knikfactoren, taal);
     if (regels.empty()) return;
     w.Regel(rapport::TNR(11).In(kleur::Blauw).Vet(), T(5198));
     for (const std::string& regel : regels) w.Regel(rapport::TNR(10), regel);
+    w.Regel(rapport::TNR(10), T(6052));
     w.LegeRegel();
   }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/welvingzijde.h"
 #include "numerics/winkler.h"
 
 bool Vrijheden3D::Vrij(int dof) const {
@@ -41,8 +42,8 @@ double EenMinTanhDoor(double mu) {
 double WelvingsFactor3D(double E, double G, double It, double Iw, double L, char zijde) {
   if (!(Iw > 0) || !(It > 0) || !(E > 0) || !(G > 0) || !(L > 0)) return 1.0;
   double deel;  // μ / (λL)
-  switch (zijde) {
-    case 'B': case 'b': case ' ': case '\0': deel = 0.5; break;
+  switch (WelvingLetter(zijde)) {
+    case 'B': case 'b': deel = 0.5; break;
     case 'L': case 'l': case 'R': case 'r': deel = 1.0; break;
     default: return 1.0;
   }

@@ -42,7 +42,7 @@ Vrijheden3D VrijhedenUitScharniercodes(char codeI, char codeJ);
 
 /// Factor w ≥ 1 that raises the St. Venant torsion stiffness G·It/L for restrained
 /// warping: w = 1 / (1 − tanh(μ)/μ) with λL = L·√(G·It / (E·Iw)) and μ = λL/2 when both
-/// ends are restrained ('B', also ' ' and '\0', the stored default), μ = λL when one is
+/// ends are restrained ('B', also an empty letter, model/welvingzijde.h), μ = λL when one is
 /// ('L' or 'R'); lower case accepted. w = 1 for 'F' or any other code, for Iw ≤ 0 or
 /// It ≤ 0. Evaluated without overflow for every λL; for small λL it tends to
 /// 3/μ² (the warping stiffness E·Iw dominates: w·G·It/L → 12E·Iw/L³ or 3E·Iw/L³).

@@ -76,10 +76,6 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(InvoerDocument& document, Shell& shel
   setObjectName("TRekenVoorbeelden3D");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
-  // The mode of the model in memory: the choice window switched it to 3D already.
-  std::string& bewaard = document_.sessie().ModusVanModel;
-  modusVanModel_ = bewaard.empty() ? model().ProgrammaModus : bewaard;
-  bewaard.clear();
   map_ = voorbeeldenMap.empty()
              ? VoorbeeldenMap(instellingen(),
                               StandaardVoorbeeldenMap(QCoreApplication::applicationDirPath().toStdString()),
@@ -218,11 +214,6 @@ void Voorbeelden3DVenster::closeEvent(QCloseEvent* e) {
   if (!gesloten_) {
     gesloten_ = true;
     BewaarVensterPositie(this, "RekenVoorbeelden3D");
-    // No example loaded: the mode goes back to the model in memory.
-    if (!geladen_ && model().ProgrammaModus != modusVanModel_) {
-      model().ProgrammaModus = modusVanModel_;
-      if (haken_.ModusHersteld) haken_.ModusHersteld();
-    }
   }
   MeldGesloten(this);
   QWidget::closeEvent(e);

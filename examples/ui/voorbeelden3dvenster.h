@@ -4,21 +4,21 @@
 // (the files "IndustrialWorkshop.k3i" and "PowerPylon.k3i" in the examples folder). OK
 // loads the chosen one as an unsaved example that may be calculated without being saved.
 //
-// The main window's example command opens it (closing an open one first) after the choice
-// window switched the mode to 3D:
+// The main window's example command opens it (closing an open one first) when the choice
+// window chose a 3D example:
 //
 //   TRekenVoorbeelden3D::Haken haken;
 //   haken.NaLaden = [this] { /* AlleInvoerChecked, menus, AlleSchermensluiten1Click,
 //                               InstellenMenuCodes(true), UpdateMainform, MenuInstellen3D,
 //                               ToolButton7Click */ };
-//   haken.ModusHersteld = [this] { UpdateMainform(); MenuInstellen3D(); };
 //   haken.SluitPlotGeometrie3D = [this] { /* close the 3D plot window when open */ };
 //   (new Voorbeelden3DVenster(document, shell, haken))->show();
 //   sessie().Databestand = text 301 ("Example.K3I");
 //
-// When no example is loaded (Cancel, the close box, a file that cannot be opened) the
-// program mode goes back to the mode of the model in memory (Sessie::ModusVanModel), so
-// that the 3D program never reads a 2D model.
+// The program mode stays the model's while the window is open: an example loaded replaces
+// the model with a 3D one, and when none is loaded (Cancel, the close box, a file that
+// cannot be opened) model and mode are as they were, so that the 3D program never reads a
+// 2D model.
 
 #include <QWidget>
 #include <functional>
@@ -41,7 +41,6 @@ class Voorbeelden3DVenster : public QWidget {
   /// What the window asks of the main window; an empty hook is skipped.
   struct Haken {
     std::function<void()> NaLaden;               ///< the main window's part after a load
-    std::function<void()> ModusHersteld;         ///< the mode went back: menus and caption
     std::function<void()> SluitPlotGeometrie3D;  ///< close the 3D plot window when open
   };
 
@@ -88,7 +87,6 @@ class Voorbeelden3DVenster : public QWidget {
   Shell& shell_;
   Haken haken_;
   std::string map_;
-  std::string modusVanModel_;
   bool geladen_ = false;
   bool gesloten_ = false;
 };

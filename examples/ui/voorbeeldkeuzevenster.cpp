@@ -79,24 +79,15 @@ VoorbeeldKeuzeVenster::~VoorbeeldKeuzeVenster() {
 }
 
 void VoorbeeldKeuzeVenster::OKClick() {
-  Model& m = model();
-  // 1. The mode by the choice. For a 3D example the model in memory keeps its own mode
-  //    in the session's ModusVanModel until an example replaces it.
-  if (Item3D->isChecked()) {
-    document_.sessie().ModusVanModel = m.ProgrammaModus;
-    m.ProgrammaModus = "Kalvo3D";
-  } else {
-    document_.sessie().ModusVanModel.clear();
-    m.ProgrammaModus = "Kalvo2D";
-  }
-  // 2. The main window's example command.
+  // 1. The main window's example command for the dimension chosen. The model keeps its mode
+  //    until an example of the chosen dimension replaces it.
   if (!haken_.KeuzeTypeVoorbeeld) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Fout);
     shell_.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4955));
     return;
   }
-  haken_.KeuzeTypeVoorbeeld();
-  // 3. The question is answered: the window goes, unless the command closed it already
+  haken_.KeuzeTypeVoorbeeld(Item3D->isChecked());
+  // 2. The question is answered: the window goes, unless the command closed it already
   //    (the 2D example closes every window).
   if (!gesloten_) Sluit();
 }

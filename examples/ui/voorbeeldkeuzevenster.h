@@ -1,12 +1,14 @@
 #pragma once
 // TForm109: the example choice window ("Which example?"). The user picks a 2D or a 3D
-// example (the program's mode is proposed); OK switches the program mode, hands over to the
-// main window's example command, which builds the 2D example or opens the 3D examples
-// window (Voorbeelden3DVenster), and closes. The window lives in the main window's
-// workspace:
+// example (the program's mode is proposed); OK hands the dimension chosen over to the main
+// window's example command, which builds the 2D example or opens the 3D examples window
+// (Voorbeelden3DVenster), and closes. The mode is not switched here: the example that
+// replaces the model brings its own, and a model in memory is never shown in the other
+// dimension's mode while the 3D examples window is open. The window lives in the main
+// window's workspace:
 //
 //   TForm109::Haken haken;
-//   haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+//   haken.KeuzeTypeVoorbeeld = [this](bool drieD) { KeuzeTypeVoorbeeld(drieD); };
 //   haken.VoorbeeldKnoppenInschakelen = [this](bool aan) {
 //     ToolButton15->setEnabled(aan); Voorbeeldinitialiseren2->setEnabled(aan); };
 //   werkblad->addSubWindow(new VoorbeeldKeuzeVenster(document, shell, haken))->show();
@@ -30,7 +32,7 @@ class VoorbeeldKeuzeVenster : public QWidget {
  public:
   /// What the window asks of the main window. An empty hook means there is no main window.
   struct Haken {
-    std::function<void()> KeuzeTypeVoorbeeld;                ///< the example command
+    std::function<void(bool drieD)> KeuzeTypeVoorbeeld;      ///< the example command
     std::function<void(bool)> VoorbeeldKnoppenInschakelen;  ///< ToolButton15, Voorbeeldinitialiseren2
   };
 
@@ -45,7 +47,7 @@ class VoorbeeldKeuzeVenster : public QWidget {
   QPushButton* BitBtn3;  ///< Cancel
   QPushButton* BitBtn2;  ///< Help
 
-  /// OK: the mode by the choice, then the main window's example command, and the window
+  /// OK: the main window's example command for the dimension chosen, and the window
   /// closes (without a main window: the error sound and the warning "Unexcepted error; ..."
   /// (text 4955), and the window stays).
   void OKClick();

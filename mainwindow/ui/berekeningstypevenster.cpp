@@ -14,6 +14,7 @@
 #include "calculation/ui/document.h"
 #include "core/shell.h"
 #include "input2d/ui/afwijkingenvenster.h"
+#include "mainwindow/dimensiewissel.h"
 #include "model/model.h"
 #include "model/tabellenopmaat.h"
 #include "texts/localizer.h"
@@ -168,16 +169,23 @@ void BerekeningsTypeVenster::ZetItemIndex(QButtonGroup* groep, int index) {
   }
 }
 
+bool BerekeningsTypeVenster::GekozenDrieD() const {
+  const int modus = ItemIndex(Groep2);
+  return modus < 0 ? !Is2DBt(omgeving_.document->model()) : modus == 1;
+}
+
 void BerekeningsTypeVenster::AanpassenRadioGroup1() {
   const Model& m = omgeving_.document->model();
+  const bool drieD = GekozenDrieD();
   QStringList items{TBt(2646), TBt(2647), TBt(2644)};
-  if (Is2DBt(m)) {
-    if (omgeving_.document->sessie().Voorbeeld) items << TBt(2652);
+  if (!drieD) {
+    // The influence lines belong to the 2D example in memory; a switch from 3D starts a
+    // new model, which is no example.
+    if (omgeving_.document->sessie().Voorbeeld && Is2DBt(m)) items << TBt(2652);
     if (m.SchijvenBerekenen) items[1] = TBt(2641), items[2] = TBt(2642);
   }
   VulGroep(RadioGroup1, Groep1, items, 1);
   // A kind without a calculation road is shown, but cannot be chosen.
-  const bool drieD = !Is2DBt(m);
   for (QAbstractButton* b : Groep1->buttons()) {
     const std::string waarom = NietBeschikbaar(Groep1->id(b), drieD);
     b->setEnabled(waarom.empty());
@@ -187,9 +195,9 @@ void BerekeningsTypeVenster::AanpassenRadioGroup1() {
 
 namespace {
 
-/// The item of the kind the model holds for its mode.
-int ModelItem(const Model& m) {
-  if (Is2DBt(m)) return !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
+/// The item of the kind the model holds for the dimension `drieD`.
+int ModelItem(const Model& m, bool drieD) {
+  if (!drieD) return !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
   return m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
          : m.GeometrischNietLineair3D                           ? kGeometrischNL
                                                                 : kEigen;
@@ -200,7 +208,7 @@ int ModelItem(const Model& m) {
 void BerekeningsTypeVenster::FormActivate() {
   AanpassenRadioGroup1();
   RadioGroup1->setEnabled(true);
-  ZetItemIndex(Groep1, ModelItem(omgeving_.document->model()));
+  ZetItemIndex(Groep1, ModelItem(omgeving_.document->model(), GekozenDrieD()));
   BerekeningsTypeClick();
   CheckBox1->setVisible(SchijvenBeschikbaar);
 }
@@ -211,15 +219,13 @@ bool BerekeningsTypeVenster::event(QEvent* e) {
 }
 
 void BerekeningsTypeVenster::ModusClick() {
-  const bool drieD = ItemIndex(Groep2) == 1;
-  omgeving_.document->model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
-  const std::string caption = TsBt(drieD ? 309 : 307) + std::string(ProgrammaVersie);
-  if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, TsBt(drieD ? 310 : 308));
+  // The mode itself changes on OK (WisselDimensie): until then the model stays what it is.
+  const bool drieD = GekozenDrieD();
   RadioGroup1->setTitle(TBt(drieD ? 4327 : 2645));
   AanpassenRadioGroup1();
   // The list of the other mode starts at the kind the model holds for that mode, so that a
   // switch of mode leaves a choice standing (a kind without a road stays unchosen).
-  const int item = ModelItem(omgeving_.document->model());
+  const int item = ModelItem(omgeving_.document->model(), drieD);
   if (const QAbstractButton* b = Groep1->button(item); b && b->isEnabled()) ZetItemIndex(Groep1, item);
   BerekeningsTypeClick();
   CheckBox1->setVisible(SchijvenBeschikbaar);
@@ -251,6 +257,22 @@ void BerekeningsTypeVenster::OKClick() {
   try {
     Model& m = omgeving_.document->model();
     const Instellingen& in = instellingen();
+    const bool drieD = GekozenDrieD();
+    // The kind as chosen, before a question box gives the window back its activation (which
+    // selects the model's kind again). A kind that cannot be calculated counts as no choice
+    // (its item is disabled).
+    const QAbstractButton* gekozen = Groep1->checkedButton();
+    const int item = gekozen && gekozen->isEnabled() ? ItemIndex(Groep1) : -1;
+    // 1. Another dimension than the model's: a new, empty model, or nothing at all. Without
+    //    a kind nothing changes: the window asks for one first.
+    if (drieD != !Is2DBt(m)) {
+      if (item < 0) {
+        if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+        shell.Waarschuwing(TsBt(4328));
+        return;
+      }
+      if (!WisselDimensie(drieD)) return;
+    }
     const bool voorbeeld = omgeving_.document->sessie().Voorbeeld;
     auto menu = [&](bool statisch) {
       if (omgeving_.instellenMenuCodes) omgeving_.instellenMenuCodes(statisch);
@@ -259,13 +281,8 @@ void BerekeningsTypeVenster::OKClick() {
       if (voorbeeld && omgeving_.keuzeTypeVoorbeeld) omgeving_.keuzeTypeVoorbeeld();
     };
     EmergencyClose = false;
-    const bool drieD = ItemIndex(Groep2) == 1;
-    // A kind that cannot be calculated counts as no choice (its item is disabled).
-    const QAbstractButton* gekozen = Groep1->checkedButton();
-    const int keuze = gekozen && gekozen->isEnabled() ? ItemIndex(Groep1) : -1;
-    m.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+    // 2. The kind.
     if (omgeving_.menuInstellen3D) omgeving_.menuInstellen3D();
-    const int item = keuze;
     bool sluiten = true;
     if (!drieD) {
       m.SchijvenBerekenen = CheckBox1->isChecked();
@@ -354,6 +371,29 @@ void BerekeningsTypeVenster::OKClick() {
   } catch (const std::exception& e) {
     BehandelFout(e, shell, FoutVorm::Stil);
   }
+}
+
+bool BerekeningsTypeVenster::WisselDimensie(bool drieD) {
+  Model& m = omgeving_.document->model();
+  Shell& shell = *omgeving_.shell;
+  auto blijf = [this, &m] {
+    ZetItemIndex(Groep2, Is2DBt(m) ? 0 : 1);
+    ModusClick();
+    return false;
+  };
+  // 1. A model with nodes or bars: is it to go? Enter says no.
+  if (DimensieWisselVraagtEerst(m)) {
+    if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    if (!shell.VraagJaNeeStandaardNee(DimensieWisselVraag(drieD, instellingen().TaalOffset), BoxSoort::Waarschuwing))
+      return blijf();
+    // 2. The usual question to save it; its Cancel keeps the model too.
+    if (omgeving_.bewaarOpenModel && !omgeving_.bewaarOpenModel()) return blijf();
+  }
+  // 3. The new, empty model of the chosen dimension, and the main window's new problem.
+  BeginModelVanDimensie(m, instellingen(), omgeving_.document->sessie(), drieD);
+  SchijfBerekenen2DVorig = m.SchijvenBerekenen;
+  if (omgeving_.nieuwModel) omgeving_.nieuwModel();
+  return true;
 }
 
 bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {

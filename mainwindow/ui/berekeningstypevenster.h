@@ -3,7 +3,11 @@
 // program and the kind of calculation (static linear, natural frequencies with a
 // consistent or lumped mass matrix, geometrically non-linear, and for a built-in example
 // influence lines). The choices are model settings, stored in the model file, that every
-// later calculation reads. The 2D/3D choice takes effect at once; the kind on OK.
+// later calculation reads. Both take effect on OK. A switch between 2D and 3D with a model
+// in memory asks first, then the main window's question to save the model, and starts a
+// new, empty model of the new dimension (mainwindow/dimensiewissel.h): a model of one
+// dimension is never read with the other's tables. No to either question keeps the window
+// open at the model's dimension; Cancel leaves mode and model as they were.
 //
 // A modal dialog in front of the main window (not a child of the workspace): it opens at
 // its size hint, OK is its default button, Escape is Cancel. A kind that this program has
@@ -38,8 +42,12 @@ class BerekeningsTypeVenster : public QDialog {
     std::function<void()> updateMainform;
     /// Re-creates the built-in example for the new calculation kind.
     std::function<void()> keuzeTypeVoorbeeld;
-    /// The main window's caption and 2D/3D panel after a mode switch.
-    std::function<void(const std::string& caption, const std::string& panel)> zetModusTeksten;
+    /// Before a switch of dimension replaces a model: the usual question to save it; false
+    /// when the user keeps the model (Cancel, or a save that did not write).
+    std::function<bool()> bewaarOpenModel;
+    /// After a switch of dimension started a new, empty model: the main window's part of a
+    /// new problem (file name, menus, caption).
+    std::function<void()> nieuwModel;
   };
 
   /// Closes an open window and opens a new one, modal to the window of `ouder` (the main
@@ -53,8 +61,10 @@ class BerekeningsTypeVenster : public QDialog {
   void AanpassenRadioGroup1();
   /// Selects the item that matches the model (every activation).
   void FormActivate();
-  /// 2D or 3D chosen: sets the program mode and rebuilds the type list.
+  /// 2D or 3D chosen: rebuilds the type list for that dimension; the mode changes on OK.
   void ModusClick();
+  /// The dimension chosen in the window (the model's until the user picks the other).
+  bool GekozenDrieD() const;
   /// A calculation type chosen: the plate box only for a static calculation.
   void BerekeningsTypeClick();
   /// The plate box: whether plates are calculated, and the type captions that follow.
@@ -94,6 +104,10 @@ class BerekeningsTypeVenster : public QDialog {
  private:
   void VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items, int voor);
   void Sluit();
+  /// OK with the other dimension than the model's: the questions and the new, empty model
+  /// (DimensieWisselVraagtEerst, BeginModelVanDimensie). False when the user keeps the model;
+  /// the window then shows the model's dimension again.
+  bool WisselDimensie(bool drieD);
   /// The two steps of the geometric non-linear kind: the first opens the settings window
   /// and keeps this one open (false); the second shows text 2640 and takes the settings
   /// over, true when they were taken and both windows may close.

@@ -854,7 +854,19 @@ void HoofdVenster::Typeberekening1Click() {
       if (ModelGewijzigd() && !BewaarGewijzigdModel()) return;
       KeuzeTypeVoorbeeld();
     };
-    o.zetModusTeksten = [this](const std::string&, const std::string&) { UpdateMainform(); };
+    // A switch of dimension replaces a model with nodes or bars by a new, empty one: the
+    // model as it was when the window opened is offered for saving first when it changed
+    // (the window changes nothing before its OK), and the new one is a new problem.
+    const bool bewaard = document_.sessie().Weggeschreven;
+    o.bewaarOpenModel = [this, bewaard] {
+      Sessie& s = document_.sessie();
+      const bool nu = s.Weggeschreven;
+      s.Weggeschreven = bewaard;
+      const bool verder = !ModelGewijzigd() || BewaarGewijzigdModel();
+      if (!verder) s.Weggeschreven = nu;
+      return verder;
+    };
+    o.nieuwModel = [this] { NieuwProbleem(false); };
     // While the type is chosen no other window shows the model.
     const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();

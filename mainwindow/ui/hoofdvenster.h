@@ -133,7 +133,9 @@ class HoofdVenster : public QMainWindow {
   /// A changed model is offered for saving first (the example replaces it).
   void Voorbeeldinitialiseren2Click();
   /// Builds the 2D example that fits the model's calculation kind, or opens the 3D examples
-  /// window.
+  /// window (`drieD`); the example replaces the model with its own mode. Without an
+  /// argument: the example of the model's mode.
+  void KeuzeTypeVoorbeeld(bool drieD);
   void KeuzeTypeVoorbeeld();
   /// The calculation-type window.
   void Typeberekening1Click();

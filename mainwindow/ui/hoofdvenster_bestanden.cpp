@@ -490,7 +490,7 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
     if (ModelGewijzigd() && !BewaarGewijzigdModel()) return;
     if (auto* open = OpenVenster<VoorbeeldKeuzeVenster>()) SluitVenster(open);
     VoorbeeldKeuzeVenster::Haken haken;
-    haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+    haken.KeuzeTypeVoorbeeld = [this](bool drieD) { KeuzeTypeVoorbeeld(drieD); };
     // While the choice window is open no second example command can start.
     haken.VoorbeeldKnoppenInschakelen = [this](bool aan) {
       menuStaat_["Voorbeeldinitialiseren2"].aan = aan;
@@ -525,32 +525,32 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
   InvoerBewaard();
 }
 
-void HoofdVenster::KeuzeTypeVoorbeeld() {
+void HoofdVenster::KeuzeTypeVoorbeeld() { KeuzeTypeVoorbeeld(!Is2DHb(document_.model())); }
+
+void HoofdVenster::KeuzeTypeVoorbeeld(bool drieD) {
   Model& m = document_.model();
-  if (!Is2DHb(document_.model())) {
+  if (drieD) {
     // The 3D examples window loads the example; the model gets the example's name only
-    // when one was loaded, so that a cancelled choice leaves the caption as it was.
-    m.StatischeBerekening = true;
-    m.GeometrischNietLineair2D = false;
+    // when one was loaded, so that a cancelled choice leaves the caption, the model and its
+    // mode as they were.
     if (auto* open = OpenVenster<Voorbeelden3DVenster>()) SluitVenster(open);
     Voorbeelden3DVenster::Haken haken;
     haken.NaLaden = [this] {
+      Model& voorbeeld = document_.model();
+      voorbeeld.StatischeBerekening = true;
+      voorbeeld.GeometrischNietLineair2D = false;
       // An example file keeps its own name in the caption, the diagrams and every output.
       const std::string& eigen = document_.sessie().VoorbeeldNaam;
       NaVoorbeeld(eigen.empty() ? Tekst(301) : eigen + ".K3I");
       SluitVoorNieuwModel();
-    };
-    haken.ModusHersteld = [this] {
-      UpdateMainform();
-      MenuInstellen3D();
-      MenuNaarBerekeningsSoort();
     };
     auto* venster = new Voorbeelden3DVenster(document(), shell(), haken);
     ToonVoorbeeldVenster(werkblad_, venster, "RekenVoorbeelden3D");
     return;
   }
   const BezigeCursor bezig(shell());
-  // The example of the model's calculation kind replaces the model.
+  // The example of the model's calculation kind replaces the model, in the 2D mode.
+  m.ProgrammaModus = "Kalvo2D";
   MaakVoorbeeld2D(m, instellingen(), document_.sessie(), shell());
   Piep(Geluid::Standaard);
   NaVoorbeeld(Tekst(300));

@@ -23,6 +23,7 @@
 #include "files/uitvoermap.h"
 #include "model/model.h"
 #include "model/modeltabellen.h"
+#include "model/welvingzijde.h"
 #include "numbers/bereik.h"
 #include "numbers/format.h"
 #include "results3d/krachtsverdeling3d.h"
@@ -57,7 +58,7 @@ std::string StandaardMap() { return UitvoerMap(instellingen().DefaultDirectory, 
 
 bool HeeftWelving(const Model& m) {
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const char c = m.StEig.WelvingZijde[static_cast<std::size_t>(b - 1)];
+    const char c = WelvingZijdeVan(m, b);
     if (SE(m, b, SE3D::Iw) != 0 && (c == 'B' || c == 'L' || c == 'R' || c == 'b' || c == 'l' || c == 'r'))
       return true;
   }

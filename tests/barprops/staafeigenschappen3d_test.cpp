@@ -12,11 +12,15 @@
 #include "barprops/eigenschappentabel.h"
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
+#include "eigenanalysis/kritiekefactoren3d.h"
 #include "model/model.h"
 #include "model/nummering.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "modelfiles/leesresultaat.h"
 #include "numbers/format.h"
+#include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
 #include "texts/localizer.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -232,18 +236,23 @@ TEST(StaafEigenschappen3D, OpenenZetBeginwaarden) {
   Model m = DrieStaven();
   m.StEig.SE[0][1] = 0;        // G 0: ν shown as 0.001
   m.StEig.SE[1][1] = 2.1e8;    // ν −0.5 shown as 0.000
+  m.StEig.WelvingZijde[0] = 26;
   m.StEig.WelvingZijde[1] = 0;
-  m.StEig.WelvingZijde[2] = 26;
+  m.StEig.WelvingZijde[2] = 'x';
   m.StEig.SE[2][11] = 0;
   m.StEig.MaxMinSpanningen3D.clear();
   PoissonRij p = OpenStaafEigenschappen3D(m);
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 1, 4, 20000), "0.001");
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 2, 4, 20000), "0.000");
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 3, 4, 20000), "0.300");
-  EXPECT_EQ(m.StEig.WelvingZijde[1], 'F');
+  // An empty letter (a control character too, which the file's reader trims off) is the
+  // "B" of the file and the stiffness; any other that is no letter of the set is free.
+  EXPECT_EQ(m.StEig.WelvingZijde[0], 'B');
+  EXPECT_EQ(m.StEig.WelvingZijde[1], 'B');
   EXPECT_EQ(m.StEig.WelvingZijde[2], 'F');
   EXPECT_EQ(m.StEig.SE[2][11], 1.0);
   EXPECT_EQ(m.StEig.MaxMinSpanningen3D.size(), 3u);
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 2, Kol3DWelving, 20000), "   B");
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 3, Kol3DWelving, 20000), "   F");
   EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 1, Kol3DA, 20000), " 5.00000E-03");
 }
@@ -387,6 +396,60 @@ TEST(StaafEigenschappen3D, IngevoerdOpgeslagenEnHerlezen) {
   EXPECT_EQ(r.ZwaartekrachtRichting, 'X');
   EXPECT_TRUE(r.DwarskrachtVervorming3D);
   EXPECT_TRUE(r.SpanningsBerekening3D);
+}
+
+// A bar entered without a warping letter is restrained at both ends ("B") in the model, the
+// window and the file alike. An IPE 300 beam of 6 m (kN, m: 604 cm⁴, It 20.1 cm⁴, Iw
+// 125.9·10³ cm⁶) on fork supports under a uniform moment M keeps its critical factor as
+// entered, after a save, after the bar properties opened and after a second save and a
+// reopen; the factor is that of the program's restrained warping, a factor w on G·It:
+// αcr·M = (π/L)·√(E·Iz·w·G·It), w = 1/(1 − tanh μ/μ), μ = (L/2)·√(G·It/(E·Iw)) (free
+// warping, "F", would give w = 1: 24 % lower here).
+TEST(StaafEigenschappen3D, LegeWelvingsLetterIsBInModelVensterEnBestand) {
+  constexpr double E = 2.1e8, G = 8.1e7, L = 6.0, M = 10;
+  constexpr double A = 53.8e-4, Iy = 8356e-8, Iz = 604e-8, It = 20.1e-8, Iw = 125.9e-9;
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(L, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  b.m.StEig.SE[0][10] = Iw;
+  b.m.StEig.WelvingZijde[0] = '\0';  // as a bar table leaves a new bar
+  b.Oplegging(1, {0, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.Oplegging(2, {kvtest3d::VRIJ, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.KnoopLast(1, 1, {0, 0, 0, 0, M, 0});
+  b.KnoopLast(1, 2, {0, 0, 0, 0, -M, 0});
+  b.m.KnikEigenwaardenBerekenen = true;
+  b.m.KnikControleEC3 = true;
+  auto alfaCr = [](const Model& m) {
+    OpnameShell shell;
+    Resultaten3D r;
+    KnikFactor3D f;
+    EXPECT_TRUE(BerekenConstructie3D(m, {}, shell, r));
+    EXPECT_TRUE(BepaalKnikfactor3D(m, r, 0, true, {}, shell, f));
+    return f.factor;
+  };
+  auto heropend = [](const std::string& tekst) {
+    ModelLeesResultaat gelezen = LeesModel3D(tekst);
+    EXPECT_TRUE(gelezen.Volledig());
+    return gelezen.model;
+  };
+  const double mu = L / 2 * std::sqrt(G * It / (E * Iw));
+  const double w = 1 / (1 - std::tanh(mu) / mu);
+  const double verwacht = std::numbers::pi / L * std::sqrt(E * Iz * w * G * It) / M;
+
+  Model& m = b.m;
+  const double ingevoerd = alfaCr(m);
+  ExpectRel(ingevoerd, verwacht, 3e-4);
+  const std::string eerste = InvoerTekst3D(m);
+  const PoissonRij p = OpenStaafEigenschappen3D(m);
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 1, Kol3DWelving, 20000), "   B");
+  EXPECT_EQ(m.StEig.WelvingZijde[0], 'B');
+  const std::string tweede = InvoerTekst3D(m);
+  const Model na1 = heropend(eerste), na2 = heropend(tweede);
+  EXPECT_EQ(na2.StEig.WelvingZijde.at(0), 'B');
+  EXPECT_EQ(alfaCr(m), ingevoerd);
+  EXPECT_EQ(alfaCr(na1), ingevoerd);
+  EXPECT_EQ(alfaCr(na2), ingevoerd);
 }
 
 // Ratios typed in the window (not yet stored as G) stay with their bars when bars are

@@ -279,6 +279,19 @@ TEST(WerkboekEigenschappen, BetaInGradenHeenEnTerug) {
   EXPECT_EQ(m.StEig.WelvingZijde[2], 'r');
 }
 
+// A bar without a warping letter goes to the sheet as the "B" it stands for, and the sheet
+// taken back as it is gives the bar that letter.
+TEST(WerkboekEigenschappen, LegeWelvingsLetterAlsB) {
+  Model m = Model3D();
+  m.StEig.WelvingZijde[1] = '\0';
+  const WerkboekTabel t = EigenschappenWerkboek(EigenschapBlad::Geometrie3D);
+  EXPECT_EQ(t.Uitvoer(m, EN).Rijen.at(1).at(4).tekst, "     B");
+  kvtest::TijdelijkeMap map;
+  WerkboekStand s = ExporteerTabel(m, t, map.bestand("w.xlsx"), EN);
+  ASSERT_EQ(ImporteerEigenschappen(m, t, s, EN).uitkomst, EigenschappenImport::Uitkomst::Genomen);
+  EXPECT_EQ(m.StEig.WelvingZijde[1], 'B');
+}
+
 TEST(WerkboekEigenschappen, GeweigerdBladLaatModelOngewijzigd) {
   struct Fout {
     const char* naam;

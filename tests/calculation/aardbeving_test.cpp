@@ -339,7 +339,10 @@ TEST(AardbevingWeg, MinderDan90ProcentInElkRapportEnInDeSlotregels) {
   // 150 clamped columns of different heights, each with its own mass at the top: every
   // mode moves one column, and the 120 modes the road takes at most move 60 of them in X
   // and 60 in Y (40 % each; none of the vertical mass). The remark stands in the concise
-  // report too, and in the closing lines, naming the modes summed.
+  // report too, and in the closing lines, naming the modes summed; neither has the table of
+  // the effective masses, so both say where it is written instead of pointing above. The
+  // concise report names the modes the earthquake case combines: all 120, though the
+  // output number of Eigenmodes is 2.
   kvtest3d::ModelBouwer3D b(1);
   b.m.GeconcentreerdeMassamatrix = true;
   for (int i = 0; i < 150; ++i) {
@@ -359,9 +362,12 @@ TEST(AardbevingWeg, MinderDan90ProcentInElkRapportEnInDeSlotregels) {
   const std::string rapport = kvtest::LeesBestand(map.bestand("z.k3u"));
   const std::string tekort = T(9552) + "X (40.0 %), Y (40.0 %), Z (0.0 %); " + T(9554) + "120";
   EXPECT_NE(rapport.find(tekort), std::string::npos);
-  EXPECT_NE(rapport.find(T(9553)), std::string::npos);
+  EXPECT_NE(rapport.find(T(6056)), std::string::npos);
+  EXPECT_EQ(rapport.find(T(9553)), std::string::npos);
+  EXPECT_NE(rapport.find(T(6054) + "120.\r\n"), std::string::npos);
   const auto& regels = shell.VoortgangRegels();
   EXPECT_NE(std::find(regels.begin(), regels.end(), tekort), regels.end());
+  EXPECT_NE(std::find(regels.begin(), regels.end(), T(6056)), regels.end());
 }
 
 TEST(AardbevingRapport, EenheidNummer2) {
@@ -395,13 +401,35 @@ TEST(AardbevingRapport, MinderDan90ProcentWordtGenoemd) {
   r.TotaleMassa = {1000, 1000, 400};
   r.SomMeff = {950, 875, 0};
   const std::string t = ModaleResponsTekst(m, r, false, true, 20000);
-  EXPECT_NE(t.find("The effective masses of the modes taken reach less than 90 per cent of the total mass in "
-                   "direction: Y (87.5 %), Z (0.0 %); the sum of the effective masses of the modes taken, modes 1 "
-                   "to 1\r\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("The effective masses of the modes taken reach less than 90 per cent of the mass that can move "
+                   "(without the mass that the supports carry) in direction: Y (87.5 %), Z (0.0 %); the sum of the "
+                   "effective masses of the modes taken, modes 1 to 1\r\n"), std::string::npos) << t;
   EXPECT_NE(t.find(T(9553)), std::string::npos);
+  // The mass the percentages are of, as the analysis gave it.
+  EXPECT_NE(t.find(T(6053) + "X 1.00000E+03, Y 1.00000E+03, Z 4.00000E+02 [kg]"), std::string::npos) << t;
   r.TotaleMassa[2] = 0;
   r.SomMeff[1] = r.Meff[0][1] = 900;  // exactly 90 %: reached
   EXPECT_EQ(ModaleResponsTekst(m, r, false, true, 20000).find(T(9552)), std::string::npos);
+}
+
+TEST(AardbevingRapport, TotalenNemenElkeBerekendeModeMee) {
+  // Three modes calculated, the output number of Eigenmodes 1: the tables show mode 1 and
+  // "And further...", the total of the base forces adds all three (10 + 20 + 30 kN in X),
+  // and the report says that the totals and the combinations take modes 1 to 3.
+  Model m;
+  m.Eenheden = {1, 1};
+  m.Aardbeving.AantalEigenModes = 1;
+  AardbevingResultaten r;
+  r.AantalModes = 3;
+  r.EigenWaarden = {0.01, 0.005, 0.002};
+  r.Gamma = r.Meff = r.Sa = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+  r.F = {{1e4, 0, 0}, {2e4, 0, 0}, {3e4, 0, 0}};
+  const std::string t = ModaleResponsTekst(m, r, false, true, 20000);
+  EXPECT_NE(t.find(T(4797)), std::string::npos);
+  EXPECT_NE(t.find(T(4780) + "      " + FmtE(60, 5)), std::string::npos) << t;
+  EXPECT_NE(t.find(T(6054) + "3" + T(6055) + "1.\r\n"), std::string::npos) << t;
+  m.Aardbeving.AantalEigenModes = 3;  // every mode shown: nothing more to say of the tables
+  EXPECT_NE(ModaleResponsTekst(m, r, false, true, 20000).find(T(6054) + "3.\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -184,8 +184,10 @@ TEST_F(VeiligheidsOpslagTest, KopieDieNietTeLezenIsWordtNietGemeld) {
   VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
   bestanden.Lees2D = [](Model&, const std::string&, Instellingen&, Sessie&, Shell&) { return false; };
   Model nieuw;
+  nieuw.ProgrammaModus = "Kalvo3D";  // a 3D model already in memory keeps its mode
   OpnameShell start;
   EXPECT_FALSE(HerlaadVeiligheidsKopie(nieuw, in, sessie, start, bestanden));
+  EXPECT_EQ(nieuw.ProgrammaModus, "Kalvo3D");
   EXPECT_TRUE(start.Berichten().empty());
   EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
 }

@@ -101,9 +101,10 @@ TEST(KnikDelingRapport, EenStaafKolomZegtHoeFijnDeStavenVerdeeldWerden) {
       UitvoerStaven3DTekst(m, r, kvtest::Opties(false), keuze, "kolom.k3i", kvtest3d::kDatum));
   const auto kop = std::find(regels.begin(), regels.end(), T(5198));
   ASSERT_NE(kop, regels.end());
-  ASSERT_GE(regels.end() - kop, 3);
+  ASSERT_GE(regels.end() - kop, 4);
   EXPECT_EQ(*(kop + 1), T(9322) + std::to_string(elementen));
   EXPECT_EQ(*(kop + 2), T(9862) + std::to_string(gedeeld + 1));
+  EXPECT_EQ(*(kop + 3), T(6052));  // the model the factors stand on
   const auto geval = std::find(regels.begin(), regels.end(), T(1771) + "1");
   EXPECT_LT(kop, geval);
   EXPECT_EQ(std::count(regels.begin(), regels.end(), T(9323)), 0);

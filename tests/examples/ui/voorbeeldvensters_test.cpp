@@ -21,6 +21,7 @@
 #include "model/model.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/kind.h"
+#include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/invoerdocument.h"
@@ -45,7 +46,6 @@ class VoorbeeldVensters : public ::testing::Test {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     instellingen().SectionsDirectory = (std::filesystem::path(BronDataMap()) / "sections").string();
-    doc.sessie().ModusVanModel.clear();
   }
   void TearDown() override {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,33 +82,34 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");
 }
 
-TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
-  // The example of the program's mode is proposed; OK sets the mode chosen, hands over to
+TEST_F(VoorbeeldVensters, KeuzeVensterGeeftDeDimensieDoorEnSluitNaOK) {
+  // The example of the program's mode is proposed; OK hands the dimension chosen over to
   // the example command and closes the window, also when the command closed it already
-  // (the 2D example closes every window).
+  // (the 2D example closes every window). The mode stays the model's: the example that
+  // replaces the model brings its own.
   struct Geval {
     const char* naam;
     const char* modus;          // of the program when the window opens
     bool anderKiezen;           // the user picks the other item
     bool commandoSluit;         // the example command closes the window itself
-    const char* modusBijCommando;
-    const char* modusVanModel;  // kept for the 3D examples window
+    bool drieD;                 // the dimension the command is asked for
   };
   const Geval gevallen[] = {
-      {"2D voorgesteld", "Kalvo2D", false, true, "Kalvo2D", ""},
-      {"3D voorgesteld", "Kalvo3D", false, false, "Kalvo3D", "Kalvo3D"},
-      {"3D gekozen in 2D", "Kalvo2D", true, false, "Kalvo3D", "Kalvo2D"},
-      {"2D gekozen in 3D", "Kalvo3D", true, true, "Kalvo2D", ""},
+      {"2D voorgesteld", "Kalvo2D", false, true, false},
+      {"3D voorgesteld", "Kalvo3D", false, false, true},
+      {"3D gekozen in 2D", "Kalvo2D", true, false, true},
+      {"2D gekozen in 3D", "Kalvo3D", true, true, false},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     doc.model().ProgrammaModus = g.modus;
     int commando = 0;
     std::string modusBijCommando;
+    bool drieDBijCommando = !g.drieD;
     VoorbeeldKeuzeVenster* w = nullptr;
     VoorbeeldKeuzeVenster::Haken haken;
-    haken.KeuzeTypeVoorbeeld = [&] {
-      ++commando, modusBijCommando = doc.model().ProgrammaModus;
+    haken.KeuzeTypeVoorbeeld = [&](bool drieD) {
+      ++commando, modusBijCommando = doc.model().ProgrammaModus, drieDBijCommando = drieD;
       if (g.commandoSluit) w->close();
     };
     w = new VoorbeeldKeuzeVenster(doc, shell, haken);
@@ -118,8 +119,8 @@ TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
     if (g.anderKiezen) (drieD ? w->Item2D : w->Item3D)->setChecked(true);
     QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(commando, 1);
-    EXPECT_EQ(modusBijCommando, g.modusBijCommando);
-    EXPECT_EQ(doc.sessie().ModusVanModel, g.modusVanModel);
+    EXPECT_EQ(drieDBijCommando, g.drieD);
+    EXPECT_EQ(modusBijCommando, g.modus);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   }
@@ -165,8 +166,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   Voorbeelden3DVenster::Haken haken;
   haken.NaLaden = [&] { ++naLaden; };
   haken.SluitPlotGeometrie3D = [&] { ++plotGesloten; };
-  doc.sessie().ModusVanModel = "Kalvo2D";
-  doc.model().ProgrammaModus = "Kalvo3D";
+  doc.model().ProgrammaModus = "Kalvo2D";  // the model in memory's, until the example replaces it
   doc.sessie().BerekeningUitgevoerdStatisch = true;
   auto* w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
@@ -196,34 +196,28 @@ TEST_F(VoorbeeldVensters, DrieDVensterLaadtDeIndustrieleWerkplaats) {
   EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 3654));
 }
 
-// A file that cannot be opened: its error, no notice, the model and its 2D mode kept.
-// Cancel puts the mode back too.
-TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
+// A file that cannot be opened: its error, no notice, the 2D model and its mode as they
+// were; Cancel leaves them too.
+TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldLaatModelEnModus) {
   MaakVoorbeeldEigentrillingen2D(doc.model(), instellingen(), doc.sessie());
-  const int knopen = doc.model().AantalKnopen;
-  int hersteld = 0, naLaden = 0;
+  doc.model().ProgrammaModus = "Kalvo2D";
+  const Model voor = doc.model();
+  int naLaden = 0;
   Voorbeelden3DVenster::Haken haken;
-  haken.ModusHersteld = [&] { ++hersteld; };
   haken.NaLaden = [&] { ++naLaden; };
 
-  doc.sessie().ModusVanModel = "Kalvo2D";
-  doc.model().ProgrammaModus = "Kalvo3D";
   auto* w = new Voorbeelden3DVenster(doc, shell, haken, map.pad().string());
   w->ZetItemIndex(2);
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "The calculation example could not be loaded");
-  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");
-  EXPECT_EQ(doc.model().AantalKnopen, knopen);
+  EXPECT_EQ(kvtest::ModelVerschillen(doc.model(), voor), std::vector<std::string>{});
   EXPECT_FALSE(doc.sessie().Voorbeeld);
   EXPECT_EQ(naLaden, 0);
-  EXPECT_EQ(hersteld, 1);
 
-  doc.sessie().ModusVanModel = "Kalvo2D";
-  doc.model().ProgrammaModus = "Kalvo3D";
   w = new Voorbeelden3DVenster(doc, shell, haken, Voorbeelden());
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn3"), Qt::LeftButton);
-  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");
-  EXPECT_EQ(hersteld, 2);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(kvtest::ModelVerschillen(doc.model(), voor), std::vector<std::string>{});
 }

@@ -1,5 +1,6 @@
-// The calculation-type window: the kind chosen is written into the model's switches on OK,
-// the 2D/3D choice at once; a missing choice keeps the window open.
+// The calculation-type window: the kind and the 2D/3D choice are written into the model on
+// OK; a missing choice keeps the window open; a switch of dimension with a model in memory
+// asks and starts a new, empty model, or leaves the model as it was.
 #include "mainwindow/ui/berekeningstypevenster.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,11 @@
 #include "core/opnameshell.h"
 #include "input2d/ui/afwijkingenvenster.h"
 #include "model/model.h"
+#include "model/tabellenopmaat.h"
 #include "support/kind.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/modelvergelijking.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/stringgrid.h"
@@ -48,7 +53,11 @@ class Form86Test : public ::testing::Test {
     o.document = &doc;
     o.shell = &shell;
     o.instellenMenuCodes = [this](bool statisch) { menus.push_back(statisch); };
-    o.zetModusTeksten = [this](const std::string& c, const std::string& p) { caption = c, panel = p; };
+    o.bewaarOpenModel = [this] {
+      ++bewaarVragen;
+      return bewaren;
+    };
+    o.nieuwModel = [this] { ++nieuweModellen; };
     return BerekeningsTypeVenster::Open(o, &werkblad);
   }
   void Kies(BerekeningsTypeVenster* w, int item) {
@@ -59,7 +68,8 @@ class Form86Test : public ::testing::Test {
   OpnameShell shell;
   QMdiArea werkblad;
   std::vector<bool> menus;
-  std::string caption, panel;
+  bool bewaren = true;  // the answer to the main window's question to save the model
+  int bewaarVragen = 0, nieuweModellen = 0;
 };
 
 TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
@@ -117,16 +127,112 @@ TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   doc.model().GeometrischNietLineair2D = true;
   BerekeningsTypeVenster* w = Open();
   QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
-  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo3D");  // at once
-  EXPECT_EQ(panel, T(310));
-  EXPECT_EQ(caption, "Kalvoran3D (3 dimensional frame program) Version: 10.60");
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");  // on OK only
+  EXPECT_EQ(w->RadioGroup1->title(), QString::fromStdString(T(4327)));
   EXPECT_EQ(w->ItemIndex(w->Groep1), 0);  // the model's 3D kind
   w->ZetItemIndex(w->Groep1, -1);          // no choice at all
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
-  EXPECT_FALSE(doc.model().GeometrischNietLineair2D);
-  EXPECT_FALSE(doc.model().GeometrischNietLineair3D);
+  // Without a kind nothing changes, the mode neither.
+  EXPECT_EQ(doc.model().ProgrammaModus, "Kalvo2D");
+  EXPECT_TRUE(doc.model().GeometrischNietLineair2D);
+  EXPECT_EQ(nieuweModellen, 0);
+}
+
+// A portal frame of the plane program: two columns and a beam, fixed at the feet.
+Model Portaal2D() {
+  kvtest::ModelBouwer2D b;
+  b.Knoop(0, 0), b.Knoop(0, -4), b.Knoop(6, -4), b.Knoop(6, 0);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 5.38e-3, 3.692e-5);
+  for (auto& r : b.m.StEig.SE) r[3] = 7850;
+  b.Inklemming(1), b.Inklemming(4);
+  MaakTabellenOpMaat(b.m);
+  return b.m;
+}
+
+// The same portal in the space program.
+Model Portaal3D() {
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(0, 0, 4), b.Knoop(6, 0, 4), b.Knoop(6, 0, 0);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 5.38e-3, 1.2e-7, 3.692e-5, 1.336e-6);
+  b.m.Opleggingen[1].assign(6, 0.0);
+  b.m.Opleggingen[4].assign(6, 0.0);
+  MaakTabellenOpMaat(b.m);
+  return b.m;
+}
+
+// A switch of dimension with a model in memory asks, and either keeps the model as it was
+// or starts a new, empty model of the other dimension: never the old tables in the new
+// mode. Cancel of the window after the other dimension was clicked asks nothing.
+TEST_F(Form86Test, AndereDimensieVraagtEnBegintLeegOfLaatHetModel) {
+  enum class Antwoord { Annuleren, Nee, BewarenAfgebroken, Ja };
+  struct Geval {
+    const char* naam;
+    bool vanDrieD;
+    Antwoord antwoord;
+  };
+  const Geval gevallen[] = {
+      {"2D, Cancel of the window", false, Antwoord::Annuleren},
+      {"2D, No to the question", false, Antwoord::Nee},
+      {"2D, Cancel of saving", false, Antwoord::BewarenAfgebroken},
+      {"2D, Yes", false, Antwoord::Ja},
+      {"3D, Cancel of the window", true, Antwoord::Annuleren},
+      {"3D, No to the question", true, Antwoord::Nee},
+      {"3D, Cancel of saving", true, Antwoord::BewarenAfgebroken},
+      {"3D, Yes", true, Antwoord::Ja},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Model voor = g.vanDrieD ? Portaal3D() : Portaal2D();
+    doc.model() = voor;
+    doc.sessie().Databestand = g.vanDrieD ? "portaal.k3i" : "portaal.kvi";
+    shell.Wis();
+    bewaarVragen = nieuweModellen = 0;
+    bewaren = g.antwoord != Antwoord::BewarenAfgebroken;
+    if (g.antwoord == Antwoord::Nee) shell.Antwoord(BoxAntwoord::Nee);
+    if (g.antwoord == Antwoord::BewarenAfgebroken || g.antwoord == Antwoord::Ja) shell.Antwoord(BoxAntwoord::Ja);
+
+    BerekeningsTypeVenster* w = Open();
+    QTest::mouseClick(w->Groep2->button(g.vanDrieD ? 0 : 1), Qt::LeftButton);
+    EXPECT_TRUE(kvtest::ModelVerschillen(doc.model(), voor).empty());  // nothing before OK
+    Kies(w, 0);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, g.antwoord == Antwoord::Annuleren ? "BitBtn4" : "BitBtn1"),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+
+    const std::string vraag = T(g.vanDrieD ? 6051 : 6050);
+    const std::vector<std::string> gevraagd =
+        g.antwoord == Antwoord::Annuleren ? std::vector<std::string>{} : std::vector<std::string>{vraag};
+    EXPECT_EQ(shell.Teksten(), gevraagd);
+    EXPECT_EQ(bewaarVragen, g.antwoord == Antwoord::BewarenAfgebroken || g.antwoord == Antwoord::Ja ? 1 : 0);
+    if (g.antwoord != Antwoord::Ja) {
+      // The model as it was, in its own mode; the window shows that mode again (after No).
+      EXPECT_EQ(kvtest::ModelVerschillen(doc.model(), voor), std::vector<std::string>{});
+      EXPECT_EQ(doc.sessie().Databestand, g.vanDrieD ? "portaal.k3i" : "portaal.kvi");
+      EXPECT_EQ(nieuweModellen, 0);
+      if (g.antwoord != Antwoord::Annuleren) {
+        EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
+        EXPECT_EQ(w->GekozenDrieD(), g.vanDrieD);
+        QTest::mouseClick(kvtest::Kind<QAbstractButton>(w, "BitBtn4"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(kvtest::ModelVerschillen(doc.model(), voor), std::vector<std::string>{});
+      }
+    } else {
+      // A new, empty model of the other dimension with the kind chosen, at its counts.
+      const Model& m = doc.model();
+      EXPECT_EQ(m.ProgrammaModus, g.vanDrieD ? "Kalvo2D" : "Kalvo3D");
+      EXPECT_EQ(m.AantalKnopen, 0);
+      EXPECT_EQ(m.AantalStaven, 0);
+      EXPECT_TRUE(m.KnoopCoordinaten.empty());
+      EXPECT_TRUE(m.StEig.SE.empty());
+      EXPECT_TRUE(kvtest::NietsIngevuld(m.Opleggingen));
+      EXPECT_EQ(TabelBuitenMaat(m), "");
+      EXPECT_TRUE(doc.sessie().Databestand.empty());
+      EXPECT_EQ(nieuweModellen, 1);
+    }
+    EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
+  }
 }
 
 TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {

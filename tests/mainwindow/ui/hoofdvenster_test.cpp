@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -54,6 +55,7 @@
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
@@ -824,6 +826,44 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
   EXPECT_FALSE(w->document().sessie().Voorbeeld);
 }
 
+// The example command choosing a 3D example over a 2D model: while the 3D examples window
+// is open the 2D model keeps its mode, so a window opened meanwhile is a 2D one; no example
+// loaded leaves the model as it was.
+TEST_F(MainFormTest, DrieDVoorbeeldKeuzeLaatHet2DModelIn2D) {
+  auto w = Maak();
+  w->show();
+  w->document().model().StatischeBerekening = true;
+  w->KeuzeTypeVoorbeeld();
+  ASSERT_GT(w->document().model().AantalStaven, 1);
+  const Model voor = w->document().model();
+  auto kies3D = [&] {
+    w->Voorbeeldinitialiseren2Click();
+    QCoreApplication::processEvents();
+    auto* keuze = OpenVenster<VoorbeeldKeuzeVenster>();
+    ASSERT_NE(keuze, nullptr);
+    keuze->Item3D->setChecked(true);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(keuze, "BitBtn1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(OpenVenster<Voorbeelden3DVenster>(), nullptr);
+  };
+  kies3D();
+  EXPECT_EQ(w->document().model().ProgrammaModus, "Kalvo2D");
+  QTest::mouseClick(kvtest::Kind<QAbstractButton>(OpenVenster<Voorbeelden3DVenster>(), "BitBtn3"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), nullptr);
+  EXPECT_EQ(kvtest::ModelVerschillen(w->document().model(), voor), std::vector<std::string>{});
+
+  kies3D();
+  w->Actie("Staafeigenschappen1")->trigger();
+  QCoreApplication::processEvents();
+  std::vector<std::string> open;
+  for (QMdiSubWindow* v : w->werkblad()->subWindowList()) open.push_back(v->widget()->objectName().toStdString());
+  EXPECT_NE(std::find(open.begin(), open.end(), "TForm12"), open.end());
+  EXPECT_EQ(std::find(open.begin(), open.end(), "TForm97"), open.end());
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer) {
   // Two variants of an example saved in one folder must not write over each other's report:
   // after "Save input As" the report, the numeric report and the per-bar diagrams take the
@@ -877,6 +917,52 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn4"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
+}
+
+// The switch to 3D in the calculation-type window of the main window: a model read and not
+// changed since goes after the question alone and a new, empty 3D problem begins; a changed
+// one is offered for saving first, and Cancel there keeps it as it was, in 2D.
+TEST_F(MainFormTest, TypeBerekeningNaarAndereDimensieBegintEenNieuwProbleem) {
+  const std::string bewaarVraag = "The model has been changed since it was last saved. Save it first?";
+  for (const bool gewijzigd : {false, true}) {
+    SCOPED_TRACE(gewijzigd ? "changed" : "as read");
+    auto w = OpenPortaal();
+    Model& m = w->document().model();
+    ASSERT_EQ(m.AantalKnopen, 2);
+    if (gewijzigd) m.KnoopCoordinaten[1][0] = 6.0;
+    const Model voor = m;
+    const std::string bestand = w->document().sessie().Databestand;
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Ja);                        // the switch
+    if (gewijzigd) shell.Antwoord(BoxAntwoord::Annuleren);  // the save
+    w->Typeberekening1Click();
+    BerekeningsTypeVenster* d = OpenVenster<BerekeningsTypeVenster>();
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->Groep2->button(1), Qt::LeftButton);
+    QTest::mouseClick(d->Groep1->button(0), Qt::LeftButton);
+    QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!gewijzigd) {
+      EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(6050)});
+      EXPECT_EQ(m.ProgrammaModus, "Kalvo3D");
+      EXPECT_EQ(m.AantalKnopen, 0);
+      EXPECT_EQ(m.AantalStaven, 0);
+      EXPECT_TRUE(m.StEig.SE.empty());
+      EXPECT_TRUE(w->document().sessie().Databestand.empty());
+      EXPECT_EQ(w->windowTitle().toStdString(), "Kalvoran3D (3 dimensional frame program) Version: 10.60  ");
+      EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel4")->text().toStdString(), "3-dimensional");
+      EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
+    } else {
+      EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(6050), bewaarVraag}));
+      EXPECT_EQ(kvtest::ModelVerschillen(m, voor), std::vector<std::string>{});
+      EXPECT_EQ(w->document().sessie().Databestand, bestand);
+      EXPECT_EQ(kvtest::Kind<QLabel>(*w, "Panel4")->text().toStdString(), "2-dimensional");
+      ASSERT_EQ(OpenVenster<BerekeningsTypeVenster>(), d);
+      QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn4"), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(kvtest::ModelVerschillen(m, voor), std::vector<std::string>{});
+    }
+  }
 }
 
 TEST_F(MainFormTest, EenhedenInDeStatusregel) {
