@@ -1,19 +1,27 @@
 #include "calculation/nietlineairstatisch2d.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 #include "bardiagrams/beddingstaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
+#include "bardiagrams/staafspanningen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "calculation/imperfecties.h"
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "geometry/draadstaaf.h"
+#include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d.h"
 #include "report/rapport2d.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver2d/berekening2d.h"
 #include "texts/localizer.h"
 
@@ -61,8 +69,12 @@ class SolverPassen2D : public PassRekenaar2D {
       }
     }
     laatste_ = r;
+    if (!eerste_) eerste_ = r;
     return true;
   }
+
+  /// The first successful solve of the run.
+  std::shared_ptr<Resultaten2D> Eerste() const { return eerste_; }
 
   void BewaarGeval(int g) override {
     if (!laatste_) return;
@@ -126,7 +138,7 @@ class SolverPassen2D : public PassRekenaar2D {
   RekenOpties opties_;
   Shell& shell_;
   StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
-  std::shared_ptr<Resultaten2D> laatste_, samengesteld_;
+  std::shared_ptr<Resultaten2D> laatste_, samengesteld_, eerste_;
 };
 
 bool PlastischeVeren(const Model& m) { return m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren; }
@@ -166,6 +178,10 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
   SolverPassen2D passen(opties, k.shell, hergebruik_);
   const IteratieAfloop a = BerekenIteratief2D(kopie_, passen, meld, staat_);
+  const bool bezweken = a == IteratieAfloop::Bezweken ||
+                        (a == IteratieAfloop::Klaar && staat_.BezwijkenBereikt && kopie_.BezwijkBerekeningNietLineair);
+  if (bezweken) bezwijking_ = staat_.Bezwijking, bezwijkFactor_ = factor;
+  eersteOrde_ = passen.Eerste();
   if (a != IteratieAfloop::Klaar) {
     resultaten_.reset();
     return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
@@ -178,6 +194,13 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   resultaten_->NietGeconvergeerd = staat_.NietGeconvergeerd;
   resultaten_->Iteratie = staat_.Verslag;
   resultaten_->ExtraKnoopLasten = staat_.ExtraKnoopLasten;
+  // A yielded spring carries its limit: the pass took it as a load on the node, beside
+  // the spring's stiffness of 0, and so the solve counted no support force there.
+  resultaten_->VeerGevloeid = staat_.VeerGevloeid;
+  resultaten_->VeerGrensLasten = staat_.VeerGrensLasten;
+  for (std::size_t i = 0; i < staat_.VeerGevloeid.size(); ++i)
+    if (staat_.VeerGevloeid[i])
+      resultaten_->OplegReacties2D.at(static_cast<std::size_t>(staat_.NL)).at(i / 3)[i % 3] = staat_.VeerGrensLasten[i];
   // A support that took a hinge (its rotation freed) carries the hinge's plastic moment,
   // which acts on the bar end as a load and so is missing from the end-force sum.
   const auto oplegMomenten = PlastischeOplegMomenten(kopie_, staat_);
@@ -194,6 +217,7 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
 
 bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
+  slotMelding_.clear();
   // The matrix the passes share is let go when the calculation ends, however it ends.
   struct LaatStelselLos {
     StelselHergebruik& h;
@@ -209,10 +233,14 @@ bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
   auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal("%9.6f", f)); };
   if (!m.BezwijkBerekeningNietLineair) {
     factorRegel(m.VermenigvuldigingsfactorNietLineair);
-    return Run(k, m.VermenigvuldigingsfactorNietLineair, true) == RunAfloop::Stabiel;
+    if (Run(k, m.VermenigvuldigingsfactorNietLineair, true) != RunAfloop::Stabiel) return false;
+    WeegTweedeOrde(k, false);
+    return true;
   }
   // The ultimate-load search: only the first run shows the solvers' detailed lines.
   int runs = 0;
+  bezwijking_ = NietLineairStaat2D::BezwijkSoort::Geen;
+  bezwijkFactor_ = 0;
   const BezwijkZoekUitkomst z =
       ZoekBezwijkLast(m.OndergrensVermenigvuldiger, m.BovengrensVermenigvuldiger,
                       [&](double f, bool eindRun) {
@@ -224,7 +252,94 @@ bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
     k.shell.Waarschuwing(T(3875) + " (" + Getal("%8.3f", m.OndergrensVermenigvuldiger) + "); " + T(3876));
     return false;
   }
-  return z.soort == BezwijkZoekUitkomst::Soort::Klaar && resultaten_ != nullptr;
+  if (z.soort != BezwijkZoekUitkomst::Soort::Klaar || resultaten_ == nullptr) return false;
+  WeegTweedeOrde(k, true);
+  return true;
+}
+
+void NietLineairStatisch2D::WeegTweedeOrde(const RekenKader& k, bool zoektocht) {
+  if (!origineel_.GeometrischNietLineair2D || !resultaten_) return;
+  const Model& m = kopie_;
+  const Resultaten2D& r = *resultaten_;
+  const int NL = staat_.NL;
+  TweedeOrdeEinde2D e;
+  e.factor = m.VermenigvuldigingsfactorNietLineair;
+  // 1. How the search ended. Its factor is the elastic critical one when the material is
+  //    elastic throughout (no plastic hinges or springs, no bars that go slack) and the
+  //    run above it broke down in a stiffness matrix no longer positive.
+  if (zoektocht) {
+    using B = NietLineairStaat2D::BezwijkSoort;
+    using O = TweedeOrdeEinde2D::Oorzaak;
+    e.zoektocht = true;
+    switch (bezwijking_) {
+      case B::Geen: e.oorzaak = O::Geen; break;
+      case B::Instabiel: e.oorzaak = O::Instabiel; break;
+      case B::Mechanisme: e.oorzaak = O::Mechanisme; break;
+      case B::Draden: e.oorzaak = O::Draden; break;
+      case B::Verplaatsing: e.oorzaak = O::Verplaatsing; break;
+    }
+    if (e.oorzaak != O::Geen) e.bezwijkFactor = bezwijkFactor_;
+    const bool elastisch = !origineel_.PlastischeScharnierenBerekenen && !PlastischeVeren(origineel_) &&
+                           !DraadStavenAanwezig(origineel_);
+    e.elastischeGrens = elastisch && e.oorzaak == O::Instabiel;
+  }
+  // 2. The largest rotation of a bar's axis: its end sections and the slope of its
+  //    deflection line between the division points.
+  auto lijnVan = [&](const Resultaten2D& bron, int b) -> std::optional<Krachtsverdeling2D> {
+    if (DraadStaafNietActief2D(m, b, NL) || !(bron.Geometrie[static_cast<std::size_t>(b - 1)].L > 0))
+      return std::nullopt;
+    try {
+      return KrachtsverdelingVanSlot2D(m, bron, b, NL);
+    } catch (const std::exception&) {
+      return std::nullopt;  // a bar whose distribution cannot be formed is weighed by the others
+    }
+  };
+  for (int b = 1; b <= r.AantalStaven; ++b) {
+    const std::optional<Krachtsverdeling2D> kv = lijnVan(r, b);
+    if (!kv) continue;
+    Verplaatsingslijn2D lijn;
+    try {
+      lijn = VerplaatsingslijnStaaf2D(m, r, b, NL, *kv);
+    } catch (const std::exception&) {
+      continue;
+    }
+    double rot = std::max(std::fabs(lijn.RotatieI), std::fabs(lijn.RotatieJ));
+    const TKrachtsverdeling& v = lijn.StaafVerdeling2D;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+      const double dx = kv->Plaats(static_cast<int>(i)) - kv->Plaats(static_cast<int>(i) - 1);
+      if (dx > 0) rot = std::max(rot, std::fabs(v[i] - v[i - 1]) / dx);
+    }
+    if (rot > e.rotatie) e.rotatie = rot, e.rotatieStaaf = b;
+  }
+  // 3. The stresses at the factor of a search against the allowable stresses, for elastic
+  //    bars: those of the state shown, or, when none is, of the first-order solve at that
+  //    factor, which the second-order stresses only exceed.
+  e.eersteOrde = e.GeenToestand();
+  const Resultaten2D* bron = e.eersteOrde ? eersteOrde_.get() : &r;
+  if (zoektocht && bron && !origineel_.PlastischeScharnierenBerekenen && !m.SpanningsControleEC5) {
+    for (int b = 1; b <= std::min(r.AantalStaven, bron->AantalStaven); ++b) {
+      if (!SpanningenBerekenbaar(m, b)) continue;
+      const std::optional<Krachtsverdeling2D> kv = lijnVan(*bron, b);
+      if (!kv) continue;
+      const SpanningsLijnen2D sp = VezelSpanningenLangsStaaf2D(m, *kv);
+      VergelijkMetGrensSpanningen(b, std::max(sp.MaximumSpanning1, sp.MaximumSpanning2),
+                                  std::min(sp.MinimumSpanning1, sp.MinimumSpanning2), SE(m, b, SE2D::MaxTrek),
+                                  SE(m, b, SE2D::MaxDruk), e.spanningen);
+    }
+  }
+  // 4. A result beyond the range shows no state: no tables, no result windows, and no
+  //    iteration that converged on it.
+  if (e.GeenToestand()) {
+    resultaten_->BezwijkenBereikt = true;
+    resultaten_->Iteratie = IteratieVerslag{};
+  }
+  resultaten_->TweedeOrdeEinde = e;
+  std::vector<std::string> regels = TweedeOrdeEindeRegels2D(m, e, k.instellingen.TaalOffset);
+  if (e.GeenToestand()) regels.push_back(GeenToestandRegel(k.instellingen.TaalOffset));
+  for (const std::string& regel : regels) {
+    k.shell.Voortgang(regel);
+    slotMelding_ += (slotMelding_.empty() ? "" : "\n") + regel;
+  }
 }
 
 bool NietLineairStatisch2D::SchrijfRapport(const RekenKader& k) {
@@ -237,5 +352,6 @@ bool NietLineairStatisch2D::SchrijfRapport(const RekenKader& k) {
 RekenResultaten NietLineairStatisch2D::Resultaten() const {
   RekenResultaten r;
   r.Statisch2D = resultaten_;
+  r.SlotMelding = slotMelding_;
   return r;
 }
