@@ -9,12 +9,17 @@
 #include <numbers>
 #include <string>
 
+#include "calculation/nietlineairstatisch3d.h"
 #include "mainwindow/bezwijkregel.h"
 #include "model/modeltabellen.h"
+#include "model/tabellenopmaat.h"
 #include "nietlineairhulp.h"
 #include "report/rapport2d.h"
+#include "report/rapport3d.h"
 #include "report/rapportkoppen.h"
 #include "reportlines/tweedeordegrens.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace tweedeordegrens_test {
@@ -209,6 +214,57 @@ TEST(TweedeOrdeGrens, RotatieBovenHetBereikToontGeenToestand) {
       ExpectGeenToestand(run);
     }
   }
+}
+
+TEST(TweedeOrdeGrens, RuimtelijkeKolomBijZijnKniklastMetSpanningBovenToelaatbaar) {
+  // A pinned column of 2 m in the space frame, one member, under P = P_cr/1.1955 about its
+  // weak axis (P_cr = π²EI_z/L²; its torsional load G·It·A/Ip is far above) and nothing else: the search ends at the elastic critical
+  // factor 1.1955, no state is shown, and the first-order stress −f·P/A there (−581 N/mm²)
+  // passes the allowable −235.
+  constexpr double L = 2, Iz = 6.04e-6, G = 8.1e7, It = 1e-5, alfa = 1.1955;
+  const double P = pi * pi * E * Iz / (L * L) / alfa;
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.GeometrischNietLineair3D = true;
+  b.m.BasisBelastingTeksten = {"", "Column"};
+  b.m.NietLineairBasisBelastingGeval = 1;
+  b.m.VermenigvuldigingsfactorNietLineair = 1;
+  b.m.AfbreekCriterium = 1e-9;
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 1;
+  b.m.BovengrensVermenigvuldiger = 2;
+  const int voet = b.Knoop(0, 0, 0), top = b.Knoop(0, 0, L);
+  b.Oplegging(voet, {0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, 0});
+  b.Oplegging(top, {0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.Staaf(voet, top, E, G, A, It, I, Iz);
+  MaakTabellenOpMaat(b.m);
+  b.m.StEig.WeerstandsMom3D[0] = {W, W, 8e-5, 8e-5, 1e-5};
+  b.m.StEig.MaxMinSpanningen3D[0] = {235, -235};
+  b.KnoopLast(1, top, {0, 0, -P, 0, 0, 0});
+  kvtest::WegRun<NietLineairStatisch3D> run(b.m, {.uitvoer = "kolom.k3u"});
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  const Resultaten3D& r = *run.weg.Resultaten().Statisch3D;
+  ASSERT_TRUE(r.Zoektocht.has_value());
+  const ZoekEinde3D& z = *r.Zoektocht;
+  EXPECT_LE(z.factor, alfa + 1e-9);
+  EXPECT_GT(z.factor, alfa - 1e-3);
+  EXPECT_GE(z.bezwijkFactor, alfa - 1e-9);
+  EXPECT_TRUE(z.elastischeGrens);
+  EXPECT_TRUE(z.GeenToestand());
+  EXPECT_TRUE(r.BezwijkenBereikt);
+  ASSERT_EQ(z.spanningen.size(), 1u);
+  EXPECT_TRUE(z.eersteOrde);
+  EXPECT_EQ(z.spanningen[0].staaf, 1);
+  ExpectRel(z.spanningen[0].spanning, -z.factor * P / A * 1e-3, 1e-6);
+  EXPECT_EQ(z.spanningen[0].grens, -235);
+  const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
+  ASSERT_EQ(regels.size(), 4u);
+  EXPECT_EQ(regels[2], ElastischeGrensRegel(z.factor, z.bezwijkFactor, 20000));
+  EXPECT_EQ(regels[3], SpanningenRegel(z.spanningen, true, "[N/mm2]", 20000));
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  EXPECT_NE(rapport.find(regels[3]), std::string::npos);
+  EXPECT_NE(rapport.find(GeenToestandRegel(20000)), std::string::npos);
+  EXPECT_EQ(rapport.find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
 }
 
 }  // namespace
