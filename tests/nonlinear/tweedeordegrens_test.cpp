@@ -126,6 +126,42 @@ TEST(TweedeOrdeGrens, PendelKolomBijZijnBezwijkfactorIsDeElastischeKritiekeToest
   }
 }
 
+TEST(TweedeOrdeGrens, ZoektochtTotDeBovengrensWeegtDeSpanningenVanDeToestand) {
+  // The pinned column under P = P_cr, searched from 0.2 to 0.5: no run breaks down, the
+  // state at the last factor f lies well within the range and is shown, and its own
+  // stresses are weighed: the second-order moment at mid-height, (q_f/k²)·(sec u − 1)
+  // with k = √(f·P/EI), u = kL/2 (Timoshenko & Gere 1.10), and −f·P/A give the most
+  // compressed fibre, beyond an allowable of −200 N/mm².
+  constexpr double L = 5, q = 20;
+  const double P = pi * pi * EI / (L * L);
+  Model m = PendelKolom(L, P, q);
+  m.BezwijkBerekeningNietLineair = true;
+  m.OndergrensVermenigvuldiger = 0.2;
+  m.BovengrensVermenigvuldiger = 0.5;
+  m.StEig.SE[0][static_cast<std::size_t>(SE2D::MaxTrek)] = 200;
+  m.StEig.SE[0][static_cast<std::size_t>(SE2D::MaxDruk)] = -200;
+  NietLineairRun run(m);
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  const TweedeOrdeEinde2D& e = *run.r().TweedeOrdeEinde;
+  const double f = e.factor;
+  EXPECT_GT(f, 0.45);
+  EXPECT_EQ(e.oorzaak, TweedeOrdeEinde2D::Oorzaak::Geen);
+  EXPECT_FALSE(e.GeenToestand());
+  const double k = std::sqrt(f * P / EI), u = k * L / 2, Mmidden = f * q / (k * k) * (1 / std::cos(u) - 1);
+  ASSERT_EQ(e.spanningen.size(), 1u);
+  EXPECT_FALSE(e.eersteOrde);
+  ExpectRel(e.spanningen[0].spanning, (-f * P / A - Mmidden / W) * 1e-3, 1e-6);
+  const std::vector<std::string> regels = TweedeOrdeEindeRegels2D(run.weg.RekenModel(), e, 20000);
+  ASSERT_EQ(regels.size(), 2u);
+  EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9532));
+  EXPECT_EQ(regels[1], SpanningenRegel(e.spanningen, false, "[N/mm2]", 20000));
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  EXPECT_NE(rapport.find(regels[1]), std::string::npos);
+  EXPECT_NE(rapport.find(T(rapportkop::Verplaatsingen)), std::string::npos);
+  EXPECT_EQ(run.weg.Resultaten().SlotMelding, regels[0] + "\n" + regels[1]);
+  EXPECT_FALSE(run.r().BezwijkenBereikt);
+}
+
 TEST(TweedeOrdeGrens, PortaalTotZijnZijwaartseKniklast) {
   // A portal with pinned feet, columns of height h and a beam of span b twice as stiff,
   // one bar each, axially almost rigid as the closed form takes them, P at both knees. It
