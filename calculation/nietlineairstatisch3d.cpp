@@ -226,6 +226,12 @@ std::vector<SpanningBovenGrens> NietLineairStatisch3D::SpanningenBijZoekEinde3D(
   if (eersteOrde) {
     RekenOpties opties = OptiesVoor(k);
     opties.Form42Tonen = false;
+    // A model that kept its own numbering in the run (the search for a small band warned
+    // then) keeps it here without a second warning.
+    const auto& pos = resultaten_->Nummering.Positie;
+    bool eigen = true;
+    for (std::size_t v = 1; v < pos.size(); ++v) eigen = eigen && pos[v] == static_cast<int>(v);
+    if (eigen) opties.KnoopHernummeringGewenst = false;
     NietLineairePass3D eerste;
     auto r = std::make_shared<Resultaten3D>();
     if (!BerekenConstructie3D(m, rekenModel_, opties, k.shell, *r, StelselOpties{}, &eerste)) return uit;

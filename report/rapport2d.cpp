@@ -541,7 +541,9 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
       w.Regel(TNR(10).Vet().In(kleur::Rood), regel);
   // What the iteration did: its passes, the break-off error and the change of its last test.
   for (const std::string& regel : IteratieRegels(r.Iteratie, R.taal)) w.Regel(TNR(10), regel);
-  if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
+  // (A result that shows no state has no last iteration to speak of.)
+  const bool geenToestand = r.TweedeOrdeEinde && r.TweedeOrdeEinde->GeenToestand();
+  if (r.NietGeconvergeerd && !geenToestand) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
   w.LegeRegel();
   if (m.PlastischeScharnierenBerekenen) PlastischeWijzigingen(R);
 
