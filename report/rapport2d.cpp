@@ -636,8 +636,9 @@ std::vector<std::string> TweedeOrdeEindeRegels2D(const Model& m, const TweedeOrd
   // 2. The elastic critical state; the rotations beyond the range; the stresses.
   if (e.elastischeGrens) uit.push_back(ElastischeGrensRegel(e.factor, e.bezwijkFactor, taal));
   if (e.BuitenBereik()) uit.push_back(BuitenBereikRegel(e.rotatie, T(6166) + IntToStr(e.rotatieStaaf), taal));
-  if (spanningen)
-    uit.push_back(SpanningenRegel(e.spanningen, e.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal));
+  for (const std::string& regel :
+       SpanningenRegels(e.spanningen, e.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal))
+    uit.push_back(regel);
   return uit;
 }
 

@@ -612,8 +612,9 @@ std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z,
                                     : plaats(g.rotatie.plaats, g.rotatie.component);
     uit.push_back(BuitenBereikRegel(torsie ? g.torsie.waarde : g.rotatie.waarde, waar, taal));
   }
-  if (!z.spanningen.empty())
-    uit.push_back(SpanningenRegel(z.spanningen, z.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal));
+  for (const std::string& regel :
+       SpanningenRegels(z.spanningen, z.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal))
+    uit.push_back(regel);
   return uit;
 }
 

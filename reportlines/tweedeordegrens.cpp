@@ -1,5 +1,6 @@
 #include "reportlines/tweedeordegrens.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "numbers/format.h"
@@ -27,17 +28,24 @@ std::string BuitenBereikRegel(double rotatie, const std::string& plaats, int taa
 
 std::string GeenToestandRegel(int taalOffset) { return TResourceLocalizer::Tekst(taalOffset, 6159); }
 
-std::string SpanningenRegel(const std::vector<SpanningBovenGrens>& staven, bool eersteOrde,
-                            const std::string& eenheid, int taalOffset) {
+std::vector<std::string> SpanningenRegels(const std::vector<SpanningBovenGrens>& staven, bool eersteOrde,
+                                          const std::string& eenheid, int taalOffset) {
   if (staven.empty()) return {};
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
+  std::vector<SpanningBovenGrens> volgorde = staven;
+  std::stable_sort(volgorde.begin(), volgorde.end(), [](const SpanningBovenGrens& a, const SpanningBovenGrens& b) {
+    return a.spanning / a.grens > b.spanning / b.grens;
+  });
   std::string regel = T(eersteOrde ? 6161 : 6160);
-  for (std::size_t i = 0; i < staven.size(); ++i) {
-    const SpanningBovenGrens& s = staven[i];
-    regel += (i > 0 ? "; " : "") + T(6162) + IntToStr(s.staaf) + ": " + StrFixed(s.spanning, 0, 1) + " " + eenheid +
-             T(6163) + StrFixed(s.grens, 0, 1) + " " + eenheid;
+  const std::size_t getoond = std::min(volgorde.size(), static_cast<std::size_t>(kSpanningenInRegel));
+  for (std::size_t i = 0; i < getoond; ++i) {
+    const SpanningBovenGrens& s = volgorde[i];
+    regel += (i > 0 ? "; " : "") + T(6162) + IntToStr(s.staaf) + ": " + StrFixed(s.spanning, 0, 1) + T(6163) +
+             StrFixed(s.grens, 0, 1) + " " + eenheid;
   }
-  return regel + T(eersteOrde ? 6165 : 6164);
+  if (volgorde.size() > getoond)
+    regel += "; " + T(6168) + IntToStr(static_cast<long long>(volgorde.size() - getoond)) + T(6169);
+  return {regel + ".", T(eersteOrde ? 6165 : 6164)};
 }
 
 void VergelijkMetGrensSpanningen(int staaf, double maximum, double minimum, double trek, double druk,

@@ -38,7 +38,8 @@ struct SpanningBovenGrens {
 
 /// The line that the search ended at the elastic critical state: its critical load factor
 /// lies between `factor` (the last stable one) and `bezwijkFactor` (the run that broke
-/// down), and the displacements grow without bound towards it (texts 6153 to 6155).
+/// down), and the displacements grow without bound towards it (texts 6153 to 6155). The
+/// lines here are short enough for the closing notice.
 std::string ElastischeGrensRegel(double factor, double bezwijkFactor, int taalOffset);
 
 /// The line that the largest rotation `rotatie` [rad], at `plaats` (a text such as
@@ -48,12 +49,18 @@ std::string BuitenBereikRegel(double rotatie, const std::string& plaats, int taa
 /// The line that no displacements or forces are shown as a converged state (text 6159).
 std::string GeenToestandRegel(int taalOffset);
 
-/// The line of the bars whose stresses pass their limit stresses, empty when none do; the
-/// stresses are those of the state shown (texts 6160, 6164), or, when no state is shown
-/// (`eersteOrde`), those of the first-order calculation at the factor (6161, 6165).
-/// `eenheid` is the stress unit as the report writes it ("[N/mm2]").
-std::string SpanningenRegel(const std::vector<SpanningBovenGrens>& staven, bool eersteOrde,
-                            const std::string& eenheid, int taalOffset);
+/// The bars listed at most in SpanningenRegels, the furthest beyond their limits first; the
+/// line says how many more there are, so that it fits the closing notice.
+inline constexpr int kSpanningenInRegel = 2;
+
+/// The two lines of the bars whose stresses pass their allowable stresses, none when no bar
+/// does: the bars (at most kSpanningenInRegel, by the ratio to their limits; texts 6160 or
+/// 6161, 6162, 6163, 6168, 6169), then what it means (6164 or 6165). The stresses are
+/// those of the state shown, or, when no state is shown (`eersteOrde`), those of the
+/// first-order calculation at the factor. `eenheid` is the stress unit as the report writes
+/// it ("[N/mm2]").
+std::vector<std::string> SpanningenRegels(const std::vector<SpanningBovenGrens>& staven, bool eersteOrde,
+                                          const std::string& eenheid, int taalOffset);
 
 /// The extremes `maximum` and `minimum` of the stresses of bar `staaf` against its limits
 /// `trek` (> 0: the maximum tension) and `druk` (< 0: the minimum compression); a limit of 0

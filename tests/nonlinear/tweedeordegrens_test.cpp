@@ -111,7 +111,7 @@ TEST(TweedeOrdeGrens, PendelKolomBijZijnBezwijkfactorIsDeElastischeKritiekeToest
     EXPECT_TRUE(e.BuitenBereik());
     ExpectGeenToestand(run);
     const std::vector<std::string> regels = TweedeOrdeEindeRegels2D(run.weg.RekenModel(), e, 20000);
-    ASSERT_EQ(regels.size(), g.overschreden ? 4u : 3u);
+    ASSERT_EQ(regels.size(), g.overschreden ? 5u : 3u);
     EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(e.bezwijkFactor, 0, 5) + T(9534) + ".");
     EXPECT_EQ(regels[1], ElastischeGrensRegel(f, e.bezwijkFactor, 20000));
     EXPECT_EQ(regels[2].rfind(T(6156), 0), 0u);
@@ -122,7 +122,10 @@ TEST(TweedeOrdeGrens, PendelKolomBijZijnBezwijkfactorIsDeElastischeKritiekeToest
     EXPECT_EQ(e.spanningen[0].staaf, 1);
     ExpectRel(e.spanningen[0].spanning, (-f * P / A - f * q * L * L / (8 * W)) * 1e-3, 1e-9);
     EXPECT_EQ(e.spanningen[0].grens, -235);
-    EXPECT_EQ(regels[3], SpanningenRegel(e.spanningen, true, "[N/mm2]", 20000));
+    const std::vector<std::string> spanning = SpanningenRegels(e.spanningen, true, "[N/mm2]", 20000);
+    ASSERT_EQ(spanning.size(), 2u);
+    EXPECT_EQ(regels[3], spanning[0]);
+    EXPECT_EQ(regels[4], spanning[1]);
   }
 }
 
@@ -152,13 +155,16 @@ TEST(TweedeOrdeGrens, ZoektochtTotDeBovengrensWeegtDeSpanningenVanDeToestand) {
   EXPECT_FALSE(e.eersteOrde);
   ExpectRel(e.spanningen[0].spanning, (-f * P / A - Mmidden / W) * 1e-3, 1e-6);
   const std::vector<std::string> regels = TweedeOrdeEindeRegels2D(run.weg.RekenModel(), e, 20000);
-  ASSERT_EQ(regels.size(), 2u);
+  ASSERT_EQ(regels.size(), 3u);
   EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9532));
-  EXPECT_EQ(regels[1], SpanningenRegel(e.spanningen, false, "[N/mm2]", 20000));
+  const std::vector<std::string> spanning = SpanningenRegels(e.spanningen, false, "[N/mm2]", 20000);
+  ASSERT_EQ(spanning.size(), 2u);
+  EXPECT_EQ(regels[1], spanning[0]);
+  EXPECT_EQ(regels[2], T(6164));
   const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
   EXPECT_NE(rapport.find(regels[1]), std::string::npos);
   EXPECT_NE(rapport.find(T(rapportkop::Verplaatsingen)), std::string::npos);
-  EXPECT_EQ(run.weg.Resultaten().SlotMelding, regels[0] + "\n" + regels[1]);
+  EXPECT_EQ(run.weg.Resultaten().SlotMelding, regels[0] + "\n" + regels[1] + "\n" + regels[2]);
   EXPECT_FALSE(run.r().BezwijkenBereikt);
 }
 
@@ -294,9 +300,10 @@ TEST(TweedeOrdeGrens, RuimtelijkeKolomBijZijnKniklastMetSpanningBovenToelaatbaar
   ExpectRel(z.spanningen[0].spanning, -z.factor * P / A * 1e-3, 1e-6);
   EXPECT_EQ(z.spanningen[0].grens, -235);
   const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
-  ASSERT_EQ(regels.size(), 4u);
+  ASSERT_EQ(regels.size(), 5u);
   EXPECT_EQ(regels[2], ElastischeGrensRegel(z.factor, z.bezwijkFactor, 20000));
-  EXPECT_EQ(regels[3], SpanningenRegel(z.spanningen, true, "[N/mm2]", 20000));
+  EXPECT_EQ(regels[3], SpanningenRegels(z.spanningen, true, "[N/mm2]", 20000)[0]);
+  EXPECT_EQ(regels[4], T(6165));
   const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
   EXPECT_NE(rapport.find(regels[3]), std::string::npos);
   EXPECT_NE(rapport.find(GeenToestandRegel(20000)), std::string::npos);
