@@ -69,12 +69,8 @@ class SolverPassen2D : public PassRekenaar2D {
       }
     }
     laatste_ = r;
-    if (!eerste_) eerste_ = r;
     return true;
   }
-
-  /// The first successful solve of the run.
-  std::shared_ptr<Resultaten2D> Eerste() const { return eerste_; }
 
   void BewaarGeval(int g) override {
     if (!laatste_) return;
@@ -138,7 +134,7 @@ class SolverPassen2D : public PassRekenaar2D {
   RekenOpties opties_;
   Shell& shell_;
   StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
-  std::shared_ptr<Resultaten2D> laatste_, samengesteld_, eerste_;
+  std::shared_ptr<Resultaten2D> laatste_, samengesteld_;
 };
 
 bool PlastischeVeren(const Model& m) { return m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren; }
@@ -181,7 +177,6 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   const bool bezweken = a == IteratieAfloop::Bezweken ||
                         (a == IteratieAfloop::Klaar && staat_.BezwijkenBereikt && kopie_.BezwijkBerekeningNietLineair);
   if (bezweken) bezwijking_ = staat_.Bezwijking, bezwijkFactor_ = factor;
-  eersteOrde_ = passen.Eerste();
   if (a != IteratieAfloop::Klaar) {
     resultaten_.reset();
     return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
@@ -264,6 +259,8 @@ void NietLineairStatisch2D::WeegTweedeOrde(const RekenKader& k, bool zoektocht) 
   const int NL = staat_.NL;
   TweedeOrdeEinde2D e;
   e.factor = m.VermenigvuldigingsfactorNietLineair;
+  const bool elastisch = !origineel_.PlastischeScharnierenBerekenen && !PlastischeVeren(origineel_) &&
+                         !DraadStavenAanwezig(origineel_);
   // 1. How the search ended. Its factor is the elastic critical one when the material is
   //    elastic throughout (no plastic hinges or springs, no bars that go slack) and the
   //    run above it broke down in a stiffness matrix no longer positive.
@@ -279,23 +276,21 @@ void NietLineairStatisch2D::WeegTweedeOrde(const RekenKader& k, bool zoektocht) 
       case B::Verplaatsing: e.oorzaak = O::Verplaatsing; break;
     }
     if (e.oorzaak != O::Geen) e.bezwijkFactor = bezwijkFactor_;
-    const bool elastisch = !origineel_.PlastischeScharnierenBerekenen && !PlastischeVeren(origineel_) &&
-                           !DraadStavenAanwezig(origineel_);
     e.elastischeGrens = elastisch && e.oorzaak == O::Instabiel;
   }
   // 2. The largest rotation of a bar's axis: its end sections and the slope of its
   //    deflection line between the division points.
-  auto lijnVan = [&](const Resultaten2D& bron, int b) -> std::optional<Krachtsverdeling2D> {
-    if (DraadStaafNietActief2D(m, b, NL) || !(bron.Geometrie[static_cast<std::size_t>(b - 1)].L > 0))
+  auto lijnVan = [&](const Model& model, const Resultaten2D& bron, int b) -> std::optional<Krachtsverdeling2D> {
+    if (DraadStaafNietActief2D(model, b, NL) || !(bron.Geometrie[static_cast<std::size_t>(b - 1)].L > 0))
       return std::nullopt;
     try {
-      return KrachtsverdelingVanSlot2D(m, bron, b, NL);
+      return KrachtsverdelingVanSlot2D(model, bron, b, NL);
     } catch (const std::exception&) {
       return std::nullopt;  // a bar whose distribution cannot be formed is weighed by the others
     }
   };
   for (int b = 1; b <= r.AantalStaven; ++b) {
-    const std::optional<Krachtsverdeling2D> kv = lijnVan(r, b);
+    const std::optional<Krachtsverdeling2D> kv = lijnVan(m, r, b);
     if (!kv) continue;
     Verplaatsingslijn2D lijn;
     try {
@@ -311,20 +306,44 @@ void NietLineairStatisch2D::WeegTweedeOrde(const RekenKader& k, bool zoektocht) 
     }
     if (rot > e.rotatie) e.rotatie = rot, e.rotatieStaaf = b;
   }
-  // 3. The stresses at the factor of a search against the allowable stresses, for elastic
-  //    bars: those of the state shown, or, when none is, of the first-order solve at that
-  //    factor, which the second-order stresses only exceed.
+  // 3. The stresses at the factor of a search against the allowable stresses, for bars
+  //    without plastic hinges: those of the state shown, or, when none is, those of the
+  //    first-order calculation at that factor, which the second-order stresses only
+  //    exceed: a linear solve at factor 1 of the elastic structure, its stresses times the
+  //    factor.
   e.eersteOrde = e.GeenToestand();
-  const Resultaten2D* bron = e.eersteOrde ? eersteOrde_.get() : &r;
-  if (zoektocht && bron && !origineel_.PlastischeScharnierenBerekenen && !m.SpanningsControleEC5) {
-    for (int b = 1; b <= std::min(r.AantalStaven, bron->AantalStaven); ++b) {
-      if (!SpanningenBerekenbaar(m, b)) continue;
-      const std::optional<Krachtsverdeling2D> kv = lijnVan(*bron, b);
+  if (zoektocht && !origineel_.PlastischeScharnierenBerekenen && !m.SpanningsControleEC5 &&
+      (!e.eersteOrde || elastisch)) {
+    const Model* sm = &m;
+    const Resultaten2D* bron = &r;
+    double schaal = 1;
+    Model lineair;
+    auto eersteOrde = std::make_shared<Resultaten2D>();
+    if (e.eersteOrde) {
+      lineair = m;
+      lineair.GeometrischNietLineair2D = false;
+      RekenOpties opties = OptiesVoor(k);
+      opties.Form42Tonen = false;
+      // A model that kept its own numbering in the run (the search for a small band
+      // warned then) keeps it here without a second warning.
+      const auto& pos = r.Nummering.Positie;
+      bool eigen = true;
+      for (std::size_t v = 1; v < pos.size(); ++v) eigen = eigen && pos[v] == static_cast<int>(v);
+      if (eigen) opties.KnoopHernummeringGewenst = false;
+      NietLineairePass2D leeg;  // a pass says nothing itself: quiet
+      StelselOpties stelsel;
+      bron = BerekenConstructie2D(lineair, opties, k.shell, *eersteOrde, stelsel, &leeg) ? eersteOrde.get() : nullptr;
+      sm = &lineair;
+      schaal = e.factor;
+    }
+    for (int b = 1; bron && b <= std::min(r.AantalStaven, bron->AantalStaven); ++b) {
+      if (!SpanningenBerekenbaar(*sm, b)) continue;
+      const std::optional<Krachtsverdeling2D> kv = lijnVan(*sm, *bron, b);
       if (!kv) continue;
-      const SpanningsLijnen2D sp = VezelSpanningenLangsStaaf2D(m, *kv);
-      VergelijkMetGrensSpanningen(b, std::max(sp.MaximumSpanning1, sp.MaximumSpanning2),
-                                  std::min(sp.MinimumSpanning1, sp.MinimumSpanning2), SE(m, b, SE2D::MaxTrek),
-                                  SE(m, b, SE2D::MaxDruk), e.spanningen);
+      const SpanningsLijnen2D sp = VezelSpanningenLangsStaaf2D(*sm, *kv);
+      VergelijkMetGrensSpanningen(b, schaal * std::max(sp.MaximumSpanning1, sp.MaximumSpanning2),
+                                  schaal * std::min(sp.MinimumSpanning1, sp.MinimumSpanning2),
+                                  SE(m, b, SE2D::MaxTrek), SE(m, b, SE2D::MaxDruk), e.spanningen);
     }
   }
   // 4. A result beyond the range shows no state: no tables, no result windows, and no

@@ -55,8 +55,6 @@ class NietLineairStatisch2D : public RekenWeg {
   Model origineel_, kopie_;
   NietLineairStaat2D staat_;
   std::shared_ptr<Resultaten2D> resultaten_;
-  /// The first solve of the last run: first order at its factor (no normal forces yet).
-  std::shared_ptr<Resultaten2D> eersteOrde_;
   /// What broke down in the last run of the search that broke down, and its factor.
   NietLineairStaat2D::BezwijkSoort bezwijking_ = NietLineairStaat2D::BezwijkSoort::Geen;
   double bezwijkFactor_ = 0;

@@ -68,7 +68,7 @@ struct TweedeOrdeEinde2D {
   double rotatie = 0;                ///< the largest rotation of a bar's axis [rad]
   int rotatieStaaf = 0;              ///< its bar (1-based; 0: none)
   /// Bars whose stresses pass their allowable stresses at the factor of a search; those
-  /// of the first-order solve at that factor when no state is shown (`eersteOrde`).
+  /// of the first-order calculation at that factor when no state is shown (`eersteOrde`).
   std::vector<SpanningBovenGrens> spanningen;
   bool eersteOrde = false;
   bool BuitenBereik() const { return rotatie > kTweedeOrdeRotatieGrens; }

@@ -175,8 +175,11 @@ TEST(TweedeOrdeGrens, PortaalTotZijnZijwaartseKniklast) {
   // 2.8); P is that load over 1.5.
   // - Under P alone it stays upright up to that factor, where the search ends: the elastic
   //   critical state, though nothing has moved.
-  // - With a lateral load at a knee the sway grows without bound towards it: the search
+  // - With a lateral load H at a knee the sway grows without bound towards it: the search
   //   ends below it, where the knees have moved a quarter of the beam, beyond the range.
+  //   The first-order stresses at the factor f pass an allowable stress: at the top of the
+  //   leeward column N = −(P + H·h/b) and M = H·h/2 (each pinned foot takes H/2), so
+  //   σ = −f·((P + H·h/b)/A + H·h/(2W)) in its most compressed fibre.
   constexpr double h = 4, b = 6, Ib = 2 * I, Astijf = 10, alfa = 1.5;
   const double G = 6 * Ib * h / (I * b);
   double lo = 0.1, hi = pi / 2 - 1e-12;
@@ -199,6 +202,15 @@ TEST(TweedeOrdeGrens, PortaalTotZijnZijwaartseKniklast) {
     m.Staaf(voetL, knieL, E, Astijf, I);
     m.Staaf(knieL, knieR, E, Astijf, Ib);
     m.Staaf(knieR, voetR, E, Astijf, I);
+    MaakTabellenOpMaat(m.m);
+    const double sigma = (P + H * h / b) / Astijf + H * h / (2 * W);  // [kN/m²] at factor 1
+    for (int s = 1; s <= 3; ++s) {
+      auto& se = m.m.StEig.SE[static_cast<std::size_t>(s - 1)];
+      const double w = s == 2 ? 4 * W : W;  // the beam far from its allowable stress
+      se[static_cast<std::size_t>(SE2D::WBoven)] = se[static_cast<std::size_t>(SE2D::WOnder)] = w;
+      se[static_cast<std::size_t>(SE2D::MaxTrek)] = H > 0 ? 0.5 * sigma * 1e-3 : 0;
+      se[static_cast<std::size_t>(SE2D::MaxDruk)] = H > 0 ? -0.5 * sigma * 1e-3 : 0;
+    }
     m.KnoopLast(1, knieL, H, -P, 0);
     m.KnoopLast(1, knieR, 0, -P, 0);
     NietLineairRun run(m.m);
@@ -221,6 +233,10 @@ TEST(TweedeOrdeGrens, PortaalTotZijnZijwaartseKniklast) {
       const std::vector<std::string> regels = TweedeOrdeEindeRegels2D(run.weg.RekenModel(), e, 20000);
       ASSERT_FALSE(regels.empty());
       EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(e.bezwijkFactor, 0, 5) + T(6150));
+      EXPECT_TRUE(e.eersteOrde);
+      ASSERT_EQ(e.spanningen.size(), 2u);  // both columns
+      EXPECT_EQ(e.spanningen[1].staaf, 3);
+      ExpectRel(e.spanningen[1].spanning, -f * sigma * 1e-3, 1e-5);
     }
   }
 }
