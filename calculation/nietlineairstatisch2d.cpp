@@ -271,6 +271,7 @@ void NietLineairStatisch2D::WeegTweedeOrde(const RekenKader& k, bool zoektocht) 
     switch (bezwijking_) {
       case B::Geen: e.oorzaak = O::Geen; break;
       case B::Instabiel: e.oorzaak = O::Instabiel; break;
+      case B::Onnauwkeurig: e.oorzaak = O::Onnauwkeurig; break;
       case B::Mechanisme: e.oorzaak = O::Mechanisme; break;
       case B::Draden: e.oorzaak = O::Draden; break;
       case B::Verplaatsing: e.oorzaak = O::Verplaatsing; break;

@@ -196,9 +196,10 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
   }
   e.grootste = BepaalGrootsteVerplaatsingen3D(m, *resultaten_, m.NietLineairBasisBelastingGeval - 1);
   // The factor is the elastic critical one where the system above it stopped being
-  // positive; a final run whose rotations passed the range of the theory, or that lies at
-  // that limit, is no converged state: no tables, no result windows, no iteration of it.
-  e.elastischeGrens = e.oorzaak == O::Instabiel || e.oorzaak == O::Onnauwkeurig;
+  // positive (a solution out of equilibrium bounds it less surely); a final run whose
+  // rotations passed the range of the theory, or that lies at that limit, is no converged
+  // state: no tables, no result windows, no iteration of it.
+  e.elastischeGrens = e.oorzaak == O::Instabiel;
   e.eersteOrde = e.GeenToestand();
   e.spanningen = SpanningenBijZoekEinde3D(k, e.eersteOrde);
   if (e.GeenToestand()) {

@@ -79,7 +79,9 @@ struct Iteratie {
     }
     if (zoeken) {
       s.BezwijkenBereikt = true;
-      s.Bezwijking = NietLineairStaat2D::BezwijkSoort::Instabiel;
+      // Code "4": the solve met the system but its solution was out of equilibrium.
+      s.Bezwijking = laatste.Code == "4" ? NietLineairStaat2D::BezwijkSoort::Onnauwkeurig
+                                         : NietLineairStaat2D::BezwijkSoort::Instabiel;
       fout = IteratieAfloop::Bezweken;
       return false;
     }

@@ -97,7 +97,8 @@ struct NietLineairStaat2D {
   /// that ended as Bezweken).
   enum class BezwijkSoort {
     Geen,
-    Instabiel,     ///< the system of a solve was singular, not positive or out of equilibrium
+    Instabiel,     ///< the system of a solve was singular or not positive
+    Onnauwkeurig,  ///< the solution of a solve was out of equilibrium (ill-conditioned)
     Mechanisme,    ///< a bar would carry three plastic hinges
     Draden,        ///< the set of active tension-only bars did not settle
     Verplaatsing,  ///< the largest translation passed a quarter of the longest bar

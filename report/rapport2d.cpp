@@ -625,6 +625,7 @@ std::vector<std::string> TweedeOrdeEindeRegels2D(const Model& m, const TweedeOrd
       regel += T(9533) + StrFixed(e.bezwijkFactor, 0, 5);
       switch (e.oorzaak) {
         case O::Instabiel: regel += T(9534) + "."; break;
+        case O::Onnauwkeurig: regel += T(9537); break;
         case O::Mechanisme: regel += T(6151); break;
         case O::Draden: regel += T(6152); break;
         case O::Verplaatsing: regel += T(6150); break;

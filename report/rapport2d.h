@@ -42,7 +42,7 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
 
 /// The lines of the end of a second-order run (text in the language of `taal`), for the
 /// report's head and the closing notice; none when it has nothing to say. When a search
-/// gave the factor, how it ended (texts 9531 to 9534, 6150 to 6152); then that it ended at
+/// gave the factor, how it ended (texts 9531 to 9534, 9537, 6150 to 6152); then that it ended at
 /// the elastic critical state, that the largest rotation passed the range of the theory,
 /// and the bars whose stresses pass their allowable stresses at the factor
 /// (reportlines/tweedeordegrens.h). That no state is shown is the caller's line

@@ -57,7 +57,7 @@ double KnoopAsHoek(const Model& m, int knoop);
 /// (reportlines/tweedeordegrens.h), and how its ultimate-load search ended.
 struct TweedeOrdeEinde2D {
   /// What broke down in the run one step above the last stable factor of the search.
-  enum class Oorzaak { Geen, Instabiel, Mechanisme, Draden, Verplaatsing };
+  enum class Oorzaak { Geen, Instabiel, Onnauwkeurig, Mechanisme, Draden, Verplaatsing };
   bool zoektocht = false;            ///< an ultimate-load search gave the factor
   Oorzaak oorzaak = Oorzaak::Geen;   ///< Geen: no run broke down up to the upper limit
   double factor = 0;                 ///< the load factor of the run (the last stable one)

@@ -59,9 +59,8 @@ struct ZoekEinde3D {
   int richting = -1;         ///< its direction 0 … 5 (Ux … phi-z); −1 unknown
   double waarde = 0, grens = 0;  ///< Verplaatsing: the translation and the limit [L]
   GrootsteVerplaatsingen3D grootste;  ///< of the final run
-  /// The search ended where the stiffness matrix stopped being positive (or its solution
-  /// fell out of equilibrium): `factor` and `bezwijkFactor` bound the elastic critical
-  /// factor (reportlines/tweedeordegrens.h).
+  /// The search ended where the stiffness matrix stopped being positive: `factor` and
+  /// `bezwijkFactor` bound the elastic critical factor (reportlines/tweedeordegrens.h).
   bool elastischeGrens = false;
   /// Bars whose stresses pass their allowable stresses at the factor: those of the final
   /// run, or of the first-order solve at the factor when no state is shown (`eersteOrde`).
