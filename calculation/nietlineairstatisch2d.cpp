@@ -1,19 +1,27 @@
 #include "calculation/nietlineairstatisch2d.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 #include "bardiagrams/beddingstaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
+#include "bardiagrams/staafspanningen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "calculation/imperfecties.h"
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "geometry/draadstaaf.h"
+#include "model/modeltabellen.h"
 #include "model/tabellenopmaat.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d.h"
 #include "report/rapport2d.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver2d/berekening2d.h"
 #include "texts/localizer.h"
 
@@ -166,6 +174,9 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
   SolverPassen2D passen(opties, k.shell, hergebruik_);
   const IteratieAfloop a = BerekenIteratief2D(kopie_, passen, meld, staat_);
+  const bool bezweken = a == IteratieAfloop::Bezweken ||
+                        (a == IteratieAfloop::Klaar && staat_.BezwijkenBereikt && kopie_.BezwijkBerekeningNietLineair);
+  if (bezweken) bezwijking_ = staat_.Bezwijking, bezwijkFactor_ = factor;
   if (a != IteratieAfloop::Klaar) {
     resultaten_.reset();
     return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
@@ -178,6 +189,13 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   resultaten_->NietGeconvergeerd = staat_.NietGeconvergeerd;
   resultaten_->Iteratie = staat_.Verslag;
   resultaten_->ExtraKnoopLasten = staat_.ExtraKnoopLasten;
+  // A yielded spring carries its limit: the pass took it as a load on the node, beside
+  // the spring's stiffness of 0, and so the solve counted no support force there.
+  resultaten_->VeerGevloeid = staat_.VeerGevloeid;
+  resultaten_->VeerGrensLasten = staat_.VeerGrensLasten;
+  for (std::size_t i = 0; i < staat_.VeerGevloeid.size(); ++i)
+    if (staat_.VeerGevloeid[i])
+      resultaten_->OplegReacties2D.at(static_cast<std::size_t>(staat_.NL)).at(i / 3)[i % 3] = staat_.VeerGrensLasten[i];
   // A support that took a hinge (its rotation freed) carries the hinge's plastic moment,
   // which acts on the bar end as a load and so is missing from the end-force sum.
   const auto oplegMomenten = PlastischeOplegMomenten(kopie_, staat_);
@@ -194,6 +212,7 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
 
 bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
+  slotMelding_.clear();
   // The matrix the passes share is let go when the calculation ends, however it ends.
   struct LaatStelselLos {
     StelselHergebruik& h;
@@ -209,10 +228,14 @@ bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
   auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal("%9.6f", f)); };
   if (!m.BezwijkBerekeningNietLineair) {
     factorRegel(m.VermenigvuldigingsfactorNietLineair);
-    return Run(k, m.VermenigvuldigingsfactorNietLineair, true) == RunAfloop::Stabiel;
+    if (Run(k, m.VermenigvuldigingsfactorNietLineair, true) != RunAfloop::Stabiel) return false;
+    WeegTweedeOrde(k, false);
+    return true;
   }
   // The ultimate-load search: only the first run shows the solvers' detailed lines.
   int runs = 0;
+  bezwijking_ = NietLineairStaat2D::BezwijkSoort::Geen;
+  bezwijkFactor_ = 0;
   const BezwijkZoekUitkomst z =
       ZoekBezwijkLast(m.OndergrensVermenigvuldiger, m.BovengrensVermenigvuldiger,
                       [&](double f, bool eindRun) {
@@ -224,7 +247,119 @@ bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
     k.shell.Waarschuwing(T(3875) + " (" + Getal("%8.3f", m.OndergrensVermenigvuldiger) + "); " + T(3876));
     return false;
   }
-  return z.soort == BezwijkZoekUitkomst::Soort::Klaar && resultaten_ != nullptr;
+  if (z.soort != BezwijkZoekUitkomst::Soort::Klaar || resultaten_ == nullptr) return false;
+  WeegTweedeOrde(k, true);
+  return true;
+}
+
+void NietLineairStatisch2D::WeegTweedeOrde(const RekenKader& k, bool zoektocht) {
+  if (!origineel_.GeometrischNietLineair2D || !resultaten_) return;
+  const Model& m = kopie_;
+  const Resultaten2D& r = *resultaten_;
+  const int NL = staat_.NL;
+  TweedeOrdeEinde2D e;
+  e.factor = m.VermenigvuldigingsfactorNietLineair;
+  const bool elastisch = !origineel_.PlastischeScharnierenBerekenen && !PlastischeVeren(origineel_) &&
+                         !DraadStavenAanwezig(origineel_);
+  // 1. How the search ended. Its factor is the elastic critical one when the material is
+  //    elastic throughout (no plastic hinges or springs, no bars that go slack) and the
+  //    run above it broke down in a stiffness matrix no longer positive.
+  if (zoektocht) {
+    using B = NietLineairStaat2D::BezwijkSoort;
+    using O = TweedeOrdeEinde2D::Oorzaak;
+    e.zoektocht = true;
+    switch (bezwijking_) {
+      case B::Geen: e.oorzaak = O::Geen; break;
+      case B::Instabiel: e.oorzaak = O::Instabiel; break;
+      case B::Onnauwkeurig: e.oorzaak = O::Onnauwkeurig; break;
+      case B::Mechanisme: e.oorzaak = O::Mechanisme; break;
+      case B::Draden: e.oorzaak = O::Draden; break;
+      case B::Verplaatsing: e.oorzaak = O::Verplaatsing; break;
+    }
+    if (e.oorzaak != O::Geen) e.bezwijkFactor = bezwijkFactor_;
+    e.elastischeGrens = elastisch && e.oorzaak == O::Instabiel;
+  }
+  // 2. The largest rotation of a bar's axis: its end sections and the slope of its
+  //    deflection line between the division points.
+  auto lijnVan = [&](const Model& model, const Resultaten2D& bron, int b) -> std::optional<Krachtsverdeling2D> {
+    if (DraadStaafNietActief2D(model, b, NL) || !(bron.Geometrie[static_cast<std::size_t>(b - 1)].L > 0))
+      return std::nullopt;
+    try {
+      return KrachtsverdelingVanSlot2D(model, bron, b, NL);
+    } catch (const std::exception&) {
+      return std::nullopt;  // a bar whose distribution cannot be formed is weighed by the others
+    }
+  };
+  for (int b = 1; b <= r.AantalStaven; ++b) {
+    const std::optional<Krachtsverdeling2D> kv = lijnVan(m, r, b);
+    if (!kv) continue;
+    Verplaatsingslijn2D lijn;
+    try {
+      lijn = VerplaatsingslijnStaaf2D(m, r, b, NL, *kv);
+    } catch (const std::exception&) {
+      continue;
+    }
+    double rot = std::max(std::fabs(lijn.RotatieI), std::fabs(lijn.RotatieJ));
+    const TKrachtsverdeling& v = lijn.StaafVerdeling2D;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+      const double dx = kv->Plaats(static_cast<int>(i)) - kv->Plaats(static_cast<int>(i) - 1);
+      if (dx > 0) rot = std::max(rot, std::fabs(v[i] - v[i - 1]) / dx);
+    }
+    if (rot > e.rotatie) e.rotatie = rot, e.rotatieStaaf = b;
+  }
+  // 3. The stresses at the factor of a search against the allowable stresses, for bars
+  //    without plastic hinges: those of the state shown, or, when none is, those of the
+  //    first-order calculation at that factor, which the second-order stresses only
+  //    exceed: a linear solve at factor 1 of the elastic structure, its stresses times the
+  //    factor.
+  e.eersteOrde = e.GeenToestand();
+  if (zoektocht && !origineel_.PlastischeScharnierenBerekenen && !m.SpanningsControleEC5 &&
+      (!e.eersteOrde || elastisch)) {
+    const Model* sm = &m;
+    const Resultaten2D* bron = &r;
+    double schaal = 1;
+    Model lineair;
+    auto eersteOrde = std::make_shared<Resultaten2D>();
+    if (e.eersteOrde) {
+      lineair = m;
+      lineair.GeometrischNietLineair2D = false;
+      RekenOpties opties = OptiesVoor(k);
+      opties.Form42Tonen = false;
+      // A model that kept its own numbering in the run (the search for a small band
+      // warned then) keeps it here without a second warning.
+      const auto& pos = r.Nummering.Positie;
+      bool eigen = true;
+      for (std::size_t v = 1; v < pos.size(); ++v) eigen = eigen && pos[v] == static_cast<int>(v);
+      if (eigen) opties.KnoopHernummeringGewenst = false;
+      NietLineairePass2D leeg;  // a pass says nothing itself: quiet
+      StelselOpties stelsel;
+      bron = BerekenConstructie2D(lineair, opties, k.shell, *eersteOrde, stelsel, &leeg) ? eersteOrde.get() : nullptr;
+      sm = &lineair;
+      schaal = e.factor;
+    }
+    for (int b = 1; bron && b <= std::min(r.AantalStaven, bron->AantalStaven); ++b) {
+      if (!SpanningenBerekenbaar(*sm, b)) continue;
+      const std::optional<Krachtsverdeling2D> kv = lijnVan(*sm, *bron, b);
+      if (!kv) continue;
+      const SpanningsLijnen2D sp = VezelSpanningenLangsStaaf2D(*sm, *kv);
+      VergelijkMetGrensSpanningen(b, schaal * std::max(sp.MaximumSpanning1, sp.MaximumSpanning2),
+                                  schaal * std::min(sp.MinimumSpanning1, sp.MinimumSpanning2),
+                                  SE(m, b, SE2D::MaxTrek), SE(m, b, SE2D::MaxDruk), e.spanningen);
+    }
+  }
+  // 4. A result beyond the range shows no state: no tables, no result windows, and no
+  //    iteration that converged on it.
+  if (e.GeenToestand()) {
+    resultaten_->BezwijkenBereikt = true;
+    resultaten_->Iteratie = IteratieVerslag{};
+  }
+  resultaten_->TweedeOrdeEinde = e;
+  std::vector<std::string> regels = TweedeOrdeEindeRegels2D(m, e, k.instellingen.TaalOffset);
+  if (e.GeenToestand()) regels.push_back(GeenToestandRegel(k.instellingen.TaalOffset));
+  for (const std::string& regel : regels) {
+    k.shell.Voortgang(regel);
+    slotMelding_ += (slotMelding_.empty() ? "" : "\n") + regel;
+  }
 }
 
 bool NietLineairStatisch2D::SchrijfRapport(const RekenKader& k) {
@@ -237,5 +372,6 @@ bool NietLineairStatisch2D::SchrijfRapport(const RekenKader& k) {
 RekenResultaten NietLineairStatisch2D::Resultaten() const {
   RekenResultaten r;
   r.Statisch2D = resultaten_;
+  r.SlotMelding = slotMelding_;
   return r;
 }

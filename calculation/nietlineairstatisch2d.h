@@ -9,9 +9,16 @@
 //
 // Every run starts from a fresh copy of the model as entered: what one run changed
 // (hinges, split bars, freed supports, yielded springs) never carries into the next.
+//
+// A second-order run ends by weighing its result against the range of its theory
+// (reportlines/tweedeordegrens.h): the largest rotation of a bar's axis, and for a search
+// whether it ended at the elastic critical state and whether the stresses at its factor
+// pass the allowable stresses. A result beyond that range shows no state: the report and
+// the closing notice say why (Resultaten2D::TweedeOrdeEinde).
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "calculation/rekenweg.h"
 #include "model/model.h"
@@ -40,10 +47,18 @@ class NietLineairStatisch2D : public RekenWeg {
 
  private:
   RunAfloop Run(const RekenKader& k, double factor, bool regels);
+  /// After a second-order run: its place against the range of its theory into the
+  /// results, and its lines into the progress window and the closing notice. `zoektocht`
+  /// when a search gave the factor.
+  void WeegTweedeOrde(const RekenKader& k, bool zoektocht);
 
   Model origineel_, kopie_;
   NietLineairStaat2D staat_;
   std::shared_ptr<Resultaten2D> resultaten_;
+  /// What broke down in the last run of the search that broke down, and its factor.
+  NietLineairStaat2D::BezwijkSoort bezwijking_ = NietLineairStaat2D::BezwijkSoort::Geen;
+  double bezwijkFactor_ = 0;
+  std::string slotMelding_;
   /// The system matrix that the passes of the runs share (let go when Bereken ends).
   StelselHergebruik hergebruik_;
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
+#include <stdexcept>
 
 #include "calculation/imperfecties.h"
 #include "core/instellingen.h"
@@ -11,7 +13,9 @@
 #include "model/tabellenopmaat.h"
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
+#include "reportlines/tweedeordegrens.h"
 #include "results3d/krachtsverdeling3d.h"
+#include "results3d/spanningscontrole3d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/rekenmodel3d.h"
@@ -414,14 +418,68 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
     e.waarde = bezwijking_.waarde, e.grens = bezwijking_.grens;
   }
   e.grootste = BepaalGrootsteVerplaatsingen3D(m, *resultaten_, m.NietLineairBasisBelastingGeval - 1);
+  // The factor is the elastic critical one where the system above it stopped being
+  // positive (a solution out of equilibrium bounds it less surely); a final run whose
+  // rotations passed the range of the theory, or that lies at that limit, is no converged
+  // state: no tables, no result windows, no iteration of it.
+  e.elastischeGrens = e.oorzaak == O::Instabiel;
+  e.eersteOrde = e.GeenToestand();
+  e.spanningen = SpanningenBijZoekEinde3D(k, e.eersteOrde);
+  if (e.GeenToestand()) {
+    resultaten_->BezwijkenBereikt = true;
+    resultaten_->Iteratie = IteratieVerslag{};
+  }
   resultaten_->Zoektocht = e;
-  const std::vector<std::string> regels = ZoekEindeRegels3D(m, e, k.instellingen.TaalOffset);
+  std::vector<std::string> regels = ZoekEindeRegels3D(m, e, k.instellingen.TaalOffset);
+  if (e.GeenToestand()) regels.push_back(GeenToestandRegel(k.instellingen.TaalOffset));
   slotMelding_.clear();
   for (const std::string& regel : regels) {
     k.shell.Voortgang(regel);
     slotMelding_ += (slotMelding_.empty() ? "" : "\n") + regel;
   }
   return true;
+}
+
+std::vector<SpanningBovenGrens> NietLineairStatisch3D::SpanningenBijZoekEinde3D(const RekenKader& k, bool eersteOrde) {
+  std::vector<SpanningBovenGrens> uit;
+  const Model& m = kopie_;
+  if (m.SpanningsControleEC5 || !resultaten_) return uit;  // the timber limits are strengths of another check
+  // The state of the final run, or the first-order solve at its factor: a pass without
+  // the forces of a solve before, quiet.
+  std::shared_ptr<const Resultaten3D> bron = resultaten_;
+  if (eersteOrde) {
+    RekenOpties opties = OptiesVoor(k);
+    opties.Form42Tonen = false;
+    // A model that kept its own numbering in the run (the search for a small band warned
+    // then) keeps it here without a second warning.
+    const auto& pos = resultaten_->Nummering.Positie;
+    bool eigen = true;
+    for (std::size_t v = 1; v < pos.size(); ++v) eigen = eigen && pos[v] == static_cast<int>(v);
+    if (eigen) opties.KnoopHernummeringGewenst = false;
+    NietLineairePass3D eerste;
+    auto r = std::make_shared<Resultaten3D>();
+    if (!BerekenConstructie3D(m, rekenModel_, opties, k.shell, *r, StelselOpties{}, &eerste)) return uit;
+    bron = r;
+  }
+  constexpr int kDelingen = 50;
+  const BelastingKeuze3D geval = BelastingKeuze3D::Basis(m.NietLineairBasisBelastingGeval);
+  for (int b = 1; b <= bron->AantalStaven; ++b) {
+    const auto& grens = m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(b - 1)];
+    if (!(grens[0] > 0) && !(grens[1] < 0)) continue;
+    double hoogste = -std::numeric_limits<double>::infinity(), laagste = std::numeric_limits<double>::infinity();
+    try {
+      const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(m, *bron, b, geval, kDelingen);
+      if (!v.Geldig) continue;
+      for (int i = 0; i <= kDelingen; ++i) {
+        const SpanningsControle3DUitkomst p = SpanningsControleInPunt3D(m, v, i, {});
+        for (double s : p.Vezels) hoogste = std::max(hoogste, s), laagste = std::min(laagste, s);
+      }
+    } catch (const std::exception&) {
+      continue;  // a bar whose distribution cannot be formed is left to the others
+    }
+    VergelijkMetGrensSpanningen(b, hoogste, laagste, grens[0], grens[1], uit);
+  }
+  return uit;
 }
 
 bool NietLineairStatisch3D::SchrijfRapport(const RekenKader& k) {

@@ -5,17 +5,22 @@
 // geometric stiffness of the previous pass; with `BezwijkBerekeningNietLineair` the
 // ultimate-load search (nonlinear/bezwijkzoeker.h) finds the last stable factor and its
 // final run gives the report. Node deviations (imperfections) are added to the road's copy
-// of the model; the user's model keeps its coordinates.
+// of the model; the user's model keeps its coordinates. A search ends by weighing its
+// final run against the range of the theory (reportlines/tweedeordegrens.h): at the
+// elastic critical state, or with rotations beyond the range, it shows no state, and the
+// report and the closing notice say why (Resultaten3D::Zoektocht).
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculation/rekenweg.h"
 #include "model/model.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair3d.h"
 #include "numerics/lineairstelsel.h"
+#include "reportlines/tweedeordegrens.h"
 
 class RekenModel3D;
 
@@ -38,6 +43,9 @@ class NietLineairStatisch3D : public RekenWeg {
 
  private:
   RunAfloop Run(const RekenKader& k, double factor, bool regels);
+  /// The bars whose fibre stresses pass their allowable stresses at the end of a search:
+  /// in the final run's state, or in a first-order solve at its factor (`eersteOrde`).
+  std::vector<SpanningBovenGrens> SpanningenBijZoekEinde3D(const RekenKader& k, bool eersteOrde);
 
   Model kopie_;
   /// The analysis model of `kopie_`, built once a calculation for all its runs and passes.

@@ -79,6 +79,9 @@ struct Iteratie {
     }
     if (zoeken) {
       s.BezwijkenBereikt = true;
+      // Code "4": the solve met the system but its solution was out of equilibrium.
+      s.Bezwijking = laatste.Code == "4" ? NietLineairStaat2D::BezwijkSoort::Onnauwkeurig
+                                         : NietLineairStaat2D::BezwijkSoort::Instabiel;
       fout = IteratieAfloop::Bezweken;
       return false;
     }
@@ -624,6 +627,7 @@ struct Iteratie {
   bool MeldOnrustigeDraden(int geval, const DraadSchakeling& w) {
     if (zoeken) {
       s.BezwijkenBereikt = true;
+      s.Bezwijking = NietLineairStaat2D::BezwijkSoort::Draden;
       fout = IteratieAfloop::Bezweken;
       return false;
     }
@@ -706,6 +710,7 @@ struct Iteratie {
               const int toegevoegd = PlastischeScharnierenInStaven2D(m, s, rekenaar);
               if (s.MechanismeGevonden) {
                 if (zoeken) {
+                  s.Bezwijking = NietLineairStaat2D::BezwijkSoort::Mechanisme;
                   fout = IteratieAfloop::Bezweken;
                   return false;
                 }
@@ -927,6 +932,8 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
   }
   IteratieAfloop afloop = IteratieAfloop::Klaar;
   const bool groot = BovenKwartLengte(it.laatste.U[it.huidig], langste);
+  if (groot && s.Bezwijking == NietLineairStaat2D::BezwijkSoort::Geen)
+    s.Bezwijking = NietLineairStaat2D::BezwijkSoort::Verplaatsing;
   if (it.plastisch || it.veren || it.draad) {
     if (groot) s.BezwijkenBereikt = true;
     if (s.BezwijkenBereikt && !it.zoeken) {
@@ -962,6 +969,20 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
     meld.shell.Waarschuwing(NietGeconvergeerdTekst(meld.TaalOffset));
   }
   if (it.veren) {
+    // The yielded directions, before the stiffnesses are put back: each carries its limit.
+    const auto& V = m.VerendeKnopen;
+    for (int j = 1; j <= m.AantalVerendeKnopen && static_cast<std::size_t>(j) < s.VeerstijfhedenOrigineel.size(); ++j) {
+      const int n = V.KnNr[static_cast<std::size_t>(j)];
+      if (n < 1 || n > m.AantalKnopen) continue;
+      for (int c = 0; c < 3; ++c) {
+        if (s.VeerstijfhedenOrigineel[j][c + 1] == 0 || V.Veerstijfh[j][c + 1] != 0) continue;
+        const std::size_t k = 3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c);
+        s.VeerGevloeid.resize(3 * static_cast<std::size_t>(m.AantalKnopen), 0);
+        s.VeerGrensLasten.resize(3 * static_cast<std::size_t>(m.AantalKnopen), 0.0);
+        s.VeerGevloeid[k] = 1;
+        s.VeerGrensLasten[k] = Elem(it.veerLasten, k);
+      }
+    }
     m.VerendeKnopen.Veerstijfh = s.VeerstijfhedenOrigineel;
     m.KnoopBelastingen[s.NL].assign(s.KnoopBelastingenOrigineel.begin(), s.KnoopBelastingenOrigineel.end());
     m.KnoopBelastingen[s.NL].resize(3 * static_cast<std::size_t>(m.AantalKnopen) + 1, 0.0);

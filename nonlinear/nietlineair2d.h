@@ -93,6 +93,21 @@ struct NietLineairStaat2D {
   std::vector<double> BinnenKnoopMomenten;
   int IteratieTeller = 0;
   bool BezwijkenBereikt = false;   ///< breakdown: displacements beyond a quarter bar
+  /// What broke the run down (with `BezwijkenBereikt`, or a run of the ultimate-load search
+  /// that ended as Bezweken).
+  enum class BezwijkSoort {
+    Geen,
+    Instabiel,     ///< the system of a solve was singular or not positive
+    Onnauwkeurig,  ///< the solution of a solve was out of equilibrium (ill-conditioned)
+    Mechanisme,    ///< a bar would carry three plastic hinges
+    Draden,        ///< the set of active tension-only bars did not settle
+    Verplaatsing,  ///< the largest translation passed a quarter of the longest bar
+  } Bezwijking = BezwijkSoort::Geen;
+  /// Case NL with elasto-plastic springs, [3(node − 1) + c]: 1 where a spring yielded in
+  /// the run; it carries its limit `VeerGrensLasten`, which the passes put on the node as
+  /// a load (part of `ExtraKnoopLasten`). Empty when none yielded.
+  std::vector<char> VeerGevloeid;
+  std::vector<double> VeerGrensLasten;
   bool MechanismeGevonden = false;  ///< a bar would carry three plastic hinges
   int MechanismeStaaf = 0;
   bool NietGeconvergeerd = false;   ///< loop A stopped at 25 passes without convergence

@@ -18,11 +18,13 @@
 #include "model/modeltabellen.h"
 #include "nonlinear/nietlineair2d.h"
 #include "nonlinear/plastischescharnieren2d.h"
+#include "numbers/format.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
 #include "reportlines/rekenverslag.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver2d/berekening2d.h"
 #include "texts/localizer.h"
 #include "texts/tekstgebruik.h"
@@ -143,9 +145,15 @@ struct Rapport {
     };
     std::array<double, 3> P{0, 0, 0};
     if (slot < B) {
+      // The pass's own node loads, less the limits of yielded springs: those are the
+      // springs' forces on the node, which the support-force table shows.
       const auto& extra = Elem(r.ExtraKnoopLasten, static_cast<std::size_t>(slot));
-      for (int c = 0; c < 3; ++c)
-        P[c] = lambda * last(slot, c) + Elem(extra, 3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c));
+      const bool nl = slot == m.NietLineairBasisBelastingGeval - 1;
+      for (int c = 0; c < 3; ++c) {
+        const std::size_t k = 3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c);
+        P[c] = lambda * last(slot, c) + Elem(extra, k);
+        if (nl && Elem(r.VeerGevloeid, k)) P[c] -= Elem(r.VeerGrensLasten, k);
+      }
       return P;
     }
     const auto cb = static_cast<std::size_t>(slot - B);
@@ -285,13 +293,14 @@ void OplegKrachten(Rapport& R, int slot) {
     if (!R.Gesteund(n) && !metVeer && !plastisch) continue;
     const auto F = R.r.OplegReactie(slot, n);
     if (F[0] == 0 && F[1] == 0 && F[2] == 0) continue;
-    // A value at a limit of a plastic spring is marked "(P)".
+    // A value of a plastic spring at one of its limits is marked "(P)" (a yielded spring
+    // carries its limit); a direction without a spring has no limit to be at.
     std::string scheiding[3] = {Blanco(9), Blanco(7), ""};
     if (v.PlastischeVeren && veerNr > 0) {
       const std::array<double, 2> grens[3] = {v.PlastischX[veerNr], v.PlastischY[veerNr], v.PlastischRot[veerNr]};
       static const char* kMerk[3] = {" (P)     ", " (P)   ", " (P)"};
       for (int c = 0; c < 3; ++c)
-        if (std::fabs(F[c] - grens[c][0]) < 1e-10 || std::fabs(F[c] - grens[c][1]) < 1e-10)
+        if (veer[c] && (std::fabs(F[c] - grens[c][0]) < 1e-10 || std::fabs(F[c] - grens[c][1]) < 1e-10))
           scheiding[c] = kMerk[c];
     }
     w.Run(CN(10)) << FmtI(n, 3) + Blanco(9) + R.FE(F[0], 9, 3) + scheiding[0] + R.FE(F[1], 9, 3) +
@@ -405,6 +414,13 @@ void Geval(Rapport& R, int slot, bool uitvoeren) {
     }
     w.LegeRegel();
     w.LegeRegel();
+    if (basis && R.r.TweedeOrdeEinde && R.r.TweedeOrdeEinde->GeenToestand()) {
+      // A second-order result beyond the range of its theory: no state to show.
+      w.Regel(TNR(11).Vet().In(kleur::Rood), GeenToestandRegel(R.taal));
+      w.LegeRegel();
+      w.LegeRegel();
+      return;
+    }
     w.Regel(TNR(14).Vet(), R.Kop(rapportkop::Verplaatsingen));
     // 4. - 8.
     Verplaatsingen(R, slot);
@@ -518,9 +534,16 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
   } else if (DraadStavenAanwezig(m)) {
     w.Regel(rood, R.T(2462));
   }
+  // Where a second-order run left the range of its theory, how its search ended, and
+  // the stresses at its factor.
+  if (r.TweedeOrdeEinde)
+    for (const std::string& regel : TweedeOrdeEindeRegels2D(m, *r.TweedeOrdeEinde, R.taal))
+      w.Regel(TNR(10).Vet().In(kleur::Rood), regel);
   // What the iteration did: its passes, the break-off error and the change of its last test.
   for (const std::string& regel : IteratieRegels(r.Iteratie, R.taal)) w.Regel(TNR(10), regel);
-  if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
+  // (A result that shows no state has no last iteration to speak of.)
+  const bool geenToestand = r.TweedeOrdeEinde && r.TweedeOrdeEinde->GeenToestand();
+  if (r.NietGeconvergeerd && !geenToestand) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
   w.LegeRegel();
   if (m.PlastischeScharnierenBerekenen) PlastischeWijzigingen(R);
 
@@ -585,6 +608,39 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
     w.LegeRegel();
     if (w.Rtf()) RTFAfsluiten(w.Stroom());
   }
+}
+
+std::vector<std::string> TweedeOrdeEindeRegels2D(const Model& m, const TweedeOrdeEinde2D& e, int taal) {
+  auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  const bool spanningen = !e.spanningen.empty();
+  if (!e.GeenToestand() && !spanningen) return {};
+  std::vector<std::string> uit;
+  // 1. How the search ended.
+  if (e.zoektocht) {
+    using O = TweedeOrdeEinde2D::Oorzaak;
+    std::string regel = T(9531) + StrFixed(e.factor, 0, 5);
+    if (e.oorzaak == O::Geen) {
+      regel += T(9532);
+    } else {
+      regel += T(9533) + StrFixed(e.bezwijkFactor, 0, 5);
+      switch (e.oorzaak) {
+        case O::Instabiel: regel += T(9534) + "."; break;
+        case O::Onnauwkeurig: regel += T(9537); break;
+        case O::Mechanisme: regel += T(6151); break;
+        case O::Draden: regel += T(6152); break;
+        case O::Verplaatsing: regel += T(6150); break;
+        case O::Geen: break;
+      }
+    }
+    uit.push_back(regel);
+  }
+  // 2. The elastic critical state; the rotations beyond the range; the stresses.
+  if (e.elastischeGrens) uit.push_back(ElastischeGrensRegel(e.factor, e.bezwijkFactor, taal));
+  if (e.BuitenBereik()) uit.push_back(BuitenBereikRegel(e.rotatie, T(6166) + IntToStr(e.rotatieStaaf), taal));
+  for (const std::string& regel :
+       SpanningenRegels(e.spanningen, e.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal))
+    uit.push_back(regel);
+  return uit;
 }
 
 std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,

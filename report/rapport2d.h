@@ -10,12 +10,14 @@
 #include <chrono>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class Model;
 class Resultaten2D;
 class Shell;
 struct Instellingen;
 struct RekenOpties;
+struct TweedeOrdeEinde2D;
 
 /// The frame of one calculation run as the result report sees it.
 struct RapportRun2D {
@@ -37,6 +39,15 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
 /// The same text written into `uit` (UTF-8) as it is made.
 void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
                        bool aangepasteStavenRun = false);
+
+/// The lines of the end of a second-order run (text in the language of `taal`), for the
+/// report's head and the closing notice; none when it has nothing to say. When a search
+/// gave the factor, how it ended (texts 9531 to 9534, 9537, 6150 to 6152); then that it ended at
+/// the elastic critical state, that the largest rotation passed the range of the theory,
+/// and the bars whose stresses pass their allowable stresses at the factor
+/// (reportlines/tweedeordegrens.h). That no state is shown is the caller's line
+/// (GeenToestandRegel): the report writes it in place of the tables.
+std::vector<std::string> TweedeOrdeEindeRegels2D(const Model& m, const TweedeOrdeEinde2D& e, int taal);
 
 /// Appends the result tables to `run.UitvoerFile` and reports the end of the calculation
 /// in the progress window (texts 2477, 554 with the time of day, 555 with the elapsed

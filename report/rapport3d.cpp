@@ -20,6 +20,7 @@
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
 #include "reportlines/rekenverslag.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver3d/berekening3d.h"
 #include "texts/localizer.h"
 #include "texts/tekstgebruik.h"
@@ -493,6 +494,11 @@ struct Rapport3D {
       }
       if (const std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, c - 1); !fout.empty())
         w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
+      // The end of a search beyond the range of the theory: no state to show.
+      if (nietLineair && r.Zoektocht && r.Zoektocht->GeenToestand()) {
+        w.Regel(TNR(11).Vet().In(kleur::Rood), GeenToestandRegel(taal));
+        continue;
+      }
       Hoofdresultaten3D(c - 1, false);
     }
 
@@ -603,7 +609,19 @@ std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z,
   if (g.torsie.plaats >= 1)
     grootste += T(9541) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J") + ": " +
                 hoek(g.torsie.waarde);
-  return {oorzaak, grootste + "."};
+  std::vector<std::string> uit = {oorzaak, grootste + "."};
+  // 3. The elastic critical state; rotations beyond the range of the theory; the stresses.
+  if (z.elastischeGrens) uit.push_back(ElastischeGrensRegel(z.factor, z.bezwijkFactor, taal));
+  if (z.BuitenBereik()) {
+    const bool torsie = g.torsie.waarde > g.rotatie.waarde;
+    const std::string waar = torsie ? T(6167) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J")
+                                    : plaats(g.rotatie.plaats, g.rotatie.component);
+    uit.push_back(BuitenBereikRegel(torsie ? g.torsie.waarde : g.rotatie.waarde, waar, taal));
+  }
+  for (const std::string& regel :
+       SpanningenRegels(z.spanningen, z.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal))
+    uit.push_back(regel);
+  return uit;
 }
 
 void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,

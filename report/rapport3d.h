@@ -48,10 +48,15 @@ std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Inste
 void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                        bool rapportAfsluiten = true, const AardbevingResultaten* aardbeving = nullptr);
 
-/// The two lines that say how an ultimate-load search ended (texts 9531 … 9542): what
-/// broke down in the run one step above the last stable factor (or that none did), and
-/// the largest translation, rotation and member twist at that factor with their node or
-/// member and direction, in the language `taal` and the model's length unit.
+/// The lines that say how an ultimate-load search ended (texts 9531 … 9542): what broke
+/// down in the run one step above the last stable factor (or that none did), and the
+/// largest translation, rotation and member twist at that factor with their node or
+/// member and direction, in the language `taal` and the model's length unit; then, where
+/// they apply, that it ended at the elastic critical state, that the largest rotation or
+/// twist passed the range of the theory, and the members whose stresses pass their
+/// allowable stresses at the factor (reportlines/tweedeordegrens.h). That no state is
+/// shown is the caller's line (GeenToestandRegel): the report writes it in place of the
+/// tables.
 std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z, int taal);
 
 /// Appends the result tables to `run.UitvoerFile`; then reports the end of the

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
 #include "reportlines/rekenverslag.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 #include "texts/rekenmeldingen.h"
@@ -50,6 +52,29 @@ StaafGeometrie2D StaafGeometrieRekenen2D(const StaafEinden2D& e, const std::arra
 /// Global axes of node n: 0 at an ordinary node; at a roll support the angle
 /// β = RolHoek + 90° of its first axis [rad].
 double KnoopAsHoek(const Model& m, int knoop);
+
+/// How a second-order run of the non-linear road ended against the range of its theory
+/// (reportlines/tweedeordegrens.h), and how its ultimate-load search ended.
+struct TweedeOrdeEinde2D {
+  /// What broke down in the run one step above the last stable factor of the search.
+  enum class Oorzaak { Geen, Instabiel, Onnauwkeurig, Mechanisme, Draden, Verplaatsing };
+  bool zoektocht = false;            ///< an ultimate-load search gave the factor
+  Oorzaak oorzaak = Oorzaak::Geen;   ///< Geen: no run broke down up to the upper limit
+  double factor = 0;                 ///< the load factor of the run (the last stable one)
+  double bezwijkFactor = 0;          ///< the factor of the last run that broke down
+  /// The search ended where the stiffness matrix stopped being positive, the material
+  /// elastic throughout: `factor` and `bezwijkFactor` bound the elastic critical factor.
+  bool elastischeGrens = false;
+  double rotatie = 0;                ///< the largest rotation of a bar's axis [rad]
+  int rotatieStaaf = 0;              ///< its bar (1-based; 0: none)
+  /// Bars whose stresses pass their allowable stresses at the factor of a search; those
+  /// of the first-order calculation at that factor when no state is shown (`eersteOrde`).
+  std::vector<SpanningBovenGrens> spanningen;
+  bool eersteOrde = false;
+  bool BuitenBereik() const { return rotatie > kTweedeOrdeRotatieGrens; }
+  /// No displacements or forces are shown as a converged state.
+  bool GeenToestand() const { return elastischeGrens || BuitenBereik(); }
+};
 
 class Resultaten2D {
  public:
@@ -92,6 +117,16 @@ class Resultaten2D {
   /// The node loads the last pass added without the load factor [case][3(node − 1) + c]
   /// (NietLineairePass2D::ExtraKnoopLasten); empty after a linear run.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// Case NL of a run with elasto-plastic springs, [3(node − 1) + c]: 1 where the spring
+  /// yielded; it carries its limit `VeerGrensLasten` [F or F·L], which the pass put on the
+  /// node as a load (part of `ExtraKnoopLasten`) and which is the node's support force in
+  /// that direction. Empty when no spring yielded.
+  std::vector<char> VeerGevloeid;
+  std::vector<double> VeerGrensLasten;
+  /// Set by the non-linear road after a second-order run: where it stands against the
+  /// range of its theory. When it shows no state (GeenToestand), `BezwijkenBereikt` is set
+  /// and `Iteratie` is empty: the report shows no tables and the result windows refuse.
+  std::optional<TweedeOrdeEinde2D> TweedeOrdeEinde;
   /// The locked plastic rotations of the last pass [case][bar − 1][end] [rad]
   /// (NietLineairePass2D::Knikken), which the lines inside the bars take; empty after a
   /// linear run.

@@ -18,6 +18,7 @@
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
 #include "reportlines/rekenverslag.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -59,6 +60,19 @@ struct ZoekEinde3D {
   int richting = -1;         ///< its direction 0 … 5 (Ux … phi-z); −1 unknown
   double waarde = 0, grens = 0;  ///< Verplaatsing: the translation and the limit [L]
   GrootsteVerplaatsingen3D grootste;  ///< of the final run
+  /// The search ended where the stiffness matrix stopped being positive: `factor` and
+  /// `bezwijkFactor` bound the elastic critical factor (reportlines/tweedeordegrens.h).
+  bool elastischeGrens = false;
+  /// Bars whose stresses pass their allowable stresses at the factor: those of the final
+  /// run, or of the first-order solve at the factor when no state is shown (`eersteOrde`).
+  std::vector<SpanningBovenGrens> spanningen;
+  bool eersteOrde = false;
+  /// The largest node rotation or twist of the final run passes the range of the theory.
+  bool BuitenBereik() const {
+    return grootste.rotatie.waarde > kTweedeOrdeRotatieGrens || grootste.torsie.waarde > kTweedeOrdeRotatieGrens;
+  }
+  /// No displacements or forces of the final run are shown as a converged state.
+  bool GeenToestand() const { return elastischeGrens || BuitenBereik(); }
 };
 
 class Resultaten3D {

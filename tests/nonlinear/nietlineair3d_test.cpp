@@ -19,6 +19,8 @@
 #include "mainwindow/bezwijkregel.h"
 #include "numbers/format.h"
 #include "report/rapport3d.h"
+#include "report/rapportkoppen.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
@@ -352,9 +354,16 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
   EXPECT_EQ(z.grootste.torsie.plaats, 8);
   EXPECT_EQ(z.grootste.torsie.component, 1);
   ExpectRel(z.grootste.torsie.waarde, theta, 1e-4);
-  // The report and the closing lines.
+  // The report and the closing lines. P_T lies between the last stable factor and the
+  // breakdown, which is the elastic critical state; the twist there is far beyond the
+  // range of the theory, so no state is shown.
+  EXPECT_LT(f, 10.0 + 1e-9);
+  EXPECT_GE(z.bezwijkFactor, 10.0 - 1e-9);
+  EXPECT_TRUE(z.elastischeGrens);
+  EXPECT_TRUE(z.GeenToestand());
+  EXPECT_TRUE(run.r().BezwijkenBereikt);
   const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
-  ASSERT_EQ(regels.size(), 2u);
+  ASSERT_EQ(regels.size(), 4u);
   EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(z.bezwijkFactor, 0, 5) +
   " the stiffness matrix became singular or not positive at node " +
                            IntToStr(z.knoop) + ", direction phi-z.");
@@ -363,10 +372,17 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
             std::string::npos)
       << regels[1];
   EXPECT_NE(regels[1].find("; twist of beam 8, end J: "), std::string::npos) << regels[1];
+  EXPECT_EQ(regels[2], ElastischeGrensRegel(f, z.bezwijkFactor, 20000));
+  EXPECT_EQ(regels[3].rfind(T(6156) + StrFixed(theta, 0, 4) + " [rad]", 0), 0u) << regels[3];
+  EXPECT_NE(regels[3].find(" at node " + IntToStr(top) + ", direction phi-z" + T(6157)), std::string::npos) << regels[3];
   const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
   // (The report file holds the degree sign in its own code page: compared up to it.)
   for (const std::string& r : regels) EXPECT_NE(rapport.find(r.substr(0, r.find("°"))), std::string::npos) << r;
-  EXPECT_EQ(run.weg.Resultaten().SlotMelding, regels[0] + "\n" + regels[1]);
+  EXPECT_NE(rapport.find(GeenToestandRegel(20000)), std::string::npos);
+  EXPECT_EQ(rapport.find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
+  EXPECT_EQ(rapport.find(T(9867)), std::string::npos);  // no iteration converged on a state shown
+  EXPECT_EQ(run.weg.Resultaten().SlotMelding, regels[0] + "\n" + regels[1] + "\n" + regels[2] + "\n" + regels[3] +
+                                                  "\n" + GeenToestandRegel(20000));
   const auto& voortgang = run.shell.VoortgangRegels();
   EXPECT_NE(std::find(voortgang.begin(), voortgang.end(), regels[0]), voortgang.end());
 
@@ -379,6 +395,10 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
   EXPECT_EQ(z8.oorzaak, ZoekEinde3D::Oorzaak::Geen);
   EXPECT_EQ(ZoekEindeRegels3D(onder.weg.RekenModel(), z8, 20000)[0],
             T(9531) + StrFixed(onder.weg.RekenModel().VermenigvuldigingsfactorNietLineair, 0, 5) + T(9532));
+  // At 8 the twist, 8·Mz·L/(G·It·(1 − 0.8)) = 0.008 rad, lies within the range: the state is shown.
+  EXPECT_FALSE(z8.GeenToestand());
+  EXPECT_EQ(ZoekEindeRegels3D(onder.weg.RekenModel(), z8, 20000).size(), 2u);
+  EXPECT_NE(kvtest::LeesBestand(onder.opdracht.UitvoerFile).find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
 }
 
 }  // namespace

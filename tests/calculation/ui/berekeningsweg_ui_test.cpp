@@ -29,6 +29,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "report/rapport3d.h"
 #include "report/ui/rapporteditor.h"
+#include "reportlines/tweedeordegrens.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "startvenstertest.h"
@@ -161,7 +162,11 @@ TEST_F(BerekeningswegVensters, NotitieNaZoektochtIn3DZegtWatHaarBeeindigde) {
   EXPECT_EQ(z.richting, 5);
   const std::vector<std::string> regels = ZoekEindeRegels3D(doc.model(), z, 20000);
   ASSERT_EQ(shell.Notities().size(), 1u);
-  const std::string slot = "\n" + regels[0] + "\n" + regels[1];
+  // The search ended at the elastic critical state: its lines, and that no state is shown.
+  ASSERT_TRUE(z.GeenToestand());
+  std::string slot;
+  for (const std::string& r : regels) slot += "\n" + r;
+  slot += "\n" + GeenToestandRegel(20000);
   const std::string& notitie = shell.Notities()[0];
   ASSERT_GE(notitie.size(), slot.size());
   EXPECT_EQ(notitie.substr(notitie.size() - slot.size()), slot) << notitie;
