@@ -155,7 +155,7 @@ GeometrieVenster3D* GeometrieVenster3D::Open(Document& document, const VensterDi
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     const QSize plek = werkblad->viewport()->size();
-    sub->resize(QSize(plek.width() * 4 / 5, plek.height() * 4 / 5).expandedTo(sub->minimumSizeHint()).boundedTo(plek));
+    sub->resize(QSize(plek.width() * 4 / 5, plek.height() * 4 / 5).expandedTo(sub->sizeHint()).boundedTo(plek));
     sub->show();
   } else {
     w->resize(w->sizeHint().expandedTo(QSize(1000, 700)));
@@ -661,6 +661,23 @@ void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
   lay->setMenuBar(MainMenu1);
   lay->addLayout(links, 1);
   lay->addWidget(zijpaneel);
+}
+
+QSize GeometrieVenster3D::sizeHint() const {
+  QSize maat = QWidget::sizeHint();
+  if (!Panel9 || !Panel11 || !Panel4 || !Panel17) return maat;
+  // A panel may show beside its button when that button is on the bar.
+  const bool invoer = !SpeedButton1->isHidden() || !SpeedButton3->isHidden() || !SpeedButton4->isHidden() ||
+                      !SpeedButton13->isHidden() || !SpeedButton18->isHidden() || !FEMenuSpeedButton2->isHidden();
+  const std::pair<const QWidget*, bool> panelen[] = {{Panel4, !SpeedButton3->isHidden()},
+                                                     {Panel9, !SpeedButton13->isHidden()},
+                                                     {Panel11, !SpeedButton18->isHidden()},
+                                                     {Panel17, invoer}};
+  const QLayout* balk = Panel9->parentWidget() ? Panel9->parentWidget()->layout() : nullptr;
+  const int tussen = balk ? std::max(balk->spacing(), 0) : 0;
+  for (const auto& [paneel, kan] : panelen)
+    if (kan && paneel->isHidden()) maat.rwidth() += paneel->sizeHint().width() + tussen;
+  return maat;
 }
 
 QString GeometrieVenster3D::HelpOnderdeel() const {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -637,6 +639,39 @@ TEST_F(Invoer3D, LoadPlotIdleHintsWithCombinations) {
   open.diagrammen = true;
   v->MuisBeweging(leeg, false);
   EXPECT_EQ(v->Hint().toStdString(), Tk(3458));
+}
+
+// In the workspace of a 1366 × 768 screen the window opens at a size that holds its tool bar
+// whole, the input panel of each plot shown: no button of the bar is squeezed below its own
+// size (the load kinds and undo and redo were slivers).
+TEST_F(Invoer3D, WerkbalkMetInvoerpaneelHeelInHetWerkblad) {
+  QMdiArea werkblad;
+  werkblad.resize(1366, 660);  // a 1366 × 768 screen less the main window's bars
+  werkblad.show();
+  struct Geval {
+    PlotSoort soort;
+    const char* invoer;  // the button that shows the panel
+  };
+  for (const Geval& g : {Geval{PlotSoort::StaafBelastingen, "SpeedButton13"},
+                         Geval{PlotSoort::KnoopBelastingen, "SpeedButton18"}, Geval{PlotSoort::Geometrie, "SpeedButton3"}}) {
+    SCOPED_TRACE(g.invoer);
+    doc.sessie().PlotType = g.soort;
+    v = GeometrieVenster3D::Open(doc, diensten, &werkblad, shell);
+    QApplication::processEvents();
+    Knop(g.invoer);
+    QApplication::processEvents();
+    auto* balk = kvtest::Kind<QWidget>(v, "DocPanel1");
+    int getoond = 0;
+    for (const QToolButton* k : balk->findChildren<QToolButton*>()) {
+      if (!k->isVisibleTo(v)) continue;
+      ++getoond;
+      EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+    }
+    EXPECT_GE(getoond, 8);
+    EXPECT_TRUE(werkblad.viewport()->rect().contains(v->parentWidget()->geometry()));
+    v->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
