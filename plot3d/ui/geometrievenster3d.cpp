@@ -61,6 +61,7 @@
 #include "windows/ui/informatienotitie.h"
 #include "windows/ui/knoppictogram.h"
 #include "windows/ui/menuknop.h"
+#include "windows/ui/omslaanderij.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/pijlenkruis.h"
 #include "windows/ui/qtekst.h"
@@ -266,7 +267,8 @@ void GeometrieVenster3D::MaakInvoerMenu() {
 QWidget* GeometrieVenster3D::MaakWerkbalk() {
   auto* DocPanel1 = new QWidget(this);
   DocPanel1->setObjectName("DocPanel1");
-  auto* balk = new QHBoxLayout(DocPanel1);
+  // The bar wraps in a window too narrow for it, so that no button is squeezed.
+  auto* balk = new OmslaandeRij(DocPanel1);
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton8 = Knop3D(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
   SpeedButton9 = Knop3D(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
@@ -298,7 +300,7 @@ void GeometrieVenster3D::MaakGrafischeInvoer(QHBoxLayout* balk) {
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   auto* Panel3 = new QWidget(balk->parentWidget());
   Panel3->setObjectName("Panel3");
-  auto* p3 = new QHBoxLayout(Panel3);
+  auto* p3 = new OmslaandeRij(Panel3);
   p3->setContentsMargins(0, 0, 0, 0);
   FEMenuSpeedButton2 = new MenuKnop(Panel3);
   FEMenuSpeedButton2->setObjectName("FEMenuSpeedButton2");
@@ -644,7 +646,8 @@ QWidget* GeometrieVenster3D::MaakPanEnSluiten(QWidget* paneel) {
 // The layout: the tool bar and the case choice over the picture, the case tabs and the new
 // node under it, the right panel beside it.
 void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
-  auto* boven = new QHBoxLayout;
+  // The tool bar and the choice of case beside it, or under it in a narrow window.
+  auto* boven = new OmslaandeRij;
   boven->addWidget(werkbalk);
   boven->addStretch(1);
   boven->addWidget(Panel2);
