@@ -168,6 +168,7 @@ QVBoxLayout* OntwerpOptiePagina::MaakStaven() {
   CheckBox10 = new QCheckBox(Q(Tekst(853)), this);
   CheckBox10->setObjectName("CheckBox10");
   for (QCheckBox* c : {CheckBox7, CheckBox8, CheckBox10}) rechts->addWidget(c);
+  rechts_ = rechts;
   return rechts;
 }
 
@@ -548,6 +549,8 @@ void OntwerpOptiePagina::MarkeringGewijzigd(StringGrid* grid, int rij, bool aan)
 }
 
 void OntwerpOptiePagina::VoegKnoppenToe(QLayout* knoppen) { knoppen_->insertLayout(knoppen_->count() - 1, knoppen); }
+
+void OntwerpOptiePagina::VoegHelpKnopToe(QWidget* knop) { rechts_->addWidget(knop); }
 
 void OntwerpOptiePagina::MaskEdit1Exit() {
   auto& o = model().OntwerpOptie;

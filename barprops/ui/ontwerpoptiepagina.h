@@ -79,6 +79,9 @@ class OntwerpOptiePagina : public QWidget {
 
   /// Places `knoppen` in the row of buttons under the design list, after the others.
   void VoegKnoppenToe(QLayout* knoppen);
+  /// Places the page's Help button `knop` at the foot of the column of the bars, under the
+  /// switches, where the other pages of the window have theirs.
+  void VoegHelpKnopToe(QWidget* knop);
 
   StringGrid* StringGrid9 = nullptr;
   StringGrid* StringGrid10 = nullptr;
@@ -135,6 +138,7 @@ class OntwerpOptiePagina : public QWidget {
   Shell& shell_;
   Model& model() const { return document_.model(); }
   QHBoxLayout* knoppen_ = nullptr;
+  QVBoxLayout* rechts_ = nullptr;  // the column of the bars and the switches
   bool drieD_;
   Haken haken_;
   bool vullen_ = false;

@@ -87,6 +87,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(InvoerDocument& documen
   };
   ontwerpPagina_ = new OntwerpOptiePagina(document, shell, this, true, std::move(haken));
   ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst3D, "NaarExcel5", "VanExcel5", ontwerpPagina_));
+  ontwerpPagina_->VoegHelpKnopToe(HelpKnop("HelpOntwerplijst", ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
 

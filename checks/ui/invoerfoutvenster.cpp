@@ -49,9 +49,11 @@ InvoerFoutVenster::InvoerFoutVenster(Shell& shell, QWidget* parent) : QWidget(pa
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(5, 31, 892, 178);
   Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long finding wraps at the list's edge, so that it reads whole without scrolling
+  // sideways (a refusal names its case and bar before it says what is wrong).
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QFont lijst("MS Sans Serif");
   lijst.setPixelSize(11);
   lijst.setBold(true);

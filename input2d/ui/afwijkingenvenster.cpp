@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/algemeen.h"
@@ -101,7 +102,9 @@ void AfwijkingenVenster::PasMaatAan() {
   if (sub) {
     sub->resize(sub->sizeHint());
   } else {
-    resize(sizeHint());
+    // Its title whole (ToonOpScherm) also when it shrinks to the switch alone.
+    const int titel = screen() ? std::min(TitelBreedte(this), screen()->availableGeometry().width()) : 0;
+    resize(sizeHint().expandedTo(QSize(titel, 0)));
     // Grown at its place, it stays wholly on the screen.
     if (isVisible())
       if (const QScreen* scherm = screen()) move(BinnenGebied(frameGeometry(), scherm->availableGeometry()).topLeft());

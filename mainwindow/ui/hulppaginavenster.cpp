@@ -8,8 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "model/model.h"
 #include "texts/localizer.h"
@@ -135,6 +139,7 @@ bool HulpPaginaVenster::Toon(const std::string& adres) {
   QUrl url = QUrl::fromLocalFile(bestand.absoluteFilePath());
   if (!sectie.empty()) url.setFragment(Q(sectie));
   v->Browser->setSource(url);
+  if (!sectie.empty()) v->NaarSectie(Q(sectie));
   v->ZetTitel();
   if (v->isVisible()) {
     v->showNormal();
@@ -145,6 +150,16 @@ bool HulpPaginaVenster::Toon(const std::string& adres) {
     if (vrager && vrager != v) ZetNaast(v, vrager);
   }
   return true;
+}
+
+void HulpPaginaVenster::NaarSectie(const QString& anker) {
+  // Room below the last section: without it the view stops at the end of the page, and a
+  // short section near the end shows below the ones before it, as if they were asked for.
+  QTextDocument* pagina = Browser->document();
+  QTextFrameFormat vorm = pagina->rootFrame()->frameFormat();
+  vorm.setBottomMargin(std::max({Browser->viewport()->height(), height(), 1}));
+  pagina->rootFrame()->setFrameFormat(vorm);
+  Browser->scrollToAnchor(anker);  // at once when shown, else as it shows
 }
 
 void HulpPaginaVenster::ZetTitel() {

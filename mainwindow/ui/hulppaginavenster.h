@@ -12,6 +12,7 @@
 #include <string>
 
 class QPushButton;
+class QString;
 class QTextBrowser;
 
 class HulpPaginaVenster : public QWidget {
@@ -36,5 +37,8 @@ class HulpPaginaVenster : public QWidget {
 
  private:
   HulpPaginaVenster();
+  /// The section with the id `anker` of the page shown at the top of the view, also the
+  /// last section of a page.
+  void NaarSectie(const QString& anker);
   void ZetTitel();
 };

@@ -61,6 +61,7 @@
 #include "windows/ui/informatienotitie.h"
 #include "windows/ui/knoppictogram.h"
 #include "windows/ui/menuknop.h"
+#include "windows/ui/omslaanderij.h"
 #include "windows/ui/openvensters.h"
 #include "windows/ui/pijlenkruis.h"
 #include "windows/ui/qtekst.h"
@@ -155,7 +156,7 @@ GeometrieVenster3D* GeometrieVenster3D::Open(Document& document, const VensterDi
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     const QSize plek = werkblad->viewport()->size();
-    sub->resize(QSize(plek.width() * 4 / 5, plek.height() * 4 / 5).expandedTo(sub->minimumSizeHint()).boundedTo(plek));
+    sub->resize(QSize(plek.width() * 4 / 5, plek.height() * 4 / 5).expandedTo(sub->sizeHint()).boundedTo(plek));
     sub->show();
   } else {
     w->resize(w->sizeHint().expandedTo(QSize(1000, 700)));
@@ -262,7 +263,8 @@ void GeometrieVenster3D::MaakInvoerMenu() {
 QWidget* GeometrieVenster3D::MaakWerkbalk() {
   auto* DocPanel1 = new QWidget(this);
   DocPanel1->setObjectName("DocPanel1");
-  auto* balk = new QHBoxLayout(DocPanel1);
+  // The bar wraps in a window too narrow for it, so that no button is squeezed.
+  auto* balk = new OmslaandeRij(DocPanel1);
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton8 = Knop3D(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
   SpeedButton9 = Knop3D(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
@@ -294,7 +296,7 @@ void GeometrieVenster3D::MaakGrafischeInvoer(QHBoxLayout* balk) {
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   auto* Panel3 = new QWidget(balk->parentWidget());
   Panel3->setObjectName("Panel3");
-  auto* p3 = new QHBoxLayout(Panel3);
+  auto* p3 = new OmslaandeRij(Panel3);
   p3->setContentsMargins(0, 0, 0, 0);
   FEMenuSpeedButton2 = new MenuKnop(Panel3);
   FEMenuSpeedButton2->setObjectName("FEMenuSpeedButton2");
@@ -640,7 +642,8 @@ QWidget* GeometrieVenster3D::MaakPanEnSluiten(QWidget* paneel) {
 // The layout: the tool bar and the case choice over the picture, the case tabs and the new
 // node under it, the right panel beside it.
 void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
-  auto* boven = new QHBoxLayout;
+  // The tool bar and the choice of case beside it, or under it in a narrow window.
+  auto* boven = new OmslaandeRij;
   boven->addWidget(werkbalk);
   boven->addStretch(1);
   boven->addWidget(Panel2);
@@ -657,6 +660,23 @@ void GeometrieVenster3D::Indelen(QWidget* werkbalk, QWidget* zijpaneel) {
   lay->setMenuBar(MainMenu1);
   lay->addLayout(links, 1);
   lay->addWidget(zijpaneel);
+}
+
+QSize GeometrieVenster3D::sizeHint() const {
+  QSize maat = QWidget::sizeHint();
+  if (!Panel9 || !Panel11 || !Panel4 || !Panel17) return maat;
+  // A panel may show beside its button when that button is on the bar.
+  const bool invoer = !SpeedButton1->isHidden() || !SpeedButton3->isHidden() || !SpeedButton4->isHidden() ||
+                      !SpeedButton13->isHidden() || !SpeedButton18->isHidden() || !FEMenuSpeedButton2->isHidden();
+  const std::pair<const QWidget*, bool> panelen[] = {{Panel4, !SpeedButton3->isHidden()},
+                                                     {Panel9, !SpeedButton13->isHidden()},
+                                                     {Panel11, !SpeedButton18->isHidden()},
+                                                     {Panel17, invoer}};
+  const QLayout* balk = Panel9->parentWidget() ? Panel9->parentWidget()->layout() : nullptr;
+  const int tussen = balk ? std::max(balk->spacing(), 0) : 0;
+  for (const auto& [paneel, kan] : panelen)
+    if (kan && paneel->isHidden()) maat.rwidth() += paneel->sizeHint().width() + tussen;
+  return maat;
 }
 
 QString GeometrieVenster3D::HelpOnderdeel() const {

@@ -134,6 +134,10 @@ class GeometrieVenster3D : public QWidget {
   /// table names the parts of its help topic (its Help button, BitBtn2, and F1 open the
   /// part's).
   Q_INVOKABLE QString HelpOnderdeel() const;
+  /// Room for the tool bar with every input panel it may show in this plot (the support
+  /// kinds, the bar-load and nodal-load kinds, undo and redo), also those hidden now, so
+  /// that a click on an input button finds its panel's buttons whole at the window's size.
+  QSize sizeHint() const override;
   /// A case tab chosen: that case is drawn (a base case also becomes the current one), and
   /// the open 3D load tables, the per-bar window and the graphical load dialogs show it.
   void BelastingGevalClick();

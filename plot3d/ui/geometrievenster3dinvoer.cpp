@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabBar>
@@ -38,6 +39,7 @@
 #include "windows/ui/qtekst.h"
 #include "windows/ui/tabelvenster.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 
@@ -303,6 +305,8 @@ void GeometrieVenster3D::KnoppenBijwerken() {
   UndoButton->setEnabled(kanUndo);
   RedoButton->setEnabled(kanRedo);
   Panel17->setVisible(!Modi().empty());
+  // A panel shown: the frame grows to hold the bar whole, when the workspace has the room.
+  if (auto* kader = qobject_cast<QMdiSubWindow*>(parentWidget())) PasInWerkblad(kader);
   // The menu's input entries show the buttons' state.
   const std::pair<QAction*, bool> vinken[] = {
       {Staafinvoermode1, SpeedButton1->isChecked()},

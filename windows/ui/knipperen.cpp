@@ -42,8 +42,10 @@ QTimer* LaatKnipperen(QWidget* venster, std::vector<QWidget*> doelen, const QCol
     timer->setInterval(interval);
     *aan = !*aan && (!zolang || zolang());
     const QColor rust = venster->palette().color(QPalette::Button);
+    // A control switched off rests: its greyed text would vanish against the attention
+    // colour.
     for (const QPointer<QWidget>& w : ws)
-      if (w) ZetAchtergrondKn(w, *aan ? kleur : rust);
+      if (w) ZetAchtergrondKn(w, *aan && w->isEnabled() ? kleur : rust);
   });
   venster->installEventFilter(new KnipperStop(timer, venster));
   timer->start(eerste);

@@ -17,7 +17,8 @@ class QWidget;
 
 /// Makes `doelen` (children of `venster`) blink: the first switch after `eerste` ms, then
 /// one every `interval` ms, their background between the style's button colour and `kleur`.
-/// With `zolang`, a tick while it returns false shows the button colour (the control rests).
+/// With `zolang`, a tick while it returns false shows the button colour (the control rests);
+/// so does a control that is disabled, whose greyed text would not read on `kleur`.
 /// The timer belongs to `venster` and stops when `venster` closes. Returns the timer.
 QTimer* LaatKnipperen(QWidget* venster, std::vector<QWidget*> doelen, const QColor& kleur, int interval,
                       int eerste = 1000, std::function<bool()> zolang = {});

@@ -2,17 +2,70 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 #include "model/model.h"
 #include "texts/localizer.h"
 #include "windows/ui/informatienotitie.h"
 #include "windows/ui/qtekst.h"
+#include "windows/ui/vensterplaatsing.h"
 #include "windows/ui/vluchtigenotitie.h"
 
 namespace {
+
+// A message box as wide as its title needs (TitelBreedte) and as high as the screen at most:
+// the library sizes a box to its text, and each time its layout asks again, reckoning the
+// title with the narrow font of a workspace title bar (a window manager cut long titles) and
+// wrapping a long text at half the screen's width, however many lines that takes. A text
+// too long for that height is wrapped across the screen's width instead.
+class TitelBreedBericht : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);  // the library's own size for the text
+    Verbreed();
+  }
+  bool event(QEvent* e) override {
+    const bool r = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest && isVisible()) Verbreed();
+    return r;
+  }
+
+ private:
+  void Verbreed() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    // Room for the frame that the window manager adds [px].
+    const QRect scherm = s->availableGeometry().adjusted(0, 0, -16, -40);
+    QLayout* l = layout();
+    auto hoogteBij = [&](int b) { return l && l->hasHeightForWidth() ? l->totalHeightForWidth(b) : height(); };
+    int breedte = std::max(width(), std::min(TitelBreedte(this), scherm.width()));
+    if (hoogteBij(breedte) > scherm.height()) breedte = std::max(breedte, scherm.width());
+    if (breedte == width()) return;
+    const int hoogte = hoogteBij(breedte);
+    // Widened about its middle, where the library centred it (the library narrows it again
+    // at each round of its size), and kept on the screen.
+    if (!midden_) midden_ = x() + width() / 2;
+    const QRect r = BinnenGebied(QRect(QPoint(*midden_ - breedte / 2, y()), QSize(breedte, hoogte)), scherm);
+    setFixedSize(breedte, hoogte);
+    move(r.topLeft());
+    // As the library does after its own size: no second round for the same size.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  }
+
+  std::optional<int> midden_;  // [px] the middle of the box as the library placed it
+};
 
 /// Whether a window that stays on top of the others (the start window) is on the screen.
 bool BovenaanZichtbaar() {
@@ -35,7 +88,7 @@ BoxAntwoord QtShell::BoxMetStandaard(BoxSoort soort, const std::string& tekst, B
 
 BoxAntwoord QtShell::ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                              std::optional<BoxAntwoord> standaard, const std::string& titel) {
-  QMessageBox box(eigenaar_);
+  TitelBreedBericht box(eigenaar_);
   // Beneath a window that stays on top the box would open out of sight while it holds
   // every input, the covering window's buttons included: it then stays on top as well.
   if (BovenaanZichtbaar()) box.setWindowFlag(Qt::WindowStaysOnTopHint);

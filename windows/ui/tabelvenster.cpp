@@ -77,9 +77,23 @@ class KolomLayout final : public QVBoxLayout {
     if (kolom_) kolom_->updateGeometry();
   }
   void Los() { kolom_ = nullptr; }
+  // The scroll area lets the column be as low as its height for its width before it
+  // scrolls: the least the column can do with, so that the table's picture, which can
+  // shrink (PlaatsUitlegPlaatje), shrinks before the buttons and fields need scrolling.
+  int heightForWidth(int w) const override {
+    // The library's least height for a width asks for the height for that width first.
+    if (binnen_) return QVBoxLayout::heightForWidth(w);
+    binnen_ = true;
+    const int h = QVBoxLayout::minimumHeightForWidth(w);
+    binnen_ = false;
+    return h;
+  }
+  /// The height that the column's controls ask for at width `w`, each at its own size.
+  int VolleHoogte(int w) const { return QVBoxLayout::heightForWidth(w); }
 
  private:
   QWidget* kolom_;
+  mutable bool binnen_ = false;  // inside the library's least height for a width
 };
 
 // The column of controls beside the grid. It asks for the room its controls take, in full
@@ -115,7 +129,7 @@ class ZijKolom final : public QScrollArea {
   QSize sizeHint() const override {
     // A wrapped note is as high as it needs at the column's width.
     QSize maat = widget()->sizeHint();
-    if (widget()->hasHeightForWidth()) maat.setHeight(std::max(maat.height(), widget()->heightForWidth(maat.width())));
+    if (widget()->hasHeightForWidth()) maat.setHeight(std::max(maat.height(), layout_->VolleHoogte(maat.width())));
     return MetBalk(maat);
   }
   QSize minimumSizeHint() const override {

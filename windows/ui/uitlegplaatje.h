@@ -21,5 +21,7 @@ std::string UitlegPlaatjeVan(const std::string& vormNaam);
 QLabel* MaakUitlegLabel(QWidget* ouder, const std::string& naam, int TaalKeuzeNr, const char* objectNaam);
 
 /// Adds the window's picture to `plek` (nothing when it has none or the drawing is missing).
-/// The label carries the drawing's path as its property "plaatje". Returns the label, or null.
+/// The label carries the drawing's path as its property "plaatje"; where the window is too
+/// low for all of `plek` it shrinks (to a third at most, its proportions kept) rather than
+/// make the column scroll. Returns the label, or null.
 QLabel* PlaatsUitlegPlaatje(QWidget* venster, QBoxLayout* plek, int TaalKeuzeNr);

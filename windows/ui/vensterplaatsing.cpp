@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QChildEvent>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -26,6 +29,9 @@ namespace {
 // Room kept for the title bar and border that the window manager adds around a top-level
 // window whose frame is not known before it is shown [px].
 constexpr int kRandBreedte = 8, kTitelHoogte = 32;
+// Room on a title bar beside the title: the window's icon, its minimise, maximise and close
+// buttons and the borders, as the common window managers draw them [px].
+constexpr int kTitelKnoppen = 120;
 
 // The size of `venster` brought up to its size hint (and its minimum size hint). A window
 // that was never given a size (Qt's 640 × 480 of an unsized widget) takes its size hint.
@@ -36,6 +42,23 @@ QSize MinstensHint(QWidget* venster) {
   if (venster->sizeHint().isValid()) maat = maat.expandedTo(venster->sizeHint());
   if (venster->minimumSizeHint().isValid()) maat = maat.expandedTo(venster->minimumSizeHint());
   return maat;
+}
+
+// Makes a window whose box layout fixes its size (QLayout::SetFixedSize) at least `breedte`
+// wide: a strut across a vertical box, an empty spacer in a horizontal one, neither of which
+// adds spacing. Nothing for another layout; false when nothing was added.
+bool MaakLayoutBreed(QWidget* venster, int breedte) {
+  auto* box = qobject_cast<QBoxLayout*>(venster->layout());
+  if (!box || box->sizeConstraint() != QLayout::SetFixedSize) return false;
+  const QMargins m = box->contentsMargins();
+  const int extra = breedte - venster->sizeHint().width();
+  if (extra <= 0) return false;
+  if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+    box->addStrut(breedte - m.left() - m.right());
+  else
+    box->addSpacerItem(new QSpacerItem(extra, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+  box->activate();
+  return true;
 }
 
 QScreen* SchermVan(const QWidget* venster) {
@@ -205,14 +228,29 @@ QSize KaderRand(const QWidget* venster) {
   return QSize(kRandBreedte, kTitelHoogte);
 }
 
+int TitelBreedte(const QWidget* venster) {
+  if (!venster || venster->windowTitle().isEmpty()) return 0;
+  // The window manager's own title font is not known here (the library's stand-in for it is
+  // a generic large font); a title bar's font is about the program's, in bold.
+  QFont f = QApplication::font();
+  f.setBold(true);
+  return QFontMetrics(f).horizontalAdvance(venster->windowTitle()) + kTitelKnoppen;
+}
+
 void ToonOpScherm(QWidget* venster) {
   if (!venster) return;
   const QScreen* scherm = SchermVan(venster);
   const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
+  const QSize ruimte = gebied.size() - QSize(kRandBreedte, kTitelHoogte);
 
-  // 1. At least the size hint, but no larger than the screen leaves room for.
+  // 1. At least the size hint and as wide as the title needs, but no larger than the
+  //    screen leaves room for.
   QSize maat = MinstensHint(venster);
-  maat = maat.boundedTo(gebied.size() - QSize(kRandBreedte, kTitelHoogte));
+  if (const int titel = std::min(TitelBreedte(venster), ruimte.width()); maat.width() < titel) {
+    if (MaakLayoutBreed(venster, titel)) maat = MinstensHint(venster);
+    maat.setWidth(std::max(maat.width(), titel));
+  }
+  maat = maat.boundedTo(ruimte);
   venster->resize(maat);
 
   // 2. A restored position stands; otherwise the window is centred over its parent.

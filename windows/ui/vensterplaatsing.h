@@ -32,10 +32,16 @@ QRect BewaardePlaatsBinnen(QRect plaats, const QRect& gebied);
 /// for a child window.
 QSize KaderRand(const QWidget* venster);
 
-/// Shows a top-level window: at least at its size hint; at the position restored from the
-/// settings (HerstelVensterPositie) or else centred over its parent window (the screen when
-/// it has none); wholly inside the screen's available area, also when its first layout
-/// makes it larger; raised and activated.
+/// The width [px] that the frame of top-level window `venster` needs to show its title
+/// whole: the title in the program's font in bold (as a title bar draws it) and room for the
+/// frame's icon, buttons and borders. 0 for a window without a title.
+int TitelBreedte(const QWidget* venster);
+
+/// Shows a top-level window: at least at its size hint and at least as wide as its title
+/// needs (TitelBreedte; a window whose box layout fixes its size gets that room in its
+/// layout); at the position restored from the settings (HerstelVensterPositie) or else
+/// centred over its parent window (the screen when it has none); wholly inside the screen's
+/// available area, also when its first layout makes it larger; raised and activated.
 void ToonOpScherm(QWidget* venster);
 
 /// Moves top-level window `venster` beside window `buur`: to its right, to its left when

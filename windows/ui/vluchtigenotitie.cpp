@@ -1,5 +1,7 @@
 #include "windows/ui/vluchtigenotitie.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -7,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "windows/ui/openvensters.h"
 #include "windows/ui/qtekst.h"
@@ -27,7 +31,7 @@ void ZetNotitieKleur(QLabel* label, Qt::GlobalColor kleur) {
 }  // namespace
 
 VluchtigeNotitie::VluchtigeNotitie(const std::string& tekst, int milliseconden, QWidget* hoofd)
-    : QWidget(hoofd, Qt::ToolTip | Qt::FramelessWindowHint) {
+    : QWidget(hoofd, Qt::ToolTip | Qt::FramelessWindowHint), hoofd_(hoofd) {
   setObjectName("TVluchtigeInformatie");
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -84,16 +88,63 @@ VluchtigeNotitie::VluchtigeNotitie(const std::string& tekst, int milliseconden, 
   Timer2->start();
   Timer3->start();
 
-  // Centred on the main window (on the screen without one).
+  // Across the main window (the screen without one), clear of the other windows; again
+  // whenever a window is shown or moved while the notice is up.
   adjustSize();
-  QRect rond;
-  if (hoofd) rond = hoofd->frameGeometry();
-  else if (const QScreen* s = QGuiApplication::primaryScreen()) rond = s->availableGeometry();
-  if (rond.isValid()) move(rond.center() - QPoint(width() / 2, height() / 2));
+  Plaats();
+  qApp->installEventFilter(this);
   MeldOpen(this);
 }
 
 VluchtigeNotitie::~VluchtigeNotitie() { MeldGesloten(this); }
+
+QPoint VluchtigeNotitie::Plek(QSize maat, const QRect& rond, const std::vector<QRect>& vensters) {
+  constexpr int kAfstand = 8;  // [px] between the notice and a window it keeps clear of
+  const int x = rond.center().x() - maat.width() / 2;
+  const int midden = rond.center().y() - maat.height() / 2;
+  auto vrij = [&](int y) {
+    const QRect r(QPoint(x, y), maat);
+    if (y < rond.top() || r.bottom() > rond.bottom()) return false;
+    return std::none_of(vensters.begin(), vensters.end(), [&](const QRect& v) { return v.intersects(r); });
+  };
+  std::vector<int> hoogten = {midden};
+  for (const QRect& v : vensters) {
+    hoogten.push_back(v.top() - kAfstand - maat.height());
+    hoogten.push_back(v.bottom() + 1 + kAfstand);
+  }
+  std::optional<int> beste;
+  for (int y : hoogten)
+    if (vrij(y) && (!beste || std::abs(y - midden) < std::abs(*beste - midden))) beste = y;
+  return {x, beste.value_or(rond.top())};
+}
+
+void VluchtigeNotitie::Plaats() {
+  plaatsVraag_ = false;
+  QRect rond;
+  if (hoofd_) rond = hoofd_->frameGeometry();
+  else if (const QScreen* s = QGuiApplication::primaryScreen()) rond = s->availableGeometry();
+  if (!rond.isValid()) return;
+  std::vector<QRect> vensters;
+  const QWidget* hoofdVenster = hoofd_ ? hoofd_->window() : nullptr;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || w == hoofdVenster || !w->isVisible()) continue;
+    const Qt::WindowType soort = w->windowType();
+    if (soort == Qt::ToolTip || soort == Qt::Popup || soort == Qt::Desktop) continue;
+    vensters.push_back(w->frameGeometry());
+  }
+  move(Plek(size(), rond, vensters));
+}
+
+bool VluchtigeNotitie::eventFilter(QObject* o, QEvent* e) {
+  if ((e->type() == QEvent::Show || e->type() == QEvent::Move) && o != this && o->isWidgetType() &&
+      static_cast<QWidget*>(o)->isWindow() && !plaatsVraag_) {
+    // Once the window that was shown or moved has its place (a dialog centres itself as it
+    // shows).
+    plaatsVraag_ = true;
+    QMetaObject::invokeMethod(this, &VluchtigeNotitie::Plaats, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(o, e);
+}
 
 VluchtigeNotitie* VluchtigeNotitie::Toon(const std::string& tekst, int milliseconden, QWidget* hoofd) {
   auto* n = new VluchtigeNotitie(tekst, milliseconden, hoofd);

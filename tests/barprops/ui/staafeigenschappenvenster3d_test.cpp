@@ -429,7 +429,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieAllesNeemtOokPoissonMee) {
   EXPECT_NE(s.SE[2], s.SE[0]);  // bar 3 was not in the list
 }
 
-// Each page but the design list has its Help button, shown on the page, which asks for the
+// Each page has its Help button, shown on the page, which asks for the
 // help of the window, whose topic follows the page; asking for help is no change (Cancel then
 // asks nothing). That every topic opens a page: tests/mainwindow/ui/hulpvensters_test.cpp.
 TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
@@ -442,7 +442,7 @@ TEST_F(StaafEigenschappen3DVenster, HelpKnopVanElkePagina) {
   };
   const Geval gevallen[] = {{Pagina3DMateriaal, "BitBtn3", 3070},    {Pagina3DGeometrie, "BitBtn6", 3080},
                             {Pagina3DSpanningen1, "BitBtn10", 999},  {Pagina3DSpanningen2, "BitBtn11", 4879},
-                            {Pagina3DDwarskracht, "BitBtn7", 329}};
+                            {Pagina3DOntwerplijst, "HelpOntwerplijst", 813}, {Pagina3DDwarskracht, "BitBtn7", 329}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.knop);
     w->TabbedNotebook1->setCurrentIndex(g.pagina);

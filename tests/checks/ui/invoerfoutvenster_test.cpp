@@ -7,6 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,6 +129,19 @@ TEST_F(InvoerFoutVensterTest, OpgeslagenPositieBuitenHetSchermWordtGenegeerd) {
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(scherm.contains(OpenVenster<InvoerFoutVenster>()->frameGeometry()));
   EXPECT_TRUE(kvtest::Kind<QAbstractButton>(OpenVenster<InvoerFoutVenster>(), "BitBtn1")->isVisible());
+}
+
+// A finding longer than the list is wide (the refusal of a point load on a bedded bar) wraps
+// at the list's edge and reads whole without scrolling sideways.
+TEST_F(InvoerFoutVensterTest, LangeMeldingBreektAfAanDeRandVanDeLijst) {
+  const std::string melding = "For base load case no. 1 and beam no. 1" + TResourceLocalizer::Tekst(20000, 1566);
+  InvoerFoutVenster::MeldingInvoerFout(melding, shell, nullptr);
+  auto* lijst = kvtest::Kind<QPlainTextEdit>(OpenVenster<InvoerFoutVenster>(), "Memo1");
+  QApplication::processEvents();
+  ASSERT_GT(lijst->fontMetrics().horizontalAdvance(QString::fromStdString(melding)), lijst->viewport()->width());
+  EXPECT_EQ(lijst->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(lijst->document()->firstBlock().layout()->lineCount(), 1);
+  EXPECT_EQ(Regels(), QStringList{QString::fromStdString("1: " + melding)});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "input2d/ui/afwijkingengenerator.h"
@@ -25,6 +26,7 @@
 #include "support/ui/helpvragen.h"
 #include "texts/localizer.h"
 #include "windows/ui/vensterdiensten.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 
@@ -240,7 +242,9 @@ TEST_F(AfwijkingenVensterTest, MaatVolgtWatHetToont) {
       const QSize hint = w->sizeHint();
       EXPECT_GE(w->width(), hint.width());
       EXPECT_GE(w->height(), hint.height());
-      EXPECT_LE(w->width(), hint.width() + 8);
+      // No wider than its controls or its title need (its title is the wider).
+      EXPECT_GE(w->width(), TitelBreedte(w));
+      EXPECT_LE(w->width(), std::max(hint.width(), TitelBreedte(w)) + 8);
       EXPECT_LE(w->height(), hint.height() + 8);
       EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
     };

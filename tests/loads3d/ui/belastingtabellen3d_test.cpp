@@ -5,7 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidgetItem>
 
@@ -388,6 +393,30 @@ TEST_F(LastTabellen3D, CelHintsMetHetDwarskrachtcentrumVanEenUProfiel) {
     w->EmergencyClose = false;
     w->close();
   }
+}
+
+// In the workspace of a 1366 × 768 screen the column beside the grid of the point loads
+// needs no scrolling: its picture shrinks, its proportions kept, and every button and field
+// keeps its own height.
+TEST_F(LastTabellen3D, KolomNaastDePuntlastenZonderSchuifbalk) {
+  Uitkraging(1);
+  QMdiArea werkblad;
+  werkblad.resize(1366, 660);  // a 1366 × 768 screen less the main window's bars
+  werkblad.show();
+  QPointer<PuntLastVenster3D> w = new PuntLastVenster3D(doc, shell);
+  w->Toon(&werkblad);
+  QApplication::processEvents();
+  auto* kolom = kvtest::Kind<QScrollArea>(w, "ZijKolom");
+  EXPECT_EQ(kolom->verticalScrollBar()->maximum(), 0);
+  auto* plaatje = kvtest::Kind<QLabel>(w, "Image2");
+  EXPECT_TRUE(plaatje->isVisible());
+  EXPECT_GE(plaatje->height(), plaatje->minimumSizeHint().height());
+  EXPECT_TRUE(kolom->viewport()->rect().contains(plaatje->geometry().translated(plaatje->parentWidget()->pos())));
+  for (const QAbstractButton* b : kolom->widget()->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(w)) continue;
+    EXPECT_GE(b->height(), b->sizeHint().height()) << b->objectName().toStdString();
+  }
+  w->close();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "mainwindow/ui/hulpvensters.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +23,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -573,13 +576,20 @@ TEST_F(HulpVensters, PaginaInHetEigenHulpvensterZonderBrowser) {
   for (const char* schema : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(schema);
   EXPECT_TRUE(buiten.source().isEmpty());
   EXPECT_TRUE(shell.Berichten().empty());
-  // A topic of a section of a page shows that section.
-  h->resize(500, 300);
+  // A topic of a section of a page shows that section, a section near the end of its page
+  // too, in a window taller than the rest of the page.
+  h->resize(640, 700);
   ASSERT_TRUE(ToonHelpContext(329, 2, opener, shell));
   QApplication::processEvents();
   EXPECT_EQ(h->Browser->source().fileName().toStdString(), "NumericalInputBeamproperties3D.htm");
   EXPECT_EQ(h->Browser->source().fragment().toStdString(), "dwarskracht");
-  EXPECT_GT(h->Browser->verticalScrollBar()->value(), 0);
+  // Its heading at the top of the view, also as the last section but two of the page (the
+  // view stopped at the end of the page and showed the stresses above it).
+  QTextBlock kop = h->Browser->document()->begin();
+  while (kop.isValid() && kop.text() != "Shear deformations") kop = kop.next();
+  ASSERT_TRUE(kop.isValid());
+  const double boven = h->Browser->document()->documentLayout()->blockBoundingRect(kop).top();
+  EXPECT_NEAR(h->Browser->verticalScrollBar()->value(), boven, 2 * h->Browser->fontMetrics().height());
   // A file that is not there opens nothing.
   EXPECT_FALSE(HulpPaginaVenster::Toon(map.bestand("geen.htm")));
 }

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
@@ -640,6 +644,49 @@ TEST_F(Invoer3D, LoadPlotIdleHintsWithCombinations) {
   open.diagrammen = true;
   v->MuisBeweging(leeg, false);
   EXPECT_EQ(v->Hint().toStdString(), Tk(3458));
+}
+
+// In the workspace of a 1366 × 768 screen the window opens at a size that holds its tool bar
+// whole in one row, the input panel of each plot shown; in the narrower workspace of a
+// 1024 × 768 screen the bar wraps. No button of the bar is squeezed below its own size (the
+// load kinds and undo and redo were slivers, too narrow to be clicked).
+TEST_F(Invoer3D, WerkbalkMetInvoerpaneelHeelInHetWerkblad) {
+  struct Geval {
+    int breedte;  // of the workspace [px]
+    PlotSoort soort;
+    const char* invoer;  // the button that shows the panel
+  };
+  for (const Geval& g : {Geval{1366, PlotSoort::StaafBelastingen, "SpeedButton13"},
+                         Geval{1366, PlotSoort::KnoopBelastingen, "SpeedButton18"},
+                         Geval{1366, PlotSoort::Geometrie, "SpeedButton3"},
+                         Geval{1024, PlotSoort::StaafBelastingen, "SpeedButton13"},
+                         Geval{1024, PlotSoort::Geometrie, "SpeedButton3"}}) {
+    SCOPED_TRACE(std::to_string(g.breedte) + " " + g.invoer);
+    QMdiArea werkblad;
+    werkblad.resize(g.breedte, 660);  // the screen less the main window's bars
+    werkblad.show();
+    doc.sessie().PlotType = g.soort;
+    v = GeometrieVenster3D::Open(doc, diensten, &werkblad, shell);
+    QApplication::processEvents();
+    Knop(g.invoer);
+    QApplication::processEvents();
+    auto* balk = kvtest::Kind<QWidget>(v, "DocPanel1");
+    int getoond = 0;
+    std::vector<QRect> plekken;
+    for (const QToolButton* k : balk->findChildren<QToolButton*>()) {
+      if (!k->isVisibleTo(v)) continue;
+      ++getoond;
+      EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+      const QRect plek(k->mapTo(v, QPoint(0, 0)), k->size());
+      EXPECT_TRUE(v->rect().contains(plek)) << k->objectName().toStdString();
+      for (const QRect& ander : plekken) EXPECT_FALSE(ander.intersects(plek)) << k->objectName().toStdString();
+      plekken.push_back(plek);
+    }
+    EXPECT_GE(getoond, 8);
+    EXPECT_TRUE(werkblad.viewport()->rect().contains(v->parentWidget()->geometry()));
+    v->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "windows/ui/pijlenkruis.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -130,6 +131,29 @@ TEST(Knipperen, LabelWisseltVanKleurEnStoptBijSluiten) {
   EXPECT_TRUE(t->isActive());
   w.close();
   EXPECT_FALSE(t->isActive());
+}
+
+// A control switched off does not blink: its greyed text would vanish against the attention
+// colour (the self-weight box of the 3D bar properties, off in the natural-frequency modes,
+// lost its caption every other tick). Switched on again it blinks with the others.
+TEST(Knipperen, UitgeschakeldVakjeKnippertNiet) {
+  QWidget w;
+  auto* l = new QLabel("---->", &w);
+  auto* vakje = new QCheckBox("Self weight included", &w);
+  vakje->setEnabled(false);
+  const QColor zilver(192, 192, 192);
+  LaatKnipperen(&w, {l, vakje}, zilver, 20, 0);
+  w.show();
+  int labelAan = 0, vakjeAan = 0;
+  for (int i = 0; i < 10; ++i) {
+    QTest::qWait(20);
+    labelAan += l->palette().color(QPalette::Window) == zilver;
+    vakjeAan += vakje->palette().color(QPalette::Window) == zilver;
+  }
+  EXPECT_GT(labelAan, 0);
+  EXPECT_EQ(vakjeAan, 0);
+  vakje->setEnabled(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return vakje->palette().color(QPalette::Window) == zilver; }, 1000));
 }
 
 }  // namespace

@@ -4,18 +4,23 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/model.h"
+#include "windows/ui/vensterplaatsing.h"
 
 namespace {
 // Hands the modal box to `doe` as soon as it shows, and counts in `gezien` that it did. The
@@ -180,3 +185,47 @@ TEST(QtShell, ModeAantalDoorDeHaakZonderHaakDeInvoerVanHetVenster) {
   EXPECT_TRUE(drieD);
   EXPECT_EQ(maximum, 5);
 }
+
+namespace qtshell_test {
+namespace {
+
+// A box whose title is longer than its text needs: the box is as wide as the title needs,
+// and no wider than the screen; a text so long that, wrapped at half the screen's width, it
+// would run below the screen, wraps across the screen and the box stays on it.
+TEST(QtShell, BoxHoudtZijnTitelHeelEnZijnTekstOpHetScherm) {
+  QtShell s;
+  int gezien = 0;
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Geval {
+    const char* naam;
+    std::string titel, tekst;
+  };
+  std::string lang;
+  for (int i = 0; i < 120; ++i) lang += "beam no. " + std::to_string(i) + " is spring supported; ";
+  const Geval gevallen[] = {
+      {"korte tekst, lange titel", "Kalvoran3D (3 dimensional frame program) Version: 10.60", "Save it first?"},
+      {"tekst breder dan het scherm", "Kalvoran3D (3 dimensional frame program) Version: 10.60", lang},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    int breedte = 0, nodig = 0;
+    QRect kader;
+    BijDeBox(
+        [&](QMessageBox& box) {
+          QApplication::processEvents();  // the library's second round of its size
+          breedte = box.width();
+          nodig = TitelBreedte(&box);
+          kader = box.geometry();
+          box.close();
+        },
+        gezien);
+    s.Box(BoxSoort::Informatie, g.tekst, BoxKnoppen::OK, g.titel);
+    EXPECT_GE(breedte, std::min(nodig, scherm.width() - 16));
+    EXPECT_LE(breedte, scherm.width());
+    EXPECT_TRUE(scherm.contains(kader));
+  }
+  EXPECT_EQ(gezien, 2);
+}
+
+}  // namespace
+}  // namespace qtshell_test

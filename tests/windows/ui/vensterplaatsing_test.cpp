@@ -3,6 +3,7 @@
 #include "windows/ui/vensterplaatsing.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -406,6 +407,44 @@ TEST_F(Plaatsing, AchterElkaarVultHetWerkblad) {
   EXPECT_EQ(hoogten, (std::vector<int>{0, stap, 2 * stap}));  // each title bar in view
   EXPECT_EQ(werkblad.activeSubWindow(), kaders[1]);
   EXPECT_EQ(werkblad.subWindowList(QMdiArea::StackingOrder).back(), kaders[1]);  // in front
+}
+
+// A window opens as wide as its title needs, also one whose box layout fixes its size (the
+// calculation-type window), where a wider window alone would be narrowed again; a title
+// wider than the screen gets the screen.
+TEST_F(Plaatsing, VensterZoBreedAlsZijnTitel) {
+  struct Geval {
+    const char* naam;
+    QBoxLayout::Direction richting;
+    bool vast;
+  };
+  const Geval gevallen[] = {{"vrij", QBoxLayout::TopToBottom, false},
+                            {"vaste maat, onder elkaar", QBoxLayout::TopToBottom, true},
+                            {"vaste maat, naast elkaar", QBoxLayout::LeftToRight, true}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    QDialog d;
+    auto* lay = new QBoxLayout(g.richting, &d);
+    lay->addWidget(new QLabel("OK?", &d));
+    lay->addWidget(new QPushButton("OK", &d));
+    if (g.vast) lay->setSizeConstraint(QLayout::SetFixedSize);
+    d.setWindowTitle("Generation of maximal and minimal stresses");
+    ASSERT_LT(d.sizeHint().width(), TitelBreedte(&d));
+    ToonOpScherm(&d);
+    QApplication::processEvents();
+    EXPECT_GE(d.width(), TitelBreedte(&d));
+    EXPECT_LE(d.width(), Scherm().width());
+    d.close();
+  }
+  QDialog lang;
+  MaakVenster(&lang);
+  lang.setWindowTitle(QString(400, 'W'));
+  ToonOpScherm(&lang);
+  QApplication::processEvents();
+  EXPECT_TRUE(Scherm().contains(lang.frameGeometry()));
+  EXPECT_GE(lang.width(), Scherm().width() - 16);
+  // Without a title the window keeps its own size.
+  EXPECT_EQ(TitelBreedte(new QWidget(&lang)), 0);
 }
 
 }  // namespace

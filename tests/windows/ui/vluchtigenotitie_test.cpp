@@ -3,10 +3,13 @@
 #include "windows/ui/vluchtigenotitie.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "support/kind.h"
 #include "texts/localizer.h"
@@ -83,6 +86,50 @@ TEST(VluchtigeNotitie, DeShellToontHaarOranjeEnZeSluitZichzelf) {
     return bewaakt.isNull();
   }, 5000));
   EXPECT_EQ(OpenVenster<VluchtigeNotitie>(), nullptr);
+}
+
+// The notice keeps clear of the program's other windows: across the middle of the main
+// window when nothing is there, else just above or below the window in the way, whichever
+// is nearer the middle, and at the top when no height is free.
+TEST(VluchtigeNotitie, PlekVrijVanDeAndereVensters) {
+  const QRect rond(0, 0, 1366, 768);
+  const QSize maat(600, 60);  // the middle of `rond` is (682, 383): the notice at (382, 353)
+  struct Geval {
+    const char* naam;
+    std::vector<QRect> vensters;
+    QPoint plek;
+  };
+  const Geval gevallen[] = {
+      {"niets in de weg: het midden", {}, {382, 353}},
+      {"een venster naast het midden", {QRect(1100, 300, 200, 200)}, {382, 353}},
+      // A message box over the middle, its top nearer the middle than its bottom: above it.
+      {"een berichtvenster in het midden", {QRect(433, 340, 500, 160)}, {382, 272}},
+      // A dialog whose bottom is nearer the middle: below it.
+      {"een hoog venster boven het midden", {QRect(300, 100, 700, 330)}, {382, 438}},
+      {"het hele scherm bezet", {QRect(0, 0, 1366, 768)}, {382, 0}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(VluchtigeNotitie::Plek(maat, rond, g.vensters), g.plek);
+  }
+}
+
+// A dialog that opens over the notice (a message box after a calculation) sends it out of
+// the dialog's way, so that the dialog's buttons stay in view.
+TEST(VluchtigeNotitie, WijktVoorEenDialoogDieOpengaat) {
+  QWidget hoofd;
+  hoofd.setGeometry(0, 0, 1000, 700);
+  VluchtigeNotitie* n = VluchtigeNotitie::Toon("Klaar", 4000, &hoofd);
+  QPointer<VluchtigeNotitie> bewaakt(n);
+  QDialog d;
+  d.setGeometry(hoofd.frameGeometry().center().x() - 200, hoofd.frameGeometry().center().y() - 80, 400, 160);
+  EXPECT_TRUE(d.frameGeometry().intersects(n->frameGeometry()));
+  d.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.frameGeometry().intersects(n->frameGeometry()); }, 2000));
+  EXPECT_TRUE(hoofd.frameGeometry().contains(n->frameGeometry()));
+  n->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(bewaakt.isNull());
 }
 
 TEST(InformatieNotitie, VoortgangsregelsVanDeShellInDeGeleRegel) {
