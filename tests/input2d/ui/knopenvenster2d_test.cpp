@@ -15,8 +15,8 @@
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"
-#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
+#include "support/ui/gebruikerstoetsen.h"
 
 namespace {
 

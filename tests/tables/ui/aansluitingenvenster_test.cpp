@@ -15,8 +15,8 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "numbers/tabelcellen.h"
 #include "support/kind.h"
-#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "tables/aansluitingentabel.h"
 #include "tables/ui/tweelingtabelhulp.h"
 

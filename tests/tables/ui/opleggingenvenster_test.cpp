@@ -10,9 +10,9 @@
 
 #include "modelfiles/invoerbestand2d.h"
 #include "support/kind.h"
-#include "support/ui/gebruikerstoetsen.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/ui/gebruikerstoetsen.h"
 #include "tables/ui/tweelingtabelhulp.h"
 
 namespace {
