@@ -777,7 +777,11 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
   std::size_t top = 0;  // terms on the stack
   std::vector<std::size_t> plaats(n), lokaal;
   std::size_t negatief = 0;
-  const unsigned delen = FactorDraden(flops_, draden);
+  // Under an address-space limit no more threads than their BLAS buffers leave room for,
+  // and where not even this thread's fits, memory is short (as for the factor).
+  const unsigned delen = BlasDradenInAdresruimte(FactorDraden(flops_, draden), 0, VrijeAdresruimte(),
+                                                 AdresruimtePerBlasDraad());
+  if (delen == 0) throw std::bad_alloc();
   const DradenGrens grens(delen);
   std::vector<std::size_t> merk(n, nsuper);  // the front a row was last placed in
   for (const std::size_t s : volgorde.volgorde) {

@@ -91,7 +91,8 @@ class CholmodFactor {
   /// keeps the stack of the fronts' update blocks lowest (numerics/fronten.h). Empty at
   /// the stop request. Throws InstabielStelsel (code "3") for the
   /// first equation whose pivot is 0 or not above `relatieveGrens` times its diagonal
-  /// term in magnitude; std::bad_alloc when memory is short.
+  /// term in magnitude; std::bad_alloc when memory is short (under an address-space limit:
+  /// also where not even one thread's BLAS buffer fits, BlasDradenInAdresruimte).
   std::optional<std::size_t> NegatieveSpillen(const double* waarden, double relatieveGrens,
                                               unsigned draden, const AfbreekVlag* afbreken) const;
 

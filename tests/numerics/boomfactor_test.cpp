@@ -19,9 +19,10 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <thread>
 
-#include "numerics/cholmodfactor.h"
 #include "numerics/blas.h"
+#include "numerics/cholmodfactor.h"
 #include "numerics/nesteddissectie.h"
 #include "numerics/stelselmatrix.h"
 
@@ -177,24 +178,30 @@ std::uint64_t AdresruimteNu() {
 constexpr int kGelijk = 0, kGeheugen = 2, kAnders = 3, kFout = 4;
 
 /// In a child of its own: the factor of `r` on four threads by the subtrees, under a limit
-/// of `ruimte` bytes above the address space taken now; ends the process with the outcome.
+/// of `ruimte` bytes above the address space taken once its analysis is made; ends the
+/// process with the outcome. On a thread of its own, as a calculation factorises (a thread
+/// that has not called the BLAS before takes a buffer of its own).
 [[noreturn]] void FactorOnderGrens(const Rooster& r, std::uint64_t ruimte, const std::vector<double>& b,
                                    const std::vector<double>& xRef) {
   alarm(60);  // a factorisation that does not return ends here, and the test fails
-  try {
-    CholmodFactor f(r.p, r.volgorde);
-    f.ZetWijze(FactorWijze::Boom);
-    const rlimit grens{AdresruimteNu() + ruimte, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &grens) != 0) std::_Exit(kFout);
-    f.Factoriseer(r.x.data(), 1e-12, 4);
-    std::vector<double> x = b;
-    f.Los(x);
-    std::_Exit(GrootsteVerschil(x, xRef) < 1e-11 ? kGelijk : kAnders);
-  } catch (const std::bad_alloc&) {
-    std::_Exit(kGeheugen);
-  } catch (...) {
-    std::_Exit(kFout);
-  }
+  int uitkomst = kFout;
+  std::thread([&] {
+    try {
+      CholmodFactor f(r.p, r.volgorde);
+      f.ZetWijze(FactorWijze::Boom);
+      const rlimit grens{AdresruimteNu() + ruimte, RLIM_INFINITY};
+      if (setrlimit(RLIMIT_AS, &grens) != 0) return;
+      f.Factoriseer(r.x.data(), 1e-12, 4);
+      std::vector<double> x = b;
+      f.Los(x);
+      uitkomst = GrootsteVerschil(x, xRef) < 1e-11 ? kGelijk : kAnders;
+    } catch (const std::bad_alloc&) {
+      uitkomst = kGeheugen;
+    } catch (...) {
+      uitkomst = kFout;
+    }
+  }).join();
+  std::_Exit(uitkomst);
 }
 
 TEST(BoomFactor, OnderEenAdresruimtegrensGelijkOfGeheugenTekort) {
