@@ -3,10 +3,14 @@
 
 #include <clocale>
 
+#include "core/eigenmap.h"
 #include "files/datamap.h"
 #include "mainwindow/ui/hoofdvenster.h"
 
 int main(int argc, char** argv) {
+  // Without HOME the user's home from the password database: Qt would take the root for
+  // it, and the documents, cache and settings folders with it.
+  VulThuisMapAan();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kalvoran");
   // Files, tables and reports always use a decimal point.

@@ -5,7 +5,9 @@
 // half band width, the path taken (0 band, 1 sparse), the factorisation's memory, the
 // seconds of each step and the peak memory of the run. `pad`: 0 as the program chooses,
 // 1 band, 2 sparse, 3 sparse on one thread (the reference of a single-thread sparse
-// Cholesky), 4 sparse on four threads whatever the load (what the thread choice forgoes). Vergelijk3D runs band and sparse on the same frame and prints their ratio.
+// Cholesky), 4 sparse on four threads whatever the load (what the thread choice forgoes), 5
+// the same with a stop request to watch (the factorisation on a thread of its own, as the
+// program runs it; bench/onder_adresruimtegrens.sh runs it under address-space limits). Vergelijk3D runs band and sparse on the same frame and prints their ratio.
 // `cpu` is the CPU time of the run over every thread (compare it on a busy machine, where
 // the wall time depends on the others), `piek_per_factor` the peak memory against the
 // factorisation's memory.
@@ -18,9 +20,11 @@
 //   bench/raamwerk3d_bench --benchmark_filter='Raamwerk3D/kolommen:21/.*/lagen:40'
 
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -30,6 +34,7 @@
 #include "core/shell.h"
 #include "model/model.h"
 #include "solver3d/berekening3d.h"
+#include "texts/rekenmeldingen.h"
 
 namespace {
 
@@ -69,11 +74,28 @@ void Tellers(benchmark::State& state, const Model& m, const Resultaten3D& r) {
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
+/// Address space taken beside the run [MB] where KV_BENCH_ADRESRUIMTE_MB gives it (reserved,
+/// never touched): what the program's window libraries take beside a calculation, for the
+/// runs under an address-space limit.
+void ReserveerAdresruimte() {
+  static const bool eenmaal = [] {
+    const char* mb = std::getenv("KV_BENCH_ADRESRUIMTE_MB");
+    if (mb && std::atol(mb) > 0)
+      mmap(nullptr, static_cast<std::size_t>(std::atol(mb)) << 20, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+           -1, 0);
+    return true;
+  }();
+  (void)eenmaal;
+}
+
 void BM_Raamwerk3D(benchmark::State& state) {
+  ReserveerAdresruimte();
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;
+  AfbreekVlag stop;
+  if (state.range(2) == 5) opties.afbreken = &stop;
   Resultaten3D r;
   double cpu = 0;
   for (auto _ : state) {
@@ -82,7 +104,7 @@ void BM_Raamwerk3D(benchmark::State& state) {
     WisPiek();
     state.ResumeTiming();
     const double begin = bench::ProcesTijd();
-    if (!BerekenConstructie3D(m, opties, shell, r, Pad(static_cast<int>(state.range(2)))))
+    if (!BerekenConstructie3D(m, opties, shell, r, Pad(state.range(2) == 5 ? 4 : static_cast<int>(state.range(2)))))
       state.SkipWithError("calculation failed");
     cpu = bench::ProcesTijd() - begin;
     benchmark::DoNotOptimize(r.Verplaatsingen3D.data());
@@ -134,6 +156,7 @@ BENCHMARK(BM_Raamwerk3D)
     ->Args({21, 40, 1})
     ->Args({21, 40, 3})
     ->Args({21, 40, 4})
+    ->Args({21, 40, 5})
     ->Args({17, 32, 4})
     ->Args({41, 10, 0})
     ->Args({41, 10, 3})

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/eigenmap.h"
+
 namespace {
 
 std::string Kleurtekst(Kleur k) {
@@ -126,8 +128,9 @@ namespace {
 std::string StandaardVoorbeeldMap() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
   if (cache && *cache) return (std::filesystem::path(cache) / "Kalvoran" / "previews").string();
-  const char* thuis = std::getenv("HOME");
-  return (std::filesystem::path(thuis && *thuis ? thuis : "/tmp") / ".cache" / "Kalvoran" / "previews").string();
+  // Without a home folder the root's, as Qt takes it: never a folder others share.
+  const std::string thuis = ThuisMap();
+  return (std::filesystem::path(thuis.empty() ? "/" : thuis) / ".cache" / "Kalvoran" / "previews").string();
 }
 
 // The picture's name: the model's bare name and a code of its full path (FNV-1a, 64 bits),

@@ -49,8 +49,10 @@ class SvgCanvas : public Canvas {
 };
 
 /// The folder of the model preview pictures, which the program keeps for itself and never
-/// writes beside a model: the user's cache folder ($XDG_CACHE_HOME, else $HOME/.cache)
-/// followed by "Kalvoran/previews", until the main window sets the desktop's cache folder.
+/// writes beside a model: the user's cache folder ($XDG_CACHE_HOME, else ".cache" in the
+/// home folder, ThuisMap) followed by "Kalvoran/previews", until the main window sets the
+/// desktop's cache folder. Made the user's alone, and written only while it is
+/// (EigenMapBeletsel).
 std::string& VoorbeeldMap();
 /// The preview picture of a 2D model file, in VoorbeeldMap(): the file's name less its
 /// extension (only the name's own extension; a dot in a folder name stays), "-", sixteen

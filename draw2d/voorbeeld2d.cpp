@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/eigenmap.h"
 #include "core/svgcanvas.h"
 #include "files/textfile.h"
 #include "model/model.h"
@@ -20,7 +21,8 @@ std::string SchrijfVoorbeeld2D(const Model& m, const std::string& modelPad, Teke
   Tekenaar2D t(svg, plot, opties.fontGrootte, opties.fontNaam);
   TekenGeometrie2D(m, t, opties);
   const std::string pad = VoorbeeldBestand2D(modelPad);
-  std::filesystem::create_directories(std::filesystem::path(pad).parent_path());
+  // The preview folder the user's alone: one that is not is refused (the writer says why).
+  MaakEigenMap(std::filesystem::path(pad).parent_path().string());
   WriteFileAtomic(pad, svg.Svg());
   return pad;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/eigenmap.h"
 #include "core/svgcanvas.h"
 #include "files/textfile.h"
 #include "model/model.h"
@@ -26,7 +27,8 @@ std::string SchrijfVoorbeeld3D(const Model& m, const std::string& modelPad, Teke
   SvgCanvas svg(breedte, hoogte);
   TekenPlot3D(m, svg, opties, camera);
   const std::string pad = VoorbeeldBestand3D(modelPad);
-  std::filesystem::create_directories(std::filesystem::path(pad).parent_path());
+  // The preview folder the user's alone: one that is not is refused (the writer says why).
+  MaakEigenMap(std::filesystem::path(pad).parent_path().string());
   WriteFileAtomic(pad, svg.Svg());
   return pad;
 }

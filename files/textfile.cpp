@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "files/bestandscontrole.h"
+#include "files/uitvoermap.h"
 
 namespace fs = std::filesystem;
 
@@ -369,14 +370,18 @@ AtomicFileWriter::AtomicFileWriter(const std::string& padIn) {
   modus_ = oud.st_mode;
   eigenaar_ = oud.st_uid;
   groep_ = oud.st_gid;
+  fs::path map = doel.parent_path();
+  if (map.empty()) map = ".";
+  map_ = map.string();
+  // Nothing goes into a folder taken as the user's own that is not theirs alone: another
+  // user could read it there, or put a file in its place.
+  if (const std::string reden = EigenMapWeigering(map_, uitvoerMappen()); !reden.empty())
+    throw FileError(pad_, reden, EACCES);
 
   // What a save that was killed left behind goes first: it is never anyone's file.
   VerwijderAchtergeblevenTijdelijkeBestanden(pad_);
 
   // 2. A fresh temporary file beside the target (same file system, so rename is atomic).
-  fs::path map = doel.parent_path();
-  if (map.empty()) map = ".";
-  map_ = map.string();
   std::random_device rd;
   for (int poging = 0; poging < 100 && fd_ < 0; ++poging) {
     tijdelijk_ = (map / ("." + doel.filename().string() + ".tmp" + std::to_string(rd() % 1000000)))

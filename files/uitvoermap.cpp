@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
 
 #include "core/algemeen.h"
+#include "core/eigenmap.h"
 #include "core/instellingen.h"
 #include "core/shell.h"
+#include "core/svgcanvas.h"
 #include "files/datamap.h"
 #include "files/settingsstore.h"
 #include "texts/foutbox.h"
@@ -42,12 +43,19 @@ bool BinnenUitvoermap(const fs::path& p, const fs::path& basis) {
   return true;
 }
 
-std::string StandaardGebruikersMap() {
-  const char* thuis = std::getenv("HOME");
-  return (fs::path(thuis && *thuis ? thuis : "/tmp") / "Documents" / "Kalvoran").string();
+/// Whether `map` is `basis` or lies inside it, both made absolute and normal.
+bool InMap(const std::string& map, const std::string& basis) {
+  return !map.empty() && !basis.empty() && BinnenUitvoermap(Normaal(map), Normaal(basis));
 }
 
 }  // namespace
+
+std::string StandaardGebruikersMap() {
+  // Without a home folder the root's, as Qt takes it: never a folder others share (where
+  // it cannot be made, what would go there is refused with a message).
+  const std::string thuis = ThuisMap();
+  return (fs::path(thuis.empty() ? "/" : thuis) / "Documents" / "Kalvoran").string();
+}
 
 UitvoerMappen& uitvoerMappen() {
   static UitvoerMappen mappen{StandaardGebruikersMap(), {BronDataMap()}};
@@ -82,9 +90,18 @@ std::string UitvoerMapNaam(const std::string& voorkeur, const UitvoerMappen& map
 
 std::string UitvoerMap(const std::string& voorkeur, const UitvoerMappen& mappen) {
   const std::string map = UitvoerMapNaam(voorkeur, mappen);
-  std::error_code ec;
-  if (!MapBestaat(map)) fs::create_directories(map, ec);  // a failure shows when the file is written
+  // The user's folder is made the user's alone; one that is not theirs, or that cannot be
+  // made, is refused when the file is written (EigenMapWeigering).
+  if (!MapBestaat(map)) MaakEigenMap(map);
   return map;
+}
+
+std::string EigenMapWeigering(const std::string& map, const UitvoerMappen& mappen) {
+  // The folder taken as the user's own; what the user keeps in it is the user's affair.
+  for (const std::string& eigen : {mappen.Gebruiker, VoorbeeldMap()})
+    if (InMap(map, eigen))
+      if (std::string reden = EigenMapBeletsel(eigen); !reden.empty()) return reden;
+  return {};
 }
 
 std::string MapVan(const std::string& pad) {
@@ -104,7 +121,9 @@ void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
                      voorbeeldenDirectory);
 
   std::error_code ec;
-  std::filesystem::create_directories(voorbeeldenDirectory, ec);
+  // Inside the user's folder a folder of the user's own, as that folder.
+  if (InMap(voorbeeldenDirectory, mappen.Gebruiker)) MaakEigenMap(voorbeeldenDirectory);
+  else std::filesystem::create_directories(voorbeeldenDirectory, ec);
   if (!std::filesystem::is_directory(voorbeeldenDirectory)) {
     map.clear();
     throw EKalvoFout("Cannot create " + voorbeeldenDirectory);

@@ -25,9 +25,12 @@ struct UitvoerMappen {
   std::vector<std::string> Beschermd;
 };
 
+/// The user's folder until the main window sets the desktop's: "Documents/Kalvoran" in the
+/// home folder (ThuisMap: $HOME, else the password database's; else the root's).
+std::string StandaardGebruikersMap();
+
 /// The program's folders. Until the main window sets the desktop's documents folder and the
-/// data folders beside the program: "$HOME/Documents/Kalvoran" and the data folder of the
-/// build.
+/// data folders beside the program: StandaardGebruikersMap and the data folder of the build.
 UitvoerMappen& uitvoerMappen();
 
 /// True when `map` is, or lies inside, one of the protected folders, or its path contains
@@ -46,8 +49,16 @@ bool BestandBeschrijfbaar(const std::string& pad, const UitvoerMappen& mappen);
 /// `voorkeur` (the model file's folder, or the default folder): `voorkeur` itself when
 /// MapBeschrijfbaar, else the user's folder, which is made when missing. An empty
 /// `voorkeur` (a model without a file) gives the user's folder. For a file about to be
-/// written.
+/// written. The user's folder is made readable and writable by the user alone
+/// (MaakEigenMap).
 std::string UitvoerMap(const std::string& voorkeur, const UitvoerMappen& mappen);
+
+/// Why nothing may be written into `map`, or empty when it may: where `map` is, or lies
+/// inside, a folder the program takes as the user's own (the user's folder of `mappen`, the
+/// preview folder VoorbeeldMap), that folder must belong to the user and be writable by
+/// nobody else (EigenMapBeletsel, core/eigenmap.h). Every atomic write asks it
+/// (files/textfile.h), and refuses with the reason.
+std::string EigenMapWeigering(const std::string& map, const UitvoerMappen& mappen);
 
 /// The same folder without making it: for what is only shown or proposed.
 std::string UitvoerMapNaam(const std::string& voorkeur, const UitvoerMappen& mappen);

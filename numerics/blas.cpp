@@ -1,6 +1,7 @@
 #include "numerics/blas.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -8,7 +9,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <iterator>
+
+#include "numerics/machine.h"
 
 extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
                        const double* alfa, const double* a, const int* lda, const double* b, const int* ldb,
@@ -87,6 +91,57 @@ unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned process
   processors = std::max(processors, 1u);
   if (adresruimte == 0) return processors;
   return static_cast<unsigned>(std::clamp<std::uint64_t>(adresruimte / (8 * kBufferPerDraad), 1, processors));
+}
+
+std::uint64_t OmpStapelGrootte(const char* tekst) {
+  if (!tekst) return 0;
+  const auto Blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+  const char* c = tekst;
+  while (Blank(*c)) ++c;
+  if (*c < '0' || *c > '9') return 0;
+  std::uint64_t getal = 0;
+  for (; *c >= '0' && *c <= '9'; ++c) {
+    if (getal > (std::uint64_t{1} << 40)) return 0;
+    getal = 10 * getal + static_cast<std::uint64_t>(*c - '0');
+  }
+  while (Blank(*c)) ++c;
+  int schuif = 10;  // kibibytes without a letter
+  switch (*c) {
+    case 'b': case 'B': schuif = 0, ++c; break;
+    case 'k': case 'K': schuif = 10, ++c; break;
+    case 'm': case 'M': schuif = 20, ++c; break;
+    case 'g': case 'G': schuif = 30, ++c; break;
+    default: break;
+  }
+  while (Blank(*c)) ++c;
+  return *c == '\0' ? getal << schuif : 0;
+}
+
+std::uint64_t AdresruimtePerBlasDraad() {
+  // glibc reserves a heap arena of 64 MiB for a thread's first allocation (HEAP_MAX_SIZE),
+  // and a thread's stack has a guard page below it.
+  constexpr std::uint64_t kArena = std::uint64_t{64} << 20, kWacht = 4096;
+  std::uint64_t stapel = 0;
+  pthread_attr_t a;
+  if (pthread_getattr_default_np(&a) == 0) {
+    std::size_t s = 0;
+    if (pthread_attr_getstacksize(&a, &s) == 0) stapel = s;
+    pthread_attr_destroy(&a);
+  }
+  if (stapel == 0) stapel = std::uint64_t{8} << 20;
+  std::uint64_t omp = OmpStapelGrootte(std::getenv("OMP_STACKSIZE"));
+  if (omp == 0) omp = OmpStapelGrootte(std::getenv("GOMP_STACKSIZE"));
+  return std::max(stapel, omp) + kWacht + kArena + kBlasBufferBytes;
+}
+
+unsigned BlasDradenInAdresruimte(unsigned draden, std::uint64_t nodig, std::optional<std::uint64_t> vrij,
+                                 std::uint64_t perDraad) {
+  draden = std::max(draden, 1u);
+  if (!vrij) return draden;
+  if (nodig > *vrij || *vrij - nodig < kBlasBufferBytes) return 0;
+  const std::uint64_t over = *vrij - nodig - kBlasBufferBytes;
+  const std::uint64_t verder = perDraad ? over / perDraad : draden;
+  return static_cast<unsigned>(std::min<std::uint64_t>(draden, verder + 1));
 }
 
 extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
@@ -209,6 +264,10 @@ DradenGrens::DradenGrens(unsigned draden) {
   // threads it asked and never got.
   if (f.leesGrens) draden = std::min(draden, static_cast<unsigned>(std::max(f.leesGrens(), 1)));
   draden = std::min(draden, BlasDradenBinnenAdresruimte(AdresruimteGrens(), ProcessorsVanMasker()));
+  // Under a limit, no more threads than the address space left holds now: OpenMP ends the
+  // process where it cannot make one.
+  if (draden > 1 && AdresruimteGrens() != 0)
+    draden = BlasDradenInAdresruimte(draden, 0, VrijeAdresruimte(), AdresruimtePerBlasDraad());
   draden = std::max(draden, 1u);
   if (f.zetOmp && f.leesOmp) {
     oudOmp_ = f.leesOmp();

@@ -5,6 +5,7 @@
 // and of OpenMP under it.
 
 #include <cstdint>
+#include <optional>
 
 /// C = β·C + α·op(A)·op(B), all by columns: op(A) m × k, op(B) k × n, C m × n; `aT`,
 /// `bT`: op is the transpose.
@@ -34,6 +35,31 @@ int Cholesky(int n, double* A, int lda);
 /// most an eighth of the limit; at least 1.
 unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned processors);
 
+/// The address space of the BLAS's work buffer of a thread that calls it [bytes]:
+/// OpenBLAS takes 128 MiB and a page where no buffer is free, and under an address-space
+/// limit that cannot give it retries the allocation for ever.
+inline constexpr std::uint64_t kBlasBufferBytes = (std::uint64_t{128} << 20) + 4096;
+
+/// The address space a further thread that calls the BLAS takes [bytes]: its stack (the
+/// size OpenMP gives its threads, OMP_STACKSIZE or GOMP_STACKSIZE, or else the size of the C
+/// library's new threads), a heap arena of the C library (64 MiB reserved at its first
+/// allocation) and its BLAS buffer (kBlasBufferBytes).
+std::uint64_t AdresruimtePerBlasDraad();
+
+/// The most threads, at most `draden`, that calls of the BLAS on every one of them leave
+/// room for in the address space `vrij` [bytes] that the process's limit leaves (empty: no
+/// limit, and `draden` itself), beside `nodig` bytes the work still takes (a margin
+/// included): `nodig`, the calling thread's BLAS buffer and `perDraad` for every further
+/// thread. 0 where not even one thread fits. OpenMP ends the process where it cannot make a
+/// thread, and the BLAS does not return where it cannot have its buffer: the threads of a
+/// call are counted before it.
+unsigned BlasDradenInAdresruimte(unsigned draden, std::uint64_t nodig, std::optional<std::uint64_t> vrij,
+                                 std::uint64_t perDraad);
+
+/// The size of a stack as OMP_STACKSIZE writes it (a count, then B, K, M or G, kibibytes
+/// without a letter; blanks around both) [bytes]; 0 for what is not such a size.
+std::uint64_t OmpStapelGrootte(const char* tekst);
+
 /// Before any library starts (the program's own pre-initialisation), the process starts
 /// itself anew with what the C library, OpenMP and OpenBLAS read only at their start,
 /// where it is not given already: GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (the heap asks
@@ -61,7 +87,8 @@ void ZetRegiosHier(bool hier);
 /// process, so that any BLAS will do (a BLAS without threads has nothing to limit).
 /// OpenMP's dynamic adjustment stays off: the BLAS shares its work out over exactly the
 /// threads it asked for and waits for each of them. Never more than the address space
-/// allows (BlasDradenBinnenAdresruimte).
+/// allows (BlasDradenBinnenAdresruimte), nor, under a limit, more than the address space
+/// left holds (BlasDradenInAdresruimte of what is free now).
 class DradenGrens {
  public:
   explicit DradenGrens(unsigned draden);

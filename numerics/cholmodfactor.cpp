@@ -302,6 +302,10 @@ bool CholmodFactor::FactoriseerInBomen(const double* waarden, unsigned draden) {
                               24 * p_.rijen.size() + 8 * p_.n() * (draden + 3);
   const std::optional<std::uint64_t> vrij = VrijGeheugen();
   if (vrij && !PastInGeheugen(nodig, *vrij)) return false;
+  // Under an address-space limit each thread takes its stack, a heap arena and a BLAS
+  // buffer besides: where they do not all fit, CHOLMOD's road on the threads that do.
+  if (BlasDradenInAdresruimte(draden, nodig + nodig / 4, VrijeAdresruimte(), AdresruimtePerBlasDraad()) < draden)
+    return false;
   if (L->xtype != CHOLMOD_REAL || !L->is_ll) {
     cholmod_l_change_factor(CHOLMOD_REAL, true, true, true, true, L, &s_->c);
     Controleer(s_->c, "factor");
@@ -324,6 +328,17 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
   if (wijze_ == FactorWijze::Boom || (wijze_ == FactorWijze::Kies && T > 1)) {
     if (FactoriseerInBomen(waarden, T)) return ControleerSpillen(waarden, relatieveGrens);
   }
+  // CHOLMOD on as many of those threads as the address space left holds beside what its
+  // factorisation still takes (Bytes less the factor's integer part, which the analysis
+  // made, and its numbers where they are there already; no margin: Bytes is above what it
+  // takes, 883 MB against a rise of the address space of 816 MB at its peak for a frame
+  // of 106 k equations): its BLAS would retry a buffer it cannot have for ever, and OpenMP
+  // ends the process where it cannot make a thread. Where not even one thread's BLAS
+  // buffer fits, memory is short.
+  const std::uint64_t gemaakt = 8 * (s_->L->ssize + (s_->L->xtype == CHOLMOD_PATTERN ? 0 : termen_));
+  const std::uint64_t nogNodig = bytes_ - std::min(bytes_, gemaakt);
+  const unsigned opDraden = BlasDradenInAdresruimte(T, nogNodig, VrijeAdresruimte(), AdresruimtePerBlasDraad());
+  if (opDraden == 0) throw std::bad_alloc();
   cholmod_sparse A = KopCholmodfactor(p_, waarden);
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
@@ -334,7 +349,7 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
     // load 9 on 8 processors: 57 k equations 3.4 s on four threads against 2.4 s on one;
     // 57 k on 2 processors 2.4 s on one thread against 7.3 s on two while the helpers
     // spun).
-    const DradenGrens grens(T);
+    const DradenGrens grens(opDraden);
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
   CholmodGeheugen::Leeg();
@@ -762,7 +777,11 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
   std::size_t top = 0;  // terms on the stack
   std::vector<std::size_t> plaats(n), lokaal;
   std::size_t negatief = 0;
-  const unsigned delen = FactorDraden(flops_, draden);
+  // Under an address-space limit no more threads than their BLAS buffers leave room for,
+  // and where not even this thread's fits, memory is short (as for the factor).
+  const unsigned delen = BlasDradenInAdresruimte(FactorDraden(flops_, draden), 0, VrijeAdresruimte(),
+                                                 AdresruimtePerBlasDraad());
+  if (delen == 0) throw std::bad_alloc();
   const DradenGrens grens(delen);
   std::vector<std::size_t> merk(n, nsuper);  // the front a row was last placed in
   for (const std::size_t s : volgorde.volgorde) {

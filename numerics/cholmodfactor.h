@@ -59,10 +59,13 @@ class CholmodFactor {
   /// tasks leave free): on one thread by CHOLMOD, on more by the fronts of the subtrees
   /// side by side (numerics/boomfactor.h) where their memory is free (else CHOLMOD's
   /// threads share each supernode's products). A pivot that is not positive there is
-  /// looked for again by CHOLMOD, which reports where. Throws InstabielStelsel
-  /// (code "3") for the first equation in elimination order whose pivot is not positive,
-  /// or not above `relatieveGrens` times its diagonal term in `waarden`; std::bad_alloc
-  /// when memory is short.
+  /// looked for again by CHOLMOD, which reports where. Under an address-space limit every
+  /// thread counts with its stack, heap arena and BLAS buffer (BlasDradenInAdresruimte):
+  /// CHOLMOD takes no more threads than fit, one where the others do not. Throws
+  /// InstabielStelsel (code "3") for the first equation in elimination order whose pivot
+  /// is not positive, or not above `relatieveGrens` times its diagonal term in `waarden`;
+  /// std::bad_alloc when memory is short (under a limit: also where the factorisation's
+  /// memory and one thread's BLAS buffer do not fit).
   void Factoriseer(const double* waarden, double relatieveGrens, unsigned draden);
   /// The way of the factorisations after this (`Boom` on `draden` threads where given,
   /// even where the work is not worth them).
@@ -88,7 +91,8 @@ class CholmodFactor {
   /// keeps the stack of the fronts' update blocks lowest (numerics/fronten.h). Empty at
   /// the stop request. Throws InstabielStelsel (code "3") for the
   /// first equation whose pivot is 0 or not above `relatieveGrens` times its diagonal
-  /// term in magnitude; std::bad_alloc when memory is short.
+  /// term in magnitude; std::bad_alloc when memory is short (under an address-space limit:
+  /// also where not even one thread's BLAS buffer fits, BlasDradenInAdresruimte).
   std::optional<std::size_t> NegatieveSpillen(const double* waarden, double relatieveGrens,
                                               unsigned draden, const AfbreekVlag* afbreken) const;
 

@@ -9,8 +9,8 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include "numbers/format.h"
 #include "numerics/bandmatrix.h"
@@ -321,9 +321,13 @@ StelselUitkomst LineairStelsel::Assembleer() {
   //    rows, which it alone fills (and so touches first: the pages of a large band are
   //    zeroed by the processors that will use them).
   const std::size_t nuttig = std::min<std::size_t>(nE_ / kVergelijkingenPerDraad, S / 256 + 1);
+  //    A thread the system does not give leaves its rows to the others (OpDraden): the
+  //    ranges and the barrier are made for the threads that run.
   const std::size_t T = DradenVoorWerk(nuttig, draden_);
+  std::size_t D = 1;  // the threads that run
   std::vector<std::size_t> grens(T + 1);
-  for (std::size_t t = 0; t <= T; ++t) grens[t] = nE_ * t / T;
+  std::optional<std::barrier<>> sync;
+  std::once_flag opzet;
   // 2. Round after round: the matrices of a round's elements (shared out over the
   //    threads), then each thread adds them to its rows in element order.
   const std::size_t R = std::min(S, kElementenPerRonde);
@@ -334,14 +338,13 @@ StelselUitkomst LineairStelsel::Assembleer() {
   std::mutex slot;
   std::size_t foutElement = S;
   std::exception_ptr fout;
-  std::barrier sync(static_cast<std::ptrdiff_t>(T));
   auto werk = [&](std::size_t t) {
     for (std::size_t e0 = 0; e0 < S; e0 += R) {
       if (t == 0 && Stop(e0)) gestopt = true;
-      sync.arrive_and_wait();
+      sync->arrive_and_wait();
       if (gestopt || mislukt) return;
       const std::size_t e1 = std::min(S, e0 + R);
-      for (std::size_t e = e0 + t; e < e1; e += T) {
+      for (std::size_t e = e0 + t; e < e1; e += D) {
         try {
           mee[e - e0] = elementen_.DoetMee(e);
           if (!mee[e - e0]) continue;
@@ -354,19 +357,24 @@ StelselUitkomst LineairStelsel::Assembleer() {
           break;
         }
       }
-      sync.arrive_and_wait();
+      sync->arrive_and_wait();
       if (mislukt) return;
       for (std::size_t e = e0; e < e1; ++e)
         if (mee[e - e0]) K_->TelElement(qs[e - e0].data(), &Ks[(e - e0) * m * m], m, grens[t], grens[t + 1]);
     }
   };
-  if (T == 1) {
-    werk(0);
-  } else {
-    std::vector<std::jthread> hulpen;
-    for (std::size_t t = 1; t < T; ++t) hulpen.emplace_back(werk, t);
-    werk(0);
-  }
+  OpDraden(static_cast<unsigned>(T), [&](unsigned t, unsigned delen) {
+    std::call_once(opzet, [&] {
+      D = delen;
+      for (std::size_t k = 0; k <= D; ++k) grens[k] = nE_ * k / D;
+      try {
+        sync.emplace(static_cast<std::ptrdiff_t>(D));
+      } catch (...) {
+        fout = std::current_exception();  // no part runs
+      }
+    });
+    if (sync) werk(t);
+  });
   if (fout) std::rethrow_exception(fout);
   if (gestopt) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
   return {};

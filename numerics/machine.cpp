@@ -108,13 +108,19 @@ std::optional<std::uint64_t> VrijGeheugen() {
     break;
   }
   if (const auto groep = CgroupVrij()) vrij = vrij ? std::min(*vrij, *groep) : *groep;
+  const std::optional<std::uint64_t> adresruimte = VrijeAdresruimte();
+  if (!adresruimte) return vrij;
+  return vrij ? std::min(*vrij, *adresruimte) : *adresruimte;
+}
+
+std::optional<std::uint64_t> VrijeAdresruimte() {
   rlimit r{};
-  if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return vrij;
+  if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return std::nullopt;
   // The address space the process takes now (VmSize), in pages.
   std::uint64_t paginas = 0;
   std::ifstream("/proc/self/statm") >> paginas;
   const auto pagina = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-  return VrijGeheugen(vrij, static_cast<std::uint64_t>(r.rlim_cur), paginas * pagina);
+  return VrijGeheugen(std::nullopt, static_cast<std::uint64_t>(r.rlim_cur), paginas * pagina);
 }
 
 bool PastInGeheugen(std::uint64_t nodig, std::uint64_t vrij) {

@@ -25,6 +25,11 @@ std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikba
                                           std::optional<std::uint64_t> grens,
                                           std::uint64_t inGebruik);
 
+/// The address space left under the process's address-space limit (the limit less the
+/// address space it takes now) [bytes]; empty without a limit. Threads count here with
+/// their stacks, heap arenas and BLAS buffers, whose pages are mostly never touched.
+std::optional<std::uint64_t> VrijeAdresruimte();
+
 /// Whether `nodig` bytes fit in `vrij` bytes with a margin for the rest of the run (load
 /// vectors, end forces, the work space of the factorisation): nodig + a quarter ≤ vrij.
 bool PastInGeheugen(std::uint64_t nodig, std::uint64_t vrij);

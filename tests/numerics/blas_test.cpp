@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -39,6 +40,54 @@ TEST(BlasDraden, BinnenDeAdresruimte) {
       {"nul processors", 0, 0, 1},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(BlasDradenBinnenAdresruimte(g.grens, g.processors), g.draden) << g.naam;
+}
+
+TEST(BlasDraden, InDeVrijeAdresruimte) {
+  // Beside what the work still takes, the calling thread's BLAS buffer and a share for every
+  // further thread: the threads that fit, 0 where not even the first does.
+  constexpr std::uint64_t MB = std::uint64_t{1} << 20, buffer = kBlasBufferBytes, per = 200 * MB;
+  struct Geval {
+    const char* naam;
+    unsigned draden;
+    std::uint64_t nodig;
+    std::optional<std::uint64_t> vrij;
+    unsigned verwacht;
+  };
+  const Geval gevallen[] = {
+      {"geen grens", 4, 5 * kGiB, std::nullopt, 4},
+      {"ruim", 4, kGiB, 8 * kGiB, 4},
+      {"precies vier", 4, kGiB, kGiB + buffer + 3 * per, 4},
+      {"een byte te weinig voor vier", 4, kGiB, kGiB + buffer + 3 * per - 1, 3},
+      {"alleen de eigen buffer", 4, kGiB, kGiB + buffer + per - 1, 1},
+      {"geen buffer over", 4, kGiB, kGiB + buffer - 1, 0},
+      {"het werk past niet", 4, 2 * kGiB, kGiB, 0},
+      {"nul draden gevraagd", 0, 0, kGiB, 1},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(BlasDradenInAdresruimte(g.draden, g.nodig, g.vrij, per), g.verwacht) << g.naam;
+}
+
+TEST(BlasDraden, AdresruimteVanEenDraadMetOmpStapel) {
+  // OMP_STACKSIZE as OpenMP reads it: kibibytes without a letter.
+  struct Geval {
+    const char* tekst;
+    std::uint64_t bytes;
+  };
+  const Geval gevallen[] = {
+      {"512", 512 << 10}, {"4M", 4 << 20},  {" 16 m ", 16 << 20}, {"1G", std::uint64_t{1} << 30},
+      {"100B", 100},      {"2k", 2 << 10},  {"", 0},             {"M", 0},
+      {"4MB", 0},         {"-1", 0},        {"1.5M", 0},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(OmpStapelGrootte(g.tekst), g.bytes) << '"' << g.tekst << '"';
+  // A thread of OpenMP's larger stack takes that stack with the rest.
+  const char* oud = std::getenv("OMP_STACKSIZE");
+  const std::string bewaard = oud ? oud : "";
+  setenv("OMP_STACKSIZE", "1G", 1);
+  const std::uint64_t groot = AdresruimtePerBlasDraad();
+  if (oud) setenv("OMP_STACKSIZE", bewaard.c_str(), 1); else unsetenv("OMP_STACKSIZE");
+  EXPECT_GT(groot, kGiB + kBlasBufferBytes);
+  EXPECT_GT(AdresruimtePerBlasDraad(), kBlasBufferBytes);
+  EXPECT_LT(AdresruimtePerBlasDraad(), groot);
 }
 
 // Run by StartOnderEenGeheugengrens in a child of its own (KV_VERWACHTE_DRADEN given);

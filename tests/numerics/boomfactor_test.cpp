@@ -1,20 +1,27 @@
 // The factor on several threads by the subtrees of its supernodes: against CHOLMOD's own
 // factor of the same matrix and order (the forward half of a substitution, which reads
 // every term of L, and the solution), for one to five threads; a matrix that is not
-// positive definite reported at CHOLMOD's equation; and the division of a tree over the
-// threads against trees worked out by hand.
+// positive definite reported at CHOLMOD's equation; under an address-space limit, the same
+// result on the threads that fit or std::bad_alloc, in a child of its own; and the division
+// of a tree over the threads against trees worked out by hand.
 
 #include "numerics/boomfactor.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <set>
+#include <thread>
 
+#include "numerics/blas.h"
 #include "numerics/cholmodfactor.h"
 #include "numerics/nesteddissectie.h"
 #include "numerics/stelselmatrix.h"
@@ -158,6 +165,83 @@ TEST(BoomFactor, NietPositiefDefinietAlsCholmodGemeld) {
     EXPECT_EQ(e.code(), "3");
   }
   EXPECT_EQ(boom, cholmod);
+}
+
+/// The address space the process takes now [bytes].
+std::uint64_t AdresruimteNu() {
+  std::uint64_t paginas = 0;
+  std::ifstream("/proc/self/statm") >> paginas;
+  return paginas * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+// How a factorisation under an address-space limit ended, as the child's exit status.
+constexpr int kGelijk = 0, kGeheugen = 2, kAnders = 3, kFout = 4;
+
+/// In a child of its own: the factor of `r` on four threads by the subtrees, under a limit
+/// of `ruimte` bytes above the address space taken once its analysis is made; ends the
+/// process with the outcome. On a thread of its own, as a calculation factorises (a thread
+/// that has not called the BLAS before takes a buffer of its own).
+[[noreturn]] void FactorOnderGrens(const Rooster& r, std::uint64_t ruimte, const std::vector<double>& b,
+                                   const std::vector<double>& xRef) {
+  alarm(60);  // a factorisation that does not return ends here, and the test fails
+  int uitkomst = kFout;
+  std::thread([&] {
+    try {
+      CholmodFactor f(r.p, r.volgorde);
+      f.ZetWijze(FactorWijze::Boom);
+      const rlimit grens{AdresruimteNu() + ruimte, RLIM_INFINITY};
+      if (setrlimit(RLIMIT_AS, &grens) != 0) return;
+      f.Factoriseer(r.x.data(), 1e-12, 4);
+      std::vector<double> x = b;
+      f.Los(x);
+      uitkomst = GrootsteVerschil(x, xRef) < 1e-11 ? kGelijk : kAnders;
+    } catch (const std::bad_alloc&) {
+      uitkomst = kGeheugen;
+    } catch (...) {
+      uitkomst = kFout;
+    }
+  }).join();
+  std::_Exit(uitkomst);
+}
+
+TEST(BoomFactor, OnderEenAdresruimtegrensGelijkOfGeheugenTekort) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer does not run under an address-space limit";
+#else
+  // A program under `ulimit -v` whose factor is asked on four threads: every thread
+  // takes a stack, a heap arena and a BLAS buffer of 128 MiB besides the factor's memory.
+  // Where those do not fit, one thread (the result CHOLMOD's), and where not even one
+  // thread's buffer fits beside the factorisation, std::bad_alloc; never threads that
+  // cannot be had (OpenMP ended the process, the BLAS retried its buffers for ever).
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a child started afresh, without threads
+  const Rooster r = MaakRooster(16, 15, 14, 3, 7);
+  std::vector<double> b(r.p.n());
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::cos(static_cast<double>(i));
+  std::vector<double> xRef = b;
+  std::uint64_t bytes = 0;
+  {
+    CholmodFactor referentie(r.p, r.volgorde);
+    referentie.ZetWijze(FactorWijze::Cholmod);
+    referentie.Factoriseer(r.x.data(), 1e-12, 1);
+    referentie.Los(xRef);
+    bytes = referentie.Bytes();
+  }
+  constexpr std::uint64_t MB = std::uint64_t{1} << 20;
+  struct Geval {
+    const char* naam;
+    std::uint64_t ruimte;
+    int uitkomst;
+  };
+  const Geval gevallen[] = {
+      {"ruim: vier draden", 8192 * MB, kGelijk},
+      {"een draad past, vier niet", bytes + kBlasBufferBytes + 64 * MB, kGelijk},
+      {"niet een draad", bytes / 4, kGeheugen},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EXIT(FactorOnderGrens(r, g.ruimte, b, xRef), testing::ExitedWithCode(g.uitkomst), "");
+  }
+#endif
 }
 
 /// A dense symmetric n × n matrix as a pattern: terms in [−1, 1], the diagonal

@@ -177,6 +177,39 @@ StelselUitkomst Bouw(LineairStelsel& s, StelselOpslag opslag, std::size_t W) {
   return u.Klaar() ? s.Assembleer() : u;
 }
 
+TEST(LineairStelsel, AssemblageOpTweeDradenGeeftDeBalkTermen) {
+  // 14 000 bars of 1 m (42 003 equations, two threads' worth of rows) assembled on two
+  // threads, each its own rows: every node's terms are those of the textbook matrices of
+  // its one or two bars, the couplings to the next node those of one bar.
+  const int staven = 14000, knopen = staven + 1;
+  const Ligger ligger(staven, 1.0);
+  LineairStelsel s(3, Omgekeerd(knopen), ligger);
+  StelselOpties o;
+  o.opslag = StelselOpslag::Band;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  o.draden = 2;
+  ASSERT_TRUE(s.KiesOpslag(6, o).Klaar());
+  ASSERT_TRUE(s.Assembleer().Klaar());
+  const auto* K = dynamic_cast<const BandMatrix*>(s.Matrix());
+  ASSERT_NE(K, nullptr);
+  const double k = EA, a = 12 * EI, b = 6 * EI, c = 4 * EI, d = 2 * EI;
+  int fout = 0;
+  for (int n = 1; n <= knopen && fout < 5; ++n) {
+    const double staafjes = n == 1 || n == knopen ? 1 : 2;
+    const auto u = s.Vergelijking(n, 0), w = s.Vergelijking(n, 1), phi = s.Vergelijking(n, 2);
+    const double verwacht[][3] = {{double(u), double(u), staafjes * k},
+                                  {double(w), double(w), staafjes * a},
+                                  {double(phi), double(phi), staafjes * c},
+                                  {double(w), double(phi), n == 1 ? b : n == knopen ? -b : 0.0}};
+    for (const auto& t : verwacht)
+      if (K->Term(std::size_t(t[0]), std::size_t(t[1])) != t[2]) ++fout, ADD_FAILURE() << "node " << n;
+    if (n == knopen) continue;
+    const auto u2 = s.Vergelijking(n + 1, 0), w2 = s.Vergelijking(n + 1, 1), phi2 = s.Vergelijking(n + 1, 2);
+    if (K->Term(u, u2) != -k || K->Term(w, w2) != -a || K->Term(w, phi2) != b || K->Term(phi, phi2) != d)
+      ++fout, ADD_FAILURE() << "nodes " << n << "-" << n + 1;
+  }
+}
+
 /// A beam with one element more, from node 1 to node 3 (the matrix of a bar of length 2):
 /// the same nodes, other couplings.
 class LiggerMetSchoor : public StelselElementen {

@@ -51,6 +51,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/eigenmap.h"
+#include "files/textfile.h"
 #include "texts/localizer.h"
 
 extern char** environ;
@@ -200,16 +202,116 @@ std::string KantoorSocketBeletsel(const std::string& pijp, int taal) {
   return TResourceLocalizer::Tekst(taal, 9347) + pad;
 }
 
+bool KantoorVerbindingInProfiel(const KantoorAdres& adres) {
+  if (adres.Profiel.empty()) return false;
+  for (const std::string& a : adres.ExtraArgumenten)
+    if (a.rfind("-env:UserInstallation=", 0) == 0) return false;
+  return true;
+}
+
 std::vector<std::string> KantoorArgumenten(const KantoorAdres& adres) {
   std::vector<std::string> argumenten = adres.ExtraArgumenten;
-  const std::string profiel = "-env:UserInstallation=";
-  bool eigenProfiel = false;
-  for (const std::string& a : argumenten) eigenProfiel = eigenProfiel || a.rfind(profiel, 0) == 0;
-  if (!eigenProfiel && !adres.Profiel.empty())
-    argumenten.push_back(profiel + QUrl::fromLocalFile(QString::fromStdString(adres.Profiel)).toString(QUrl::FullyEncoded).toStdString());
-  argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault",
-                                       "--accept=pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext"});
+  const bool inProfiel = KantoorVerbindingInProfiel(adres);
+  if (inProfiel)
+    argumenten.push_back("-env:UserInstallation=" +
+                         QUrl::fromLocalFile(QString::fromStdString(adres.Profiel)).toString(QUrl::FullyEncoded).toStdString());
+  argumenten.insert(argumenten.end(), {"--nologo", "--norestore", "--nodefault"});
+  if (!inProfiel) argumenten.push_back("--accept=" + KantoorVerbinding(adres.Pijp));
   return argumenten;
+}
+
+std::string KantoorVerbinding(const std::string& pijp) { return "pipe,name=" + pijp + ";urp;StarOffice.ComponentContext"; }
+
+namespace {
+
+// The connection string's item in a profile's configuration: LibreOffice writes every item
+// on a line of its own and keeps this one as it is given.
+constexpr const char* kHcVerbindingItem =
+    "<item oor:path=\"/org.openoffice.Setup/Office\"><prop oor:name=\"ooSetupConnectionURL\" oor:op=\"fuse\"><value>";
+constexpr const char* kHcVerbindingEinde = "</value></prop></item>";
+
+/// `s` with the five signs of XML as their entities.
+std::string HcXml(const std::string& s) {
+  std::string r;
+  for (char c : s) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&apos;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+/// The lines of `tekst`.
+std::vector<std::string> HcRegels(const std::string& tekst) {
+  std::vector<std::string> regels;
+  std::size_t begin = 0;
+  while (begin < tekst.size()) {
+    const std::size_t eind = tekst.find('\n', begin);
+    regels.push_back(tekst.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin));
+    if (eind == std::string::npos) break;
+    begin = eind + 1;
+  }
+  return regels;
+}
+
+}  // namespace
+
+std::string ProfielConfiguratie(const std::string& profiel) {
+  return (std::filesystem::path(profiel) / "user" / "registrymodifications.xcu").string();
+}
+
+std::string ProfielPijp(const std::string& profiel) {
+  std::string tekst;
+  try {
+    tekst = ReadFileBytes(ProfielConfiguratie(profiel));
+  } catch (const FileError&) {
+    return {};
+  }
+  const std::string begin = std::string(kHcVerbindingItem) + "pipe,name=";
+  for (const std::string& regel : HcRegels(tekst)) {
+    const std::size_t p = regel.find(begin);
+    if (p == std::string::npos) continue;
+    const std::size_t van = p + begin.size(), tot = regel.find(';', van);
+    return tot == std::string::npos ? std::string() : regel.substr(van, tot - van);
+  }
+  return {};
+}
+
+void ZetProfielPijp(const std::string& profiel, const std::string& pijp, int taal) {
+  const std::string fout = TResourceLocalizer::Tekst(taal, 6200);
+  for (const std::string& map : {profiel, (std::filesystem::path(profiel) / "user").string()})
+    if (const std::string reden = MaakEigenMap(map); !reden.empty()) throw HojaCalcFout(fout + reden);
+  const std::string pad = ProfielConfiguratie(profiel);
+  std::string oud;
+  try {
+    oud = ReadFileBytes(pad);
+  } catch (const FileError&) {
+    // None yet: a new configuration holds the connection alone.
+  }
+  const std::string item = std::string(kHcVerbindingItem) + HcXml(KantoorVerbinding(pijp)) + kHcVerbindingEinde;
+  std::string nieuw;
+  bool geplaatst = false;
+  for (const std::string& regel : HcRegels(oud)) {
+    if (regel.find("oor:name=\"ooSetupConnectionURL\"") != std::string::npos) continue;
+    if (!geplaatst && regel.find("</oor:items>") != std::string::npos) nieuw += item + "\n", geplaatst = true;
+    nieuw += regel + "\n";
+  }
+  if (!geplaatst)
+    nieuw = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
+            item + "\n</oor:items>\n";
+  try {
+    WriteFileAtomic(pad, nieuw);
+  } catch (const FileError& e) {
+    throw HojaCalcFout(fout + e.what());
+  }
+  ::chmod(pad.c_str(), 0600);  // as LibreOffice keeps it
 }
 
 std::string KantoorProgramma(const KantoorAdres& adres) {
@@ -266,7 +368,7 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
       Tipo = TTipoHojaCalc::thcError;
       throw HojaCalcFout(mislukt);
     }
-    const std::string url = "uno:pipe,name=" + adres.Pijp + ";urp;StarOffice.ComponentContext";
+    const std::string url = "uno:" + KantoorVerbinding(adres.Pijp);
     // The started office's process group while it is waited for (0: none).
     pid_t groep = 0;
     bool geeindigd = false;
@@ -290,18 +392,19 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
         return Opgeven(faalt + Tekst(9348) + std::to_string((adres.WachtMs + 999) / 1000) + Tekst(9349));
       };
       auto Verder = [&] { return !adres.Voortgang || adres.Voortgang(std::min(Verstreken(), adres.WachtMs), adres.WachtMs); };
-      // One attempt to connect: only to a pipe that is missing or a socket of this user. The
-      // handshake runs on a thread of its own, so that an office that takes the connection
-      // but never answers holds the wait no longer than the time allowed or a Cancel.
-      auto Bereik = [&]() -> bool {
-        const std::string vreemd = KantoorSocketBeletsel(adres.Pijp, adres.Taal);
+      // One attempt to connect to `pijp`: only to a pipe that is missing or a socket of this
+      // user. The handshake runs on a thread of its own, so that an office that takes the
+      // connection but never answers holds the wait no longer than the time allowed or a
+      // Cancel.
+      auto Bereik = [&](const std::string& pijp) -> bool {
+        const std::string vreemd = KantoorSocketBeletsel(pijp, adres.Taal);
         if (!vreemd.empty()) {
           HojaCalcFout f = Opgeven(faalt + vreemd, false);
           f.VreemdePijp = true;
           throw f;
         }
         auto poging = std::make_shared<HcPoging>();
-        std::thread([poging, resolver, url] {
+        std::thread([poging, resolver, url = "uno:" + KantoorVerbinding(pijp)] {
           Reference<css::uno::XInterface> antwoord;
           bool geen = false;
           std::string fout;
@@ -333,14 +436,24 @@ THojaCalc::THojaCalc(TTipoHojaCalc MyTipo, bool MakeVisible, const KantoorAdres&
         uno_->Programa.set(poging->antwoord, UNO_QUERY_THROW);
         return true;
       };
-      if (!Bereik() && !adres.Starten) throw HojaCalcFout(faalt + url);
+      if (!Bereik(adres.Pijp) && !adres.Starten) throw HojaCalcFout(faalt + url);
+      if (!ProgLoaded() && KantoorVerbindingInProfiel(adres)) {
+        // The connection goes into the profile, not onto the command line. An office of
+        // the profile that accepts on the pipe the profile named before (the token was made
+        // anew since) is the program's own and is used: an office started now would hand
+        // the request to it, and it reads its connection only at its start.
+        const std::string vorige = ProfielPijp(adres.Profiel);
+        const bool vorigeLoopt = !vorige.empty() && vorige != adres.Pijp &&
+                                 KantoorSocketBeletsel(vorige, adres.Taal).empty() && Bereik(vorige);
+        if (!vorigeLoopt) ZetProfielPijp(adres.Profiel, adres.Pijp, adres.Taal);
+      }
       if (!ProgLoaded()) {
         if (const int fout = HcStartKantoor(programma, KantoorArgumenten(adres), groep); fout != 0)
           throw HojaCalcFout(faalt + programma + ": " + std::strerror(fout));
         // The started process may hand the request to an office of its profile that runs
         // already and end (status 0), or be the office itself; one that fails ends the wait
         // at once, one that never accepts is ended when the time is up or the wait cancelled.
-        while (!Bereik()) {
+        while (!Bereik(adres.Pijp)) {
           int status = 0;
           if (!geeindigd && ::waitpid(groep, &status, WNOHANG) == groep) {
             geeindigd = true;

@@ -7,9 +7,14 @@
 // connection the socket that LibreOffice makes for the pipe (KantoorSocket) must be missing
 // or a socket of this user: a pipe that another user made is refused, nothing is sent to it.
 // An office that already runs and accepts on that pipe is used as it is; otherwise `soffice`
-// is started with "--accept" on the pipe (never through a shell), in a process group of its
-// own and on the profile of KantoorArgumenten. When an office of that profile runs already,
-// the started process hands the request to it and ends. The wait for the office reports to
+// is started (never through a shell) in a process group of its own and on the profile of
+// KantoorArgumenten. On the program's own profile (KantoorAdres::Profiel) the connection
+// string is written into that profile's configuration (ZetProfielPijp), never onto the
+// command line, which every user of the computer can read: the pipe's name shows nowhere
+// another user can see before the office has made its socket. Only a caller's own profile
+// (a test's), or none, takes "--accept" on the command line. When an office of that profile
+// runs already, the started process hands the request to it and ends: an office of the
+// program's profile that accepts on the pipe its configuration named before is then used. The wait for the office reports to
 // `Voortgang`, which may cancel it; an office that does not accept in time, or whose wait is
 // cancelled, is ended with its whole process group. A document made here is disposed of when
 // the object goes (unsaved); an office that accepted is never asked to end.
@@ -73,8 +78,27 @@ std::string KantoorSocket(const std::string& pijp);
 /// socket owned by this user. "" when it is; else why not (a message in `taal`, with the path).
 std::string KantoorSocketBeletsel(const std::string& pijp, int taal);
 /// The arguments of a started office: ExtraArgumenten, the profile (unless they give one) and
-/// the options that make it accept on the pipe.
+/// its start options; "--accept" on the pipe only where the office does not start on the
+/// program's own profile (KantoorVerbindingInProfiel).
 std::vector<std::string> KantoorArgumenten(const KantoorAdres& adres);
+/// The office is started on the program's own profile (`Profiel`, not one of
+/// ExtraArgumenten), which takes the connection string in its configuration.
+bool KantoorVerbindingInProfiel(const KantoorAdres& adres);
+/// The connection string of an office accepting on `pijp`:
+/// "pipe,name=<pijp>;urp;StarOffice.ComponentContext".
+std::string KantoorVerbinding(const std::string& pijp);
+/// The configuration file of LibreOffice's profile folder `profiel`
+/// (user/registrymodifications.xcu).
+std::string ProfielConfiguratie(const std::string& profiel);
+/// The pipe that the configuration of profile `profiel` makes an office accept on
+/// (org.openoffice.Setup/Office/ooSetupConnectionURL); "" when it names none.
+std::string ProfielPijp(const std::string& profiel);
+/// Makes the configuration of profile `profiel` name `pijp` as the one connection its office
+/// accepts on, its other settings kept. The profile folder and its user folder are made the
+/// user's alone (MaakEigenMap), the file readable by the user alone. Throws HojaCalcFout
+/// (text 6200 and why, in language `taal`) where the folder belongs to another user, others
+/// may write it, or the file cannot be written.
+void ZetProfielPijp(const std::string& profiel, const std::string& pijp, int taal);
 
 /// The office program that would be started: `adres.Programma`, else `soffice` on the
 /// search path, else LibreOffice's folder; "" when there is none.

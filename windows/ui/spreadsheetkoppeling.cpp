@@ -140,7 +140,7 @@ std::string Spreadsheetkoppeling::DocumentNaam() { return "LibreOffice Calc"; }
 void Spreadsheetkoppeling::OpenenSpreadsheet(const void* eigenaar, const std::vector<Werkblad>& bladen) {
   SluitenSpreadsheet();
   // The program's own pipe, once a copy needs it. Its name can be seen by every user of the
-  // computer (on the command line of the office started on it): a pipe whose socket another
+  // computer as the socket's name while an office accepts on it: a pipe whose socket another
   // user has made takes a new token, and so the office a new pipe.
   auto NieuwePijp = [&](bool nieuw) {
     eigenPijp_ = PijpNaam(SkScherm(), PijpToken(TokenBestand(), Adres.Taal, nieuw));

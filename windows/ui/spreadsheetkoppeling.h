@@ -5,10 +5,13 @@
 //
 // The office is reached over the pipe "kalvoran-<display>-<token>": the display this program
 // shows on, and a random token of the user's own (kept in a file of mode 600 beside the
-// settings file), so that no other user can guess the pipe and make it first. The name is
-// no secret once an office runs on it (its command line shows it): a pipe of the program's
-// own whose socket another user has made gets a new token before a copy, and a copy that
-// meets such a socket while the office starts says so and leaves a new token for the next. An office
+// settings file), so that no other user can guess the pipe and make it first. The office
+// started takes the pipe from its profile's configuration (mode 600 in a folder of the
+// user's alone), not from its command line: the name shows only as the name of the socket,
+// once the office has made it. A pipe of the program's own whose socket another user has
+// made (one who saw the name of an office that has ended since) gets a new token before a
+// copy, and a copy that meets such a socket while the office starts says so and leaves a
+// new token for the next. An office
 // started by an earlier copy on this display is used; otherwise `soffice` is started on a
 // profile of its own per display (in the user's cache folder), so that a LibreOffice of the
 // user running on another display cannot take the request over and show the document there.

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -386,12 +387,135 @@ TEST(KantoorPijp, NaamPerSchermEnProfielPerScherm) {
   a.Profiel = "/home/ik/.cache/Kalvoran/libreoffice-x_31";
   std::vector<std::string> arg = KantoorArgumenten(a);
   EXPECT_EQ(arg.front(), "-env:UserInstallation=file:///home/ik/.cache/Kalvoran/libreoffice-x_31");
-  EXPECT_EQ(arg.back(), "--accept=pipe,name=kalvoran-x_31-ab;urp;StarOffice.ComponentContext");
-  // A caller that gives its own profile keeps it, and only it.
+  // The program's own profile takes the connection: the command line, which every user may
+  // read, does not name the pipe.
+  EXPECT_TRUE(KantoorVerbindingInProfiel(a));
+  for (const std::string& s : arg) EXPECT_EQ(s.find("ab"), std::string::npos) << s;
+  // A caller that gives its own profile keeps it, and only it, and the pipe on the command line.
   a.ExtraArgumenten = {"--headless", "-env:UserInstallation=file:///tmp/eigen"};
   arg = KantoorArgumenten(a);
+  EXPECT_FALSE(KantoorVerbindingInProfiel(a));
   EXPECT_EQ(std::count_if(arg.begin(), arg.end(), [](const std::string& s) { return s.rfind("-env:UserInstallation=", 0) == 0; }), 1);
   EXPECT_EQ(arg[1], "-env:UserInstallation=file:///tmp/eigen");
+  EXPECT_EQ(arg.back(), "--accept=pipe,name=kalvoran-x_31-ab;urp;StarOffice.ComponentContext");
+}
+
+TEST(KantoorPijp, VerbindingInDeConfiguratieVanHetEigenProfiel) {
+  kvtest::TijdelijkeMap map;
+  auto Modus = [](const std::string& pad) {
+    struct stat st {};
+    ::stat(pad.c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  // A profile not made yet: its folders the user's alone, the configuration readable by the
+  // user alone, naming the one pipe.
+  const std::string profiel = map.bestand("cache/libreoffice-x_0");
+  ZetProfielPijp(profiel, "kalvoran-x_0-11", 20000);
+  EXPECT_EQ(ProfielPijp(profiel), "kalvoran-x_0-11");
+  EXPECT_EQ(Modus(profiel), 0700u);
+  EXPECT_EQ(Modus(profiel + "/user"), 0700u);
+  EXPECT_EQ(Modus(ProfielConfiguratie(profiel)), 0600u);
+  // The office's own settings stay; the connection before is replaced, not added to.
+  const std::string instelling =
+      "<item oor:path=\"/org.openoffice.Office.Common/Misc\"><prop oor:name=\"FirstRun\" oor:op=\"fuse\"><value>false</value>"
+      "</prop></item>";
+  std::string tekst = kvtest::LeesBestand(ProfielConfiguratie(profiel));
+  tekst.insert(tekst.find("</oor:items>"), instelling + "\n");
+  kvtest::SchrijfBestand(ProfielConfiguratie(profiel), tekst);
+  ZetProfielPijp(profiel, "kalvoran-x_0-22", 20000);
+  EXPECT_EQ(ProfielPijp(profiel), "kalvoran-x_0-22");
+  tekst = kvtest::LeesBestand(ProfielConfiguratie(profiel));
+  EXPECT_NE(tekst.find(instelling), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("ooSetupConnectionURL"), tekst.rfind("ooSetupConnectionURL")) << tekst;
+  EXPECT_EQ(tekst.find("-11"), std::string::npos) << tekst;
+  EXPECT_EQ(ProfielPijp(map.bestand("geen")), "");
+  // A profile folder that others may write, or that another user made, takes nothing.
+  const std::string open = map.bestand("open");
+  ASSERT_TRUE(fs::create_directory(open));
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  EXPECT_THROW(
+      try { ZetProfielPijp(open, "kalvoran-x_0-33", 20000); } catch (const HojaCalcFout& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(T(6200), 0), 0u) << e.what();
+        throw;
+      },
+      HojaCalcFout);
+  EXPECT_FALSE(fs::exists(ProfielConfiguratie(open)));
+  if (::geteuid() == 0) {
+    const std::string vreemd = map.bestand("vreemd");
+    ASSERT_TRUE(fs::create_directory(vreemd));
+    ASSERT_EQ(::chown(vreemd.c_str(), 65534, 65534), 0);
+    EXPECT_THROW(ZetProfielPijp(vreemd, "kalvoran-x_0-44", 20000), HojaCalcFout);
+    EXPECT_FALSE(fs::exists(ProfielConfiguratie(vreemd)));
+  }
+}
+
+/// The command line of process `pid`, its arguments joined by blanks.
+std::string Opdrachtregel(pid_t pid) {
+  std::string r = kvtest::LeesBestand("/proc/" + std::to_string(pid) + "/cmdline");
+  std::replace(r.begin(), r.end(), '\0', ' ');
+  return r;
+}
+
+/// The processes whose command line holds `tekst`.
+std::vector<pid_t> ProcessenMet(const std::string& tekst) {
+  std::vector<pid_t> gevonden;
+  std::error_code ec;
+  for (const auto& d : fs::directory_iterator("/proc", ec)) {
+    const std::string naam = d.path().filename().string();
+    if (naam.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(naam));
+    if (pid != ::getpid() && Opdrachtregel(pid).find(tekst) != std::string::npos) gevonden.push_back(pid);
+  }
+  return gevonden;
+}
+
+TEST(KantoorPijp, GestartKantoorNeemtDePijpUitZijnProfiel) {
+  // A real office started on the program's own profile: it accepts on the pipe its
+  // configuration names, and no process's command line (which every user may read) shows
+  // the pipe. A pipe made anew while that office runs reaches it through the pipe its
+  // profile named before, without a second start.
+  const std::string programma = KantoorProgramma({});
+  if (programma.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  kvtest::TijdelijkeMap map;
+  KantoorAdres a;
+  a.Programma = programma;
+  a.Pijp = "kalvoran-test-profiel-" + std::to_string(::getpid());
+  a.Profiel = map.bestand("profiel");
+  a.ExtraArgumenten = {"--headless", "--invisible", "--nolockcheck"};
+  a.WachtMs = 90000;
+  // Whatever this test started goes with its process group, also when the test fails
+  // (its command line names the profile, or the pipe).
+  struct Opruimen {
+    const KantoorAdres& a;
+    ~Opruimen() {
+      for (const std::string& merk : {a.Profiel, a.Pijp})
+        for (const pid_t pid : ProcessenMet(merk))
+          if (const pid_t groep = ::getpgid(pid); groep > 1 && groep != ::getpgrp()) ::kill(-groep, SIGKILL);
+      ::unlink(KantoorSocket(a.Pijp).c_str());
+      ::unlink(KantoorSocket(a.Pijp + "-nieuw").c_str());
+    }
+  } opruimen{a};
+  {
+    THojaCalc calc(TTipoHojaCalc::thcOpenOffice, false, a);
+    EXPECT_TRUE(calc.ProgLoaded());
+  }
+  const std::vector<pid_t> kantoor = ProcessenMet(a.Profiel);
+  ASSERT_FALSE(kantoor.empty());
+  EXPECT_TRUE(ProcessenMet(a.Pijp).empty());
+  struct stat st {};
+  ASSERT_EQ(::lstat(KantoorSocket(a.Pijp).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(st.st_uid, ::geteuid());
+
+  KantoorAdres b = a;
+  b.Pijp = a.Pijp + "-nieuw";
+  b.WachtMs = 20000;
+  const auto begin = std::chrono::steady_clock::now();
+  EXPECT_NO_THROW(THojaCalc(TTipoHojaCalc::thcOpenOffice, false, b));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(15));
+  EXPECT_EQ(ProcessenMet(a.Profiel).size(), kantoor.size());  // nothing started beside it
+  EXPECT_EQ(ProfielPijp(a.Profiel), a.Pijp);
+
 }
 
 TEST(KantoorPijp, TokenPriveEnNieuwWaarHetBestandNietDeugt) {
@@ -468,8 +592,8 @@ TEST(KantoorPijp, AlleenEenSocketVanDezeGebruiker) {
 }
 
 TEST(KantoorPijp, PijpVanEenAndereGebruikerGeeftEenNieuweInPlaatsVanEenBlijvendeWeigering) {
-  // Another user who read the pipe's name (on the office's command line) made its socket
-  // while no office ran: the next copy takes a new token and starts the office on a new
+  // Another user who saw the pipe's name (the socket of an office that has ended) made its
+  // socket while no office ran: the next copy takes a new token and starts the office on a new
   // pipe, and sends nothing to that socket. A socket made while the office starts refuses
   // that copy and leaves a new token for the next. Before, every copy was refused until the
   // user deleted the token file by hand.
@@ -487,6 +611,7 @@ TEST(KantoorPijp, PijpVanEenAndereGebruikerGeeftEenNieuweInPlaatsVanEenBlijvende
   fs::permissions(programma, fs::perms::owner_all);
   k.Adres = KantoorAdres{};
   k.Adres.Programma = programma;
+  k.Adres.Profiel = map.bestand("profiel");
   k.Adres.WachtMs = 1500;
   k.Zichtbaar = false;
   const std::string tokenBestand = Spreadsheetkoppeling::TokenBestand();
@@ -509,7 +634,9 @@ TEST(KantoorPijp, PijpVanEenAndereGebruikerGeeftEenNieuweInPlaatsVanEenBlijvende
   const std::string nieuw = kvtest::LeesBestand(tokenBestand);
   EXPECT_NE(nieuw, token + "\n");
   EXPECT_EQ(k.Adres.Pijp, Spreadsheetkoppeling::PijpNaam(Spreadsheetkoppeling::SchermNaam(x, w), nieuw.substr(0, 32)));
-  EXPECT_NE(kvtest::LeesBestand(map.bestand("argumenten")).find("--accept=pipe,name=" + k.Adres.Pijp + ";"), std::string::npos);
+  // The new pipe is in the profile the office starts on, not on its command line.
+  EXPECT_EQ(ProfielPijp(k.Adres.Profiel), k.Adres.Pijp);
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("argumenten")).find(k.Adres.Pijp), std::string::npos);
   // The office runs with SIGPIPE as it would from any other start (signal 13, bit 0x1000).
   const std::string signalen = kvtest::LeesBestand(map.bestand("signalen"));
   ASSERT_FALSE(signalen.empty());
