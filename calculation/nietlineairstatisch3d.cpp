@@ -41,8 +41,11 @@ constexpr double kDelingsTolerantie3D = 1e-4;
 /// estimate, ρ = L²/π²·max(|c|·M²/(E·I′·G·It′), T²/(4·E·Iy·E·Iz)) with M its largest moment
 /// about one axis, I′ the other, c = 1 − E·I′/E·I the part the turned section leaves
 /// (none for Iy = Iz) and G·It′ its St-Venant stiffness less the Wagner term under
-/// compression: the smallest power of two with ρ/n⁴ below the tolerance; a member of
-/// ρ below it stays one element. Once the iteration has settled, the divided members are
+/// compression (k·L = π·√ρ for the wave number k of the coupling). A member of ρ below the
+/// tolerance stays one element; another takes the smallest power of two, at least 2 (one
+/// element, its twist linear between its ends, cannot carry the twist the coupling makes
+/// inside it), with ρ²/n⁴ below the tolerance (the elements converge with (k·h)⁴). Once
+/// the iteration has settled on that division, the divided members are
 /// divided again in two and the iteration goes on; then the results of the two divisions
 /// are compared, member by member (its node displacements, end forces and the
 /// deflections and twist at the inner points of the coarser division, each relative to
@@ -61,6 +64,9 @@ class SolverPassen3D : public PassRekenaar3D {
 
   bool VerfijnDeling(const Model& m) override {
     if (!laatste_) return false;
+    // The iteration settled before the division of the estimate took part (a member whose
+    // end forces the coupling leaves as they were): first the iteration on that division.
+    if (vorigeDelingVan_ != deling_) return true;
     const std::size_t S = deling_.size();
     const double tol = std::max(kDelingsTolerantie3D, 10 * m.AfbreekCriterium);
     bool verfijnd = false;
@@ -260,7 +266,7 @@ class SolverPassen3D : public PassRekenaar3D {
     const double tol = std::max(kDelingsTolerantie3D, 10 * m.AfbreekCriterium);
     if (!(rho > tol)) return 1;
     int n = 2;
-    while (n < kMaxTweedeOrdeDeling3D && rho / std::pow(n, 4) > tol) n *= 2;
+    while (n < kMaxTweedeOrdeDeling3D && rho * rho / std::pow(n, 4) > tol) n *= 2;
     return n;
   }
 

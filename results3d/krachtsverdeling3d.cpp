@@ -357,7 +357,16 @@ void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
 /// place of it takes the element it lies in (at an inner node the element before it, so
 /// that a point load there counts as at a division point), that element's end forces, its
 /// part of the loads and its beam-column under its own normal force, its twist linear
-/// between its ends plus its bubble. False when a value cannot be formed.
+/// between its ends plus its bubble. The geometric terms leave an element's end forces out
+/// of balance by the turn of its forces over its length: its lines take that turn linearly
+/// along it, so that each starts at the element's end-I forces and ends at its end-J
+/// forces, and the lines of two elements meet at their node. False when a value cannot be
+/// formed.
+/// What an element's end-I forces differ from the free body of its end J there (KetenGeval3D).
+struct KetenUitval3D {
+  double N = 0, Mx = 0, Vy = 0, Vz = 0, My = 0, Mz = 0;
+};
+
 bool KetenGeval3D(const TweedeOrdeStaafDeling3D& d, const std::vector<DeelOplossing3D>& oplossing,
                   const StaafGegevens3D& s, const std::vector<StaafLast3D>& gevalLasten, double factor, double kTy,
                   double kTz, Krachtsverdeling3D& v) {
@@ -395,13 +404,25 @@ bool KetenGeval3D(const TweedeOrdeStaafDeling3D& d, const std::vector<DeelOploss
     for (double& f : F) f *= factor;
     for (double& f : u) f *= factor;
     const double bubbel = factor * o.bubbel, N0 = d.N[static_cast<std::size_t>(j)];
+    // The turn over the element: its end-I forces less the free body from its end J there
+    // (with the moment N·δ of its deflection), taken off linearly toward end J.
+    KetenUitval3D uitval;
+    {
+      const Voorbij y = LastenVoorbij(lasten[KY], 0), z = LastenVoorbij(lasten[KZ], 0);
+      uitval.N = -F[0] - (F[6] + LastenVoorbij(lasten[KX], 0).R);
+      uitval.Mx = -F[3] - (F[9] + LastenVoorbij(lasten[KT], 0).R);
+      uitval.Vy = -F[1] - (F[7] + y.R);
+      uitval.Vz = -F[2] - (F[8] + z.R);
+      uitval.Mz = -F[5] - (F[11] + h * F[7] + y.M + N0 * (u[UY] - u[6 + UY]));
+      uitval.My = -F[4] - (F[10] - h * F[8] - z.M - N0 * (u[UZ] - u[6 + UZ]));
+    }
     for (std::size_t k = 0; k < idx.size(); ++k) {
-      const double x = lx[k];
+      const double x = lx[k], rest = 1 - x / h;
       const Voorbij ax = LastenVoorbij(lasten[KX], x), tor = LastenVoorbij(lasten[KT], x);
       const Voorbij y = LastenVoorbij(lasten[KY], x), z = LastenVoorbij(lasten[KZ], x);
-      const double N = F[6] + ax.R, Mx = F[9] + tor.R;
-      const double Vy = F[7] + y.R, Mz = F[11] + (h - x) * F[7] + y.M;
-      const double Vz = F[8] + z.R, My = F[10] - (h - x) * F[8] - z.M;
+      const double N = F[6] + ax.R + rest * uitval.N, Mx = F[9] + tor.R + rest * uitval.Mx;
+      const double Vy = F[7] + y.R + rest * uitval.Vy, Mz = F[11] + (h - x) * F[7] + y.M + rest * uitval.Mz;
+      const double Vz = F[8] + z.R + rest * uitval.Vz, My = F[10] - (h - x) * F[8] - z.M + rest * uitval.My;
       const double eta = x / h;
       const double phi = u[RX] * (1 - eta) + u[6 + RX] * eta + bubbel * 4 * eta * (1 - eta);
       if (idx[k] < xs.size()) {
@@ -451,20 +472,6 @@ bool KetenGeval3D(const TweedeOrdeStaafDeling3D& d, const std::vector<DeelOploss
           else t.My -= N0 * dw;
         }
       }
-    }
-    // The bar's end I holds minus its first element's end-I forces: the geometric terms
-    // leave an element's end forces out of balance by the turn of its forces over its
-    // length, so that its free body from end J would miss it there.
-    if (j == 0 && !idx.empty() && idx.front() == 0) {
-      v.NormaalKrachtVerdeling[0] += -F[0] - (F[6] + LastenVoorbij(lasten[KX], 0).R);
-      v.MomentVerdeling[0] += -F[3] - (F[9] + LastenVoorbij(lasten[KT], 0).R);
-      if (!beddingY) v.DwarsKrachtYVerdeling[0] += -F[1] - (F[7] + LastenVoorbij(lasten[KY], 0).R);
-      if (!beddingZ) v.DwarsKrachtZVerdeling[0] += -F[2] - (F[8] + LastenVoorbij(lasten[KZ], 0).R);
-      const Voorbij y = LastenVoorbij(lasten[KY], 0), z = LastenVoorbij(lasten[KZ], 0);
-      const double MzJ = F[11] + h * F[7] + y.M + (beddingY ? 0.0 : N0 * (u[UY] - u[6 + UY]));
-      const double MyJ = F[10] - h * F[8] - z.M - (beddingZ ? 0.0 : N0 * (u[UZ] - u[6 + UZ]));
-      if (!beddingY) v.MomentZVerdeling[0] += -F[5] - MzJ;
-      if (!beddingZ) v.MomentYVerdeling[0] += -F[4] - MyJ;
     }
   }
   return true;

@@ -259,22 +259,37 @@ GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, doubl
 
 namespace {
 
-/// ∫₀¹ P(ξ)·M(ξ) dξ of a polynomial P (coefficients of ξ⁰ … ξ³) against a moment line M,
-/// straight from MI to MJ plus the span moments m (∫ΔM·ξᵏ dξ, k = 0 … 3).
-double PolyMoment(const std::array<double, 4>& P, double MI, double MJ, const std::array<double, 4>& m) {
-  double s = 0;
-  for (int k = 0; k < 4; ++k) {
-    const double p = P[static_cast<std::size_t>(k)];
-    if (p == 0) continue;
-    s += p * (MI * (1.0 / (k + 1) - 1.0 / (k + 2)) + MJ / (k + 2) + m[static_cast<std::size_t>(k)]);
+/// The span moments of `m` (∫₀¹ ΔM·ξᵏ dξ, k = 0 … 3) as the polynomial
+/// ΔM(ξ) = ξ·(1 − ξ)·(c₀ + c₁·ξ + c₂·ξ² + c₃·ξ³) with the same four moments: the moment
+/// line itself for a load that varies linearly along the element and for the parabola of
+/// N·δ, and for any span load a line whose products with a cubic integrate as its own do.
+/// Returns c₀ … c₃.
+std::array<double, 4> VeldMomentVeelterm(const std::array<double, 4>& m) {
+  double A[4][5];
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) A[i][j] = 1.0 / (i + j + 2) - 1.0 / (i + j + 3);  // ∫ξ(1 − ξ)·ξ^(i+j)
+    A[i][4] = m[static_cast<std::size_t>(i)];
   }
-  return s;
+  // The Gram matrix is positive definite: elimination without pivoting.
+  for (int k = 0; k < 4; ++k)
+    for (int i = k + 1; i < 4; ++i) {
+      const double f = A[i][k] / A[k][k];
+      for (int j = k; j < 5; ++j) A[i][j] -= f * A[k][j];
+    }
+  std::array<double, 4> c{};
+  for (int i = 3; i >= 0; --i) {
+    double x = A[i][4];
+    for (int j = i + 1; j < 4; ++j) x -= A[i][j] * c[static_cast<std::size_t>(j)];
+    c[static_cast<std::size_t>(i)] = x / A[i][i];
+  }
+  return c;
 }
 
-/// The product of two polynomials of ξ of degree ≤ 1 and ≤ 2 (coefficients from ξ⁰).
-std::array<double, 4> Product(const std::array<double, 2>& f, const std::array<double, 3>& g) {
-  return {f[0] * g[0], f[0] * g[1] + f[1] * g[0], f[0] * g[2] + f[1] * g[1], f[1] * g[2]};
-}
+/// Six-point Gauss–Legendre on [0, 1], exact for polynomials of degree 11.
+constexpr std::array<double, 6> kGaussX6 = {0.0337652428984240, 0.1693953067668677, 0.3806904069584015,
+                                            0.6193095930415985, 0.8306046932331323, 0.9662347571015760};
+constexpr std::array<double, 6> kGaussW6 = {0.0856622461895852, 0.1803807865240693, 0.2339569672863455,
+                                            0.2339569672863455, 0.1803807865240693, 0.0856622461895852};
 
 }  // namespace
 
@@ -283,35 +298,43 @@ GedraaideDoorsnedeDeel3D GedraaideDoorsnedeDeelTermen3D(const StaafDoorsnede3D& 
   GedraaideDoorsnedeDeel3D t;
   const double EIy = d.E * d.Iy, EIz = d.E * d.Iz;
   if (!(EIy > 0) || !(EIz > 0) || !(L > 0)) return t;
-  // As GedraaideDoorsnedeTermen3D, with the whole moment line (the span moments above the
-  // straight line between the ends) and the twist of the element linear plus its bubble.
+  // As GedraaideDoorsnedeTermen3D, with the moments of the curvatures formed at each point
+  // of the element: the whole moment line (the span moments above the straight line
+  // between the ends) turned back by the twist of the solve before at that point, linear
+  // plus its bubble. The turn interpolated from the element's ends would miss the bubble's
+  // part, an error of the second power of the element length.
   const double cy = EIy / EIz, cz = -EIz / EIy;
   const double a = EIy >= EIz ? 1.0 : cy, b = EIy >= EIz ? cz : -1.0;
-  double My[2], Mz[2];
-  const double phi[2] = {k.PhiI, k.PhiJ}, my[2] = {k.MyI, k.MyJ}, mz[2] = {k.MzI, k.MzJ};
-  for (int e = 0; e < 2; ++e) {
-    Mz[e] = mz[e] - phi[e] * my[e] * (1 + cz);
-    My[e] = my[e] + phi[e] * mz[e] * (1 - cy);
+  const std::array<double, 4> vy = VeldMomentVeelterm({k.veld.My[0], k.veld.My[1], k.veld.My[2], k.veld.My3});
+  const std::array<double, 4> vz = VeldMomentVeelterm({k.veld.Mz[0], k.veld.Mz[1], k.veld.Mz[2], k.veld.Mz3});
+  struct Punt {
+    double xi, w, Mz, My, phi;  // place, weight, moments of the curvatures, twist before
+  };
+  std::array<Punt, 6> pt{};
+  for (std::size_t g = 0; g < pt.size(); ++g) {
+    const double x = kGaussX6[g], xx = x * (1 - x);
+    const double my = k.MyI * (1 - x) + k.MyJ * x + xx * (vy[0] + x * (vy[1] + x * (vy[2] + x * vy[3])));
+    const double mz = k.MzI * (1 - x) + k.MzJ * x + xx * (vz[0] + x * (vz[1] + x * (vz[2] + x * vz[3])));
+    const double phi = k.PhiI * (1 - x) + k.PhiJ * x + 4 * bubbel * xx;
+    pt[g] = {x, kGaussW6[g] * L, mz - phi * my * (1 + cz), my + phi * mz * (1 - cy), phi};
   }
-  const std::array<double, 4> vy = {k.veld.My[0], k.veld.My[1], k.veld.My[2], k.veld.My3};
-  const std::array<double, 4> vz = {k.veld.Mz[0], k.veld.Mz[1], k.veld.Mz[2], k.veld.Mz3};
-  // The twist shapes: linear from end I, from end J, and the bubble 4ξ(1 − ξ).
-  const std::array<double, 3> vorm[3] = {{1, -1, 0}, {0, 1, 0}, {0, 4, -4}};
-  const std::array<double, 3> vorig = {phi[0], phi[1] - phi[0] + 4 * bubbel, -4 * bubbel};
   for (int j = 0; j < 12; ++j) {
     // The curvatures of unit end displacement j, linear between its ends.
-    const std::array<double, 2> ky = {-K[RY][j] / EIy, (K[6 + RY][j] + K[RY][j]) / EIy};
-    const std::array<double, 2> kz = {-K[RZ][j] / EIz, (K[6 + RZ][j] + K[RZ][j]) / EIz};
-    auto werk = [&](const std::array<double, 3>& f, double fy, double fz) {
-      return L * (fy * PolyMoment(Product(ky, f), Mz[0], Mz[1], vz) + fz * PolyMoment(Product(kz, f), My[0], My[1], vy));
-    };
-    for (int e = 0; e < 2; ++e) {
-      const double w = werk(vorm[e], a, b);
-      t.K[6 * e + RX][j] += w;
-      t.K[j][6 * e + RX] += w;
+    const double ky0 = -K[RY][j] / EIy, ky1 = (K[6 + RY][j] + K[RY][j]) / EIy;
+    const double kz0 = -K[RZ][j] / EIz, kz1 = (K[6 + RZ][j] + K[RZ][j]) / EIz;
+    if (ky0 == 0 && ky1 == 0 && kz0 == 0 && kz1 == 0) continue;
+    // The work on the twist shapes (linear from end I, from end J, the bubble 4ξ(1 − ξ)),
+    // and the rest from the twist of the solve before.
+    double wI = 0, wJ = 0, wB = 0, rest = 0;
+    for (const Punt& p : pt) {
+      const double y = p.Mz * (ky0 + ky1 * p.xi), z = p.My * (kz0 + kz1 * p.xi), m = p.w * (a * y + b * z);
+      wI += (1 - p.xi) * m, wJ += p.xi * m, wB += 4 * p.xi * (1 - p.xi) * m;
+      rest += p.w * p.phi * ((cy - a) * y + (cz - b) * z);
     }
-    t.r[static_cast<std::size_t>(j)] = werk(vorm[2], a, b);
-    t.p[static_cast<std::size_t>(j)] = -werk(vorig, cy - a, cz - b);
+    t.K[RX][j] += wI, t.K[j][RX] += wI;
+    t.K[6 + RX][j] += wJ, t.K[j][6 + RX] += wJ;
+    t.r[static_cast<std::size_t>(j)] = wB;
+    t.p[static_cast<std::size_t>(j)] = -rest;
   }
   return t;
 }

@@ -133,10 +133,15 @@ GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, doubl
 /// The terms of the turned section of one element of a member divided inside a
 /// second-order pass (solver3d/tweedeordedeling3d.h): as GedraaideDoorsnedeTermen3D, with
 /// the span moments `k.veld` in the moment line and the element's twist linear between
-/// its ends plus its twist bubble b·4ξ(1 − ξ) (TwistBubbel3D). `K` the matrix on the end
-/// displacements, `r` its coupling with the bubble (the bubble has no curvature, so no
-/// term of its own), `p` the load terms from the twist of the solve before (`k.PhiI`,
-/// `k.PhiJ` and `bubbel`).
+/// its ends plus its twist bubble b·4ξ(1 − ξ) (TwistBubbel3D). The moments of the
+/// curvatures are formed at each point of the element from that moment line and that
+/// twist (the span moments as the polynomial ξ(1 − ξ)·cubic with their four moments, exact
+/// for a load varying linearly along the element), integrated by six-point Gauss: the
+/// terms of the elements converge with the fourth power of their length, as their bending
+/// does (interpolated from the ends, the turn would miss the bubble's part, a second-power
+/// error). `K` the matrix on the end displacements, `r` its coupling with the bubble (the
+/// bubble has no curvature, so no term of its own), `p` the load terms from the twist of
+/// the solve before (`k.PhiI`, `k.PhiJ` and `bubbel`).
 struct GedraaideDoorsnedeDeel3D {
   Mat12 K{};
   Vec12 r{}, p{};

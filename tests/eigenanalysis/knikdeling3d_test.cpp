@@ -8,7 +8,8 @@
 // fork-supported beam of one member against the closed forms (converged within 10⁻⁴ with
 // the elements' twist bubbles), the same of a cantilever under a load at its tip and a
 // uniform load, all without a normal force, a portal and a canopy whose beams govern by
-// it, and a bedded bar whose many half-waves need more elements than the limit.
+// it, a bedded bar whose many half-waves need more elements than the limit, and a portal
+// whose columns twist between nodes that hold their twist.
 
 #include "eigenanalysis/knikdeling3d.h"
 
@@ -837,6 +838,43 @@ TEST(KnikDeling3D, PortaalWaarvanDeLiggerKipt) {
   ExpectRel(a.AlfaCr.at(0), u.f.factor, 1e-12);
   EXPECT_TRUE(a.Deling.geconvergeerd);
   EXPECT_TRUE(shell.Notities().empty());
+}
+
+TEST(KnikDeling3D, PortaalKolommenKnikkenInTorsieTussenDeKnopen) {
+  // A sway portal (clamped columns of 4 m, a beam of 6 m, an IPE 300 without warping)
+  // held out of its plane and against twist at every node, 1200 kN on each column top
+  // and 1 kN across. Without warping a column twists at N·Ip/A = G·It whatever its
+  // length, N = G·It·A/Ip = 972 kN (Ip = Iy + Iz): the columns' torsional mode lies
+  // below the sway mode, between the nodes that hold the twist. The elements' twist
+  // bubbles carry it there, for members of a quarter of a bar and for one member a bar.
+  constexpr double a = 5.38e-3, iy = 8.36e-5, iz = 6.04e-6, it = 2e-7, P = 1200;
+  for (int delen : {4, 1}) {
+    SCOPED_TRACE(delen);
+    ModelBouwer3D b(1);
+    b.m.KnikEigenwaardenBerekenen = true;
+    b.m.KnikControleEC3 = true;
+    const int v1 = b.Knoop(0, 0, 0), t1 = b.Knoop(0, 0, 4), t2 = b.Knoop(6, 0, 4), v2 = b.Knoop(6, 0, 0);
+    auto staaf = [&](int p, int q, double x0, double z0, double x1, double z1) {
+      int vorige = p;
+      for (int i = 1; i <= delen; ++i) {
+        const int n = i == delen ? q : b.Knoop(x0 + (x1 - x0) * i / delen, 0, z0 + (z1 - z0) * i / delen);
+        b.Staaf(vorige, n, E, G, a, it, iy, iz);
+        vorige = n;
+      }
+    };
+    staaf(v1, t1, 0, 0, 0, 4), staaf(t1, t2, 0, 4, 6, 4), staaf(v2, t2, 6, 0, 6, 4);
+    b.Inklemming(v1), b.Inklemming(v2);
+    for (int n = 1; n <= b.m.AantalKnopen; ++n)
+      for (int c : {1, 3, 5}) b.m.Opleggingen[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] = 0;
+    b.KnoopLast(1, t1, {1, 0, -P, 0, 0, 0});
+    b.KnoopLast(1, t2, {0, 0, -P, 0, 0, 0});
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+    AlgemeneMethode am;
+    ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, shell, am));
+    ExpectRel(am.AlfaCr.at(0), G * it * a / ((iy + iz) * P), 1e-3);
+  }
 }
 
 }  // namespace knikdeling3d_test

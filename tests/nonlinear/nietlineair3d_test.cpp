@@ -137,7 +137,11 @@ TEST(NietLineair3D, PortaalVerplaatsingsVergrotingTegenAlfaCr) {
     // Columns and beam in four members each; all bend in the X-Z plane with Iy. The
     // section's warping (an IPE 300's) keeps the columns' torsional buckling load between
     // their nodes above the loads: with It alone (Iw = 0) the Wagner term N·Ip/A passes
-    // G·It at 972 kN and the 1200 kN columns twist inside their members.
+    // G·It at 972 kN and the 1200 kN columns twist inside their members, which the
+    // factors the program reports find at 0.81 (their elements' twist bubbles carry the
+    // twist between the nodes that hold it). The analysis of one element a member below,
+    // without bubbles and with the twist held at every node, cannot show that mode: it
+    // gives the sway factor alone, as the amplification wants it.
     constexpr double iw = 1.26e-7;
     auto deel = [&](int p, int q, double x0, double z0, double x1, double z1) {
       int vorige = p;

@@ -7,7 +7,8 @@
 // loads in one or both planes against the beam-column's closed form and, where it twists,
 // against the rod integrated along its length; members entered as one bar under
 // lateral-torsional effects (a fork-supported beam under end moments and under a uniform
-// load against a Galerkin solution of the same theory, a cantilever near its lateral
+// load against the rod solved as its boundary value problem, with its diagrams meeting
+// at the nodes of its division inside the analysis, a cantilever near its lateral
 // buckling load and a column in biaxial bending against the rod).
 
 #include <gtest/gtest.h>
@@ -516,7 +517,7 @@ TEST(TweedeOrde3D, KolomMetDwarslastenRotatiesEnVerplaatsingen) {
 
 // ---- Lateral-torsional effects inside a member entered as one bar --------------------------
 
-/// A dense system solved by elimination with partial pivoting (the Galerkin system below).
+/// A dense system solved by elimination with partial pivoting (the Newton steps below).
 std::vector<double> LosDicht(std::vector<std::vector<double>> A, std::vector<double> b) {
   const std::size_t n = b.size();
   for (std::size_t k = 0; k < n; ++k) {
@@ -539,60 +540,119 @@ std::vector<double> LosDicht(std::vector<std::vector<double>> A, std::vector<dou
   return x;
 }
 
-/// The fork-supported beam (v = φ = 0 at both ends, free to rotate in both planes) under a
-/// moment about its strong axis My(x) (internal, EIy·κy, κy = −w0″) and a small lateral load
-/// q along local y at the shear centre, to second order in the theory this program takes:
-/// the geometric stiffness ∫My·φ·v″ + ∫Mz·φ·w″ + ½∫T·(w′v″ − v′w″) with the forces of
-/// the deformed state, and the turned section, which adds cz·My·φ to the weak-axis moment
-/// (cz = −E·Iz/E·Iy) and on the twist Mz_c·κy, Mz_c = Mz − (1 + cz)·My·φ, the moment of the
-/// curvature (its twin vanishes once settled). The member's forces as its ends carry them:
-///   Mz = E·Iz·v″ + (½ + cz)·My·φ + ½·T·w0′,   T = G·It·φ′ − ½·My·v′ − ½·Mz·w0′.
-/// To first order in q the lateral equations are then linear in v and φ, with w0 the
-/// in-plane deflection of My; without the turned section and w0 they are the beam-column
-/// analogy E·Iz·v⁗ + (My·φ)″ = q, G·It·φ″ = My·v″ (φ = M·v/(G·It) for a uniform M), with
-/// it nearly E·Iz·v⁗ + c²·(M²/(G·It))·v″ = q, c = 1 − Iz/Iy (the deflection before
-/// buckling: M_cr/√(1 − Iz/Iy)). Solved here by Galerkin's method on sine series of v and
-/// φ (40 terms each, 800 midpoints), independently of the program's elements. Returns the
-/// end rotation v′(0), and v and φ at x.
-struct KipUitkomst {
-  double rotatie = 0, v = 0, phi = 0;
+/// The fork-supported beam of length L along X as an inextensible, unshearable elastic rod
+/// (Kirchhoff), solved as its boundary value problem without any beam element: end I at
+/// the origin, end J held across the beam and free along it, both held against twist and
+/// free to rotate about Y and Z; the end moments `M` about Y (fixed-axis vectors, as the
+/// program's node moments: the moment in the rod is M about Y at both ends) and the load
+/// `f` per length (dead, global). The section's frame R (columns: the axis, local y,
+/// local z) turns with the curvature κ = C⁻¹·Rᵀ·m, C = diag(G·It, E·Iy, E·Iz); r′ = R·e₁,
+/// n′ = −f, m′ = −r′ × n (RK4 in 2000 steps). Shooting from end I, where R is the rotation
+/// of vector (0, θy, θz), m = (T, M, 0) with the fork's torque T, n = (0, n_y, n_z):
+/// Newton's method on these five until at end J r_y = r_z = 0, the twist (the x component
+/// of the rotation vector of R) is 0 and m = (·, M, 0). Returns the lateral end rotation
+/// v′(0) and the lateral deflection v and the twist at 0, L/4 and L/2.
+struct VorkUitkomst {
+  double rotatie = 0;
+  std::array<double, 3> v{}, phi{};
 };
-KipUitkomst KipGalerkin(double L, double EIy, double EIz, double GIt, double q, const std::function<double(double)>& My,
-                        const std::function<double(double)>& w0p, double x) {
-  constexpr int K = 40, P = 800;
-  const double cz = -EIz / EIy, c = 1 + cz;
-  std::vector<std::vector<double>> A(2 * K, std::vector<double>(2 * K, 0.0));
-  std::vector<double> b(2 * K, 0.0);
-  struct Basis {
-    double v0 = 0, v1 = 0, v2 = 0, p0 = 0, p1 = 0;
+VorkUitkomst VorkStaaf(double L, double EIy, double EIz, double GIt, double M, std::array<double, 3> f) {
+  using V3 = std::array<double, 3>;
+  const double C[3] = {GIt, EIy, EIz};
+  constexpr int stappen = 2000;
+  auto kruis = [](const V3& a, const V3& b) -> V3 {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
   };
-  std::vector<Basis> f(2 * K);
-  for (int g = 0; g < P; ++g) {
-    const double xg = (g + 0.5) * L / P, wg = L / P, M = My(xg), w1 = w0p(xg), w2 = -M / EIy;
-    for (int i = 0; i < 2 * K; ++i) {
-      const double k = (i % K + 1) * pi / L, s = std::sin(k * xg), co = std::cos(k * xg);
-      f[i] = i < K ? Basis{s, k * co, -k * k * s, 0, 0} : Basis{0, 0, 0, s, k * co};
+  struct Toestand {
+    V3 r;
+    Mat3 R;
+    V3 m;
+  };
+  auto afgeleide = [&](const Toestand& y, double s, const V3& n0) {
+    const V3 n{n0[0] - f[0] * s, n0[1] - f[1] * s, n0[2] - f[2] * s};
+    V3 k{};
+    for (int a = 0; a < 3; ++a) {
+      for (int i = 0; i < 3; ++i) k[a] += y.R[i][a] * y.m[i];
+      k[a] /= C[a];
     }
-    for (int i = 0; i < 2 * K; ++i) {
-      const Basis& d = f[i];
-      b[i] += wg * q * d.v0;
-      for (int j = 0; j < 2 * K; ++j) {
-        const Basis& u = f[j];
-        const double a1 = EIz * u.v2 + (0.5 + cz) * M * u.p0, a2 = GIt * u.p1 - 0.5 * M * u.v1;
-        const double Mz = (a1 + 0.5 * w1 * a2) / (1 + 0.25 * w1 * w1), T = a2 - 0.5 * w1 * Mz;
-        const double Mzc = Mz - c * M * u.p0;
-        A[i][j] += wg * (EIz * u.v2 * d.v2 + GIt * u.p1 * d.p1 + (1 + cz) * M * (u.p0 * d.v2 + u.v2 * d.p0) +
-                         Mz * w2 * d.p0 + 0.5 * T * (w1 * d.v2 - d.v1 * w2) - Mzc * w2 * d.p0);
+    Toestand d{};
+    d.r = {y.R[0][0], y.R[1][0], y.R[2][0]};
+    for (int i = 0; i < 3; ++i) {
+      const V3 c = kruis({y.R[i][0], y.R[i][1], y.R[i][2]}, k);
+      for (int j = 0; j < 3; ++j) d.R[i][j] = c[j];
+    }
+    const V3 rn = kruis(d.r, n);
+    d.m = {-rn[0], -rn[1], -rn[2]};
+    return d;
+  };
+  auto plus = [](const Toestand& y, const Toestand& d, double h) {
+    Toestand z = y;
+    for (int i = 0; i < 3; ++i) {
+      z.r[i] += h * d.r[i], z.m[i] += h * d.m[i];
+      for (int j = 0; j < 3; ++j) z.R[i][j] += h * d.R[i][j];
+    }
+    return z;
+  };
+  auto rotatie = [](const V3& t) {  // Rodrigues
+    const double a = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+    const Mat3 K{{{0, -t[2], t[1]}, {t[2], 0, -t[0]}, {-t[1], t[0], 0}}};
+    const double s1 = a < 1e-12 ? 1 : std::sin(a) / a, s2 = a < 1e-8 ? 0.5 : (1 - std::cos(a)) / (a * a);
+    Mat3 R{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        double kk = 0;
+        for (int l = 0; l < 3; ++l) kk += K[i][l] * K[l][j];
+        R[i][j] = (i == j ? 1 : 0) + s1 * K[i][j] + s2 * kk;
+      }
+    return R;
+  };
+  auto twist = [](const Mat3& R) {
+    const double hoek = std::acos(std::clamp((R[0][0] + R[1][1] + R[2][2] - 1) / 2, -1.0, 1.0));
+    return (hoek < 1e-12 ? 0.5 : hoek / (2 * std::sin(hoek))) * (R[2][1] - R[1][2]);
+  };
+  VorkUitkomst uit;
+  // The unknowns at end I: θy, θz, n_y, n_z, T; the misfits at end J.
+  auto schiet = [&](const std::vector<double>& p, bool bewaar) {
+    Toestand y{{0, 0, 0}, rotatie({0, p[0], p[1]}), {p[4], M, 0}};
+    const V3 n0{0, p[2], p[3]};
+    const double h = L / stappen;
+    for (int s = 0; s < stappen; ++s) {
+      if (bewaar && s % (stappen / 4) == 0 && s <= stappen / 2) {
+        const std::size_t i = static_cast<std::size_t>(s / (stappen / 4));
+        uit.v[i] = y.r[1], uit.phi[i] = twist(y.R);
+      }
+      const double x = s * h;
+      const Toestand k1 = afgeleide(y, x, n0), k2 = afgeleide(plus(y, k1, h / 2), x + h / 2, n0);
+      const Toestand k3 = afgeleide(plus(y, k2, h / 2), x + h / 2, n0), k4 = afgeleide(plus(y, k3, h), x + h, n0);
+      for (int i = 0; i < 3; ++i) {
+        y.r[i] += h / 6 * (k1.r[i] + 2 * k2.r[i] + 2 * k3.r[i] + k4.r[i]);
+        y.m[i] += h / 6 * (k1.m[i] + 2 * k2.m[i] + 2 * k3.m[i] + k4.m[i]);
+        for (int j = 0; j < 3; ++j) y.R[i][j] += h / 6 * (k1.R[i][j] + 2 * k2.R[i][j] + 2 * k3.R[i][j] + k4.R[i][j]);
       }
     }
+    return std::vector<double>{y.r[1], y.r[2], twist(y.R), y.m[1] - M, y.m[2]};
+  };
+  std::vector<double> p(5, 0.0);
+  const double schaal[5] = {1e-3, 1e-3, 1e-2, 1e-2, 1e-2};
+  for (int it = 0; it < 30; ++it) {
+    const std::vector<double> g = schiet(p, false);
+    std::vector<std::vector<double>> J(5, std::vector<double>(5));
+    for (std::size_t c = 0; c < 5; ++c) {
+      std::vector<double> p2 = p;
+      p2[c] += 1e-6 * schaal[c];
+      const std::vector<double> g2 = schiet(p2, false);
+      for (std::size_t i = 0; i < 5; ++i) J[i][c] = (g2[i] - g[i]) / (1e-6 * schaal[c]);
+    }
+    std::vector<double> min(g);
+    for (double& x : min) x = -x;
+    const std::vector<double> dp = LosDicht(J, min);
+    double stap = 0;
+    for (std::size_t c = 0; c < 5; ++c) p[c] += dp[c], stap = std::max(stap, std::fabs(dp[c]) / schaal[c]);
+    if (stap < 1e-13) break;
   }
-  const std::vector<double> z = LosDicht(A, b);
-  KipUitkomst u;
-  for (int j = 0; j < K; ++j) {
-    const double k = (j + 1) * pi / L;
-    u.rotatie += k * z[j], u.v += std::sin(k * x) * z[j], u.phi += std::sin(k * x) * z[K + j];
-  }
-  return u;
+  schiet(p, true);
+  uit.rotatie = rotatie({0, p[0], p[1]})[1][0];
+  return uit;
 }
 
 /// An IPE 300 (A 53.8 cm², Iy 8356 cm⁴, Iz 603.8 cm⁴, It 20.12 cm⁴, Iw left out),
@@ -618,11 +678,15 @@ Model VorkLigger(double L, double M, double qy, double qz) {
 TEST(TweedeOrde3D, KipInEenVorkLiggerAlsEenStaaf) {
   // An IPE 300 fork beam of 6 m entered as one bar, 0.05 kN/m across it. Under end moments
   // of 0.5 and 0.8·M_cr, M_cr = (π/L)·√(E·Iz·G·It), and under a uniform load along Z
-  // whose midspan moment is 0.5·M_cr: the end rotation, the deflection and the twist at
-  // midspan (and at a quarter) against the Galerkin solution of the same theory. The beam
-  // -column analogy without the turned section gives 2.75 times the first-order rotation
-  // at 0.8·M_cr, the theory with it 2.34; one element alone (the twist held at its ends)
-  // gives the first-order rotation, 3.549e-4 rad.
+  // whose midspan moment is 0.5·M_cr: the lateral end rotation, and the deflection and the
+  // twist at a quarter and at midspan, against the rod solved along its length
+  // (VorkStaaf). At 0.8·M_cr the rod's end rotation is 2.337 times the first-order one,
+  // 3.549e-4 rad (one element alone, the twist held at its ends, gives that); the
+  // beam-column analogy without the deflection before buckling, E·Iz·v⁗ + (M²/(G·It))·v″
+  // = q, gives 2.75 times, the same with M² scaled by 1 − Iz/Iy (the buckling moment
+  // raised by that deflection) 2.44 times: the torsion of the lateral load's moment on
+  // the slope of the beam's in-plane deflection lowers it further. The member is divided
+  // inside the analysis into at most 16 elements, the report says so.
   constexpr double L = 6, q = 0.05;
   const double EIy = kE * kIy, EIz = kE * kIz, GIt = kG * kIt, Mcr = pi / L * std::sqrt(EIz * GIt);
   struct Geval {
@@ -633,29 +697,58 @@ TEST(TweedeOrde3D, KipInEenVorkLiggerAlsEenStaaf) {
     SCOPED_TRACE(g.naam);
     Run3D run(VorkLigger(L, g.M, q, g.qz));
     ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
-    // The moment about y and its in-plane deflection's slope (w0 = 0 at both ends).
-    const double A = g.qz, M0 = g.M;
-    auto My = [&](double x) { return M0 + A * x * (L - x) / 2; };
-    auto w0p = [&](double x) {
-      return -(M0 * (L - 2 * x) / 2 + A / 2 * (L * x * x / 2 - x * x * x / 3 - L * L * L / 12)) / EIy;
-    };
+    const VorkUitkomst staaf = VorkStaaf(L, EIy, EIz, GIt, g.M, {0, q, g.qz});
+    ExpectRel(run.r().Verplaatsing(0, 1)[5], staaf.rotatie, 1e-3);
+    EXPECT_NEAR(run.r().Verplaatsing(0, 1)[3], 0.0, 1e-12);
     const Krachtsverdeling3D kv = KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), 1, BelastingKeuze3D::Basis(1), 4);
     ASSERT_TRUE(kv.Geldig);
-    for (int i : {1, 2}) {
+    for (std::size_t i : {1u, 2u}) {
       SCOPED_TRACE(i);
-      const KipUitkomst k = KipGalerkin(L, EIy, EIz, GIt, q, My, w0p, i * L / 4);
-      if (i == 2) ExpectRel(run.r().Verplaatsing(0, 1)[5], k.rotatie, 1e-3);
-      ExpectRel(kv.StaafVerplaatsingen[static_cast<std::size_t>(i)][1], k.v, 1e-3);
-      ExpectRel(kv.StaafVerplaatsingen[static_cast<std::size_t>(i)][0], k.phi, 2e-3);
+      ExpectRel(kv.StaafVerplaatsingen[i][1], staaf.v[i], 1e-3);
+      ExpectRel(kv.StaafVerplaatsingen[i][0], staaf.phi[i], 1e-3);
     }
     EXPECT_NEAR(kv.StaafVerplaatsingen[0][0], 0.0, 1e-12);
     // The report says how finely the member was divided inside the analysis.
     EXPECT_GT(run.r().TweedeOrdeDeling.grootsteDeling, 1);
+    EXPECT_LE(run.r().TweedeOrdeDeling.grootsteDeling, 16);
     EXPECT_TRUE(run.r().TweedeOrdeDeling.geconvergeerd);
     const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
     EXPECT_NE(rapport.find(TResourceLocalizer::Tekst(20000, 6000) + std::to_string(run.r().TweedeOrdeDeling.grootsteDeling)),
               std::string::npos);
   }
+}
+
+TEST(TweedeOrde3D, KipLijnenLopenDoorOverDeKnopenVanDeDeling) {
+  // The fork beam at 0.8·M_cr: inside the analysis its one bar is a chain of elements
+  // whose end forces the geometric terms leave out of balance. Its diagrams must meet at
+  // the nodes of that chain: at the node a quarter along, the lateral moment, the torsion,
+  // the lateral deflection and the twist from the element before it (the value there)
+  // against the same from the element after it (extrapolated from two points just beyond
+  // the node). Each element's free body from its far end alone jumped there by about
+  // a tenth of the lateral moment.
+  constexpr double L = 6, q = 0.05;
+  const double Mcr = pi / L * std::sqrt(kE * kIz * kG * kIt);
+  Run3D run(VorkLigger(L, 0.8 * Mcr, q, 0));
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  const int delen = run.r().TweedeOrdeDeling.grootsteDeling, fijn = 32;
+  ASSERT_GE(delen, 4);
+  const Krachtsverdeling3D kv =
+      KrachtsverdelingStaaf3D(run.weg.RekenModel(), run.r(), 1, BelastingKeuze3D::Basis(1), delen * fijn);
+  ASSERT_TRUE(kv.Geldig);
+  const std::size_t knoop = static_cast<std::size_t>(delen / 4 * fijn);
+  auto lijn = [&](const char* naam, const std::function<double(std::size_t)>& f, double schaal) {
+    SCOPED_TRACE(naam);
+    EXPECT_NEAR(f(knoop), 2 * f(knoop + 1) - f(knoop + 2), 1e-3 * schaal);
+  };
+  auto grootste = [](const TKrachtsverdeling& t) {
+    double m = 0;
+    for (double x : t) m = std::max(m, std::fabs(x));
+    return m;
+  };
+  lijn("Mz", [&](std::size_t i) { return kv.MomentZVerdeling[i]; }, grootste(kv.MomentZVerdeling));
+  lijn("Mx", [&](std::size_t i) { return kv.MomentVerdeling[i]; }, grootste(kv.MomentVerdeling));
+  lijn("v", [&](std::size_t i) { return kv.StaafVerplaatsingen[i][1]; }, kv.StaafVerplaatsingen[kv.StaafVerplaatsingen.size() / 2][1]);
+  lijn("phi", [&](std::size_t i) { return kv.StaafVerplaatsingen[i][0]; }, kv.StaafVerplaatsingen[kv.StaafVerplaatsingen.size() / 2][0]);
 }
 
 TEST(TweedeOrde3D, KipVanEenUitkragingAlsEenStaafTegenDeStaaf) {
@@ -664,8 +757,9 @@ TEST(TweedeOrde3D, KipVanEenUitkragingAlsEenStaafTegenDeStaaf) {
   // (4.013·√(E·Iz·G·It)/L² times 1/√((1 − Iz/Iy)·(1 − G·It/E·Iy)), Timoshenko & Gere 6.5,
   // Vacharajittiphan, Woolcock & Trahair) and 0.01·P along Y: the lateral deflection, the
   // twist and the deflection along Z of its top against the rod integrated along its
-  // length (StaafTop), within its difference of the second-order theory (the rod buckles
-  // at 1.165 where this theory does at 1.157).
+  // length (StaafTop), within 1 %: the in-plane deflection before buckling is large here
+  // (its top turns by 0.05 rad), and the rod, which takes it whole, buckles at 1.165 where
+  // the second-order theory does at 1.157.
   constexpr double L = 4, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, Iy = 1.6e-5, Iz = 4e-6;
   const double Pcr = 4.013 * std::sqrt(E * Iz * G * It) / (L * L) / std::sqrt((1 - Iz / Iy) * (1 - G * It / (E * Iy)));
   const double P = 0.6 * Pcr;
@@ -680,8 +774,8 @@ TEST(TweedeOrde3D, KipVanEenUitkragingAlsEenStaafTegenDeStaaf) {
   ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
   const auto u = run.r().Verplaatsing(0, top);
   const auto staaf = StaafTop(L, E * Iy, E * Iz, G * It, {0, 0.01 * P, P});
-  ExpectRel(u[1], staaf[1], 0.03);
-  ExpectRel(u[3], staaf[3], 0.03);
+  ExpectRel(u[1], staaf[1], 0.01);
+  ExpectRel(u[3], staaf[3], 0.01);
   ExpectRel(u[2], staaf[2], 0.01);
 }
 
@@ -698,6 +792,7 @@ TEST(TweedeOrde3D, KolomMetDwarslastenAlsEenStaafTwist) {
     for (const std::size_t c : {1u, 2u, 4u, 5u}) ExpectRel(u[c], verwacht[c], 2e-3);
   }
 }
+
 
 }  // namespace
 
