@@ -16,6 +16,7 @@
 #include "reportlines/tweedeordegrens.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/spanningscontrole3d.h"
+#include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/rekenmodel3d.h"
@@ -329,6 +330,44 @@ class SolverPassen3D : public PassRekenaar3D {
   std::vector<std::vector<VeldMomentStaaf3D>> veld_;
 };
 
+/// The division points along a member at which its rotation inside is weighed: enough
+/// that the chord between two of them turns as its axis does (the slope of a half sine
+/// from its chord within 0.2 %), and four to an element of a member that the pass divided.
+constexpr int kRotatiePunten3D = 32;
+
+/// The largest rotation inside the members of result `r` in base case `geval` (1-based):
+/// the slope of a member's axis between the division points of its deflection lines, the
+/// two planes together, and its twist at the points between its ends (its ends are the
+/// node rotations and the members' own twists). `plaats` the member, `component` 0 the
+/// slope, 1 the twist; a value that is no number is kept, as beyond every range.
+GrootsteWaarde3D GrootsteRotatieInStaven3D(const Model& m, const Resultaten3D& r, int geval) {
+  GrootsteWaarde3D g;
+  auto neem = [&](double w, int staaf, int component) {
+    if (std::isnan(g.waarde)) return;
+    if (std::isnan(w) || w > g.waarde) g = {w, staaf, component};
+  };
+  for (int b = 1; b <= r.AantalStaven; ++b) {
+    if (!(r.Geometrie[static_cast<std::size_t>(b - 1)].L > 0)) continue;
+    int n = kRotatiePunten3D;
+    if (static_cast<std::size_t>(b) <= r.TweedeOrdeDelen.size())
+      n = std::max(n, 4 * r.TweedeOrdeDelen[static_cast<std::size_t>(b - 1)].Aantal());
+    try {
+      const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(m, r, b, BelastingKeuze3D::Basis(geval), n);
+      if (!v.Geldig) continue;
+      const Verplaatsingslijn3D lijn = VerplaatsingslijnStaaf(m, r, v);
+      if (!lijn.Geldig || !(v.StapLengte > 0)) continue;
+      const TKrachtsverdeling &y = lijn.VerplaatsingYVerdeling, &z = lijn.VerplaatsingZVerdeling;
+      for (std::size_t i = 1; i < y.size() && i < z.size(); ++i)
+        neem(std::hypot(y[i] - y[i - 1], z[i] - z[i - 1]) / v.StapLengte, b, 0);
+      for (std::size_t i = 1; i + 1 < v.StaafVerplaatsingen.size(); ++i)
+        neem(std::fabs(v.StaafVerplaatsingen[i][0]), b, 1);
+    } catch (const std::exception&) {
+      continue;  // a member whose lines cannot be formed is weighed by the others
+    }
+  }
+  return g;
+}
+
 }  // namespace
 
 std::string NietLineairStatisch3D::NietBeschikbaar(const Model& m, int taalOffset) const {
@@ -390,7 +429,9 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
   auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal3D("%9.6f", f)); };
   if (!m.BezwijkBerekeningNietLineair) {
     factorRegel(m.VermenigvuldigingsfactorNietLineair);
-    return Run(k, m.VermenigvuldigingsfactorNietLineair, true) == RunAfloop::Stabiel;
+    if (Run(k, m.VermenigvuldigingsfactorNietLineair, true) != RunAfloop::Stabiel) return false;
+    WeegTweedeOrde(k, TweedeOrdeEinde3D{});
+    return true;
   }
   // The ultimate-load search: only the first run shows the solvers' detailed lines.
   const double onder = m.OndergrensVermenigvuldiger, boven = m.BovengrensVermenigvuldiger;
@@ -406,12 +447,13 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
     return false;
   }
   if (z.soort != BezwijkZoekUitkomst::Soort::Klaar || resultaten_ == nullptr) return false;
-  // 3. What ended the search, in the report and in the closing lines: the factor alone
-  //    reads like a buckling factor, while a twist or a sway may have ended it.
-  ZoekEinde3D e;
+  // What ended the search, in the report and in the closing lines: the factor alone reads
+  // like a buckling factor, while a twist or a sway may have ended it.
+  TweedeOrdeEinde3D e;
+  e.zoektocht = true;
   e.factor = z.factor;
   using B = Bezwijking3D::Soort;
-  using O = ZoekEinde3D::Oorzaak;
+  using O = TweedeOrdeEinde3D::Oorzaak;
   switch (bezwijking_.soort) {
     case B::Geen: e.oorzaak = O::Geen; break;
     case B::Instabiel: e.oorzaak = O::Instabiel; break;
@@ -423,30 +465,42 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
     e.knoop = bezwijking_.knoop, e.richting = bezwijking_.richting;
     e.waarde = bezwijking_.waarde, e.grens = bezwijking_.grens;
   }
-  e.grootste = BepaalGrootsteVerplaatsingen3D(m, *resultaten_, m.NietLineairBasisBelastingGeval - 1);
   // The factor is the elastic critical one where the system above it stopped being
-  // positive (a solution out of equilibrium bounds it less surely); a final run whose
-  // rotations passed the range of the theory, or that lies at that limit, is no converged
-  // state: no tables, no result windows, no iteration of it.
+  // positive (a solution out of equilibrium bounds it less surely).
   e.elastischeGrens = e.oorzaak == O::Instabiel;
+  WeegTweedeOrde(k, e);
+  return true;
+}
+
+void NietLineairStatisch3D::WeegTweedeOrde(const RekenKader& k, TweedeOrdeEinde3D e) {
+  const Model& m = kopie_;
+  const int NL = m.NietLineairBasisBelastingGeval;
+  if (!e.zoektocht) e.factor = m.VermenigvuldigingsfactorNietLineair;
+  // The largest rotations of the run: of its nodes, the members' own twists at their ends,
+  // and inside the members.
+  e.grootste = BepaalGrootsteVerplaatsingen3D(m, *resultaten_, NL - 1);
+  e.binnen = GrootsteRotatieInStaven3D(m, *resultaten_, NL);
+  // A run whose rotations passed the range of the theory, or that lies at the elastic
+  // limit, is no converged state: no tables, no result windows, no iteration of it. The
+  // stresses at the factor of a search: those of that state, or of the first-order solve
+  // at the factor when none is shown.
   e.eersteOrde = e.GeenToestand();
-  e.spanningen = SpanningenBijZoekEinde3D(k, e.eersteOrde);
+  if (e.zoektocht) e.spanningen = SpanningenBijZoektocht3D(k, e.eersteOrde);
   if (e.GeenToestand()) {
     resultaten_->BezwijkenBereikt = true;
     resultaten_->Iteratie = IteratieVerslag{};
   }
-  resultaten_->Zoektocht = e;
-  std::vector<std::string> regels = ZoekEindeRegels3D(m, e, k.instellingen.TaalOffset);
+  resultaten_->TweedeOrdeEinde = e;
+  std::vector<std::string> regels = TweedeOrdeEindeRegels3D(m, e, k.instellingen.TaalOffset);
   if (e.GeenToestand()) regels.push_back(GeenToestandRegel(k.instellingen.TaalOffset));
   slotMelding_.clear();
   for (const std::string& regel : regels) {
     k.shell.Voortgang(regel);
     slotMelding_ += (slotMelding_.empty() ? "" : "\n") + regel;
   }
-  return true;
 }
 
-std::vector<SpanningBovenGrens> NietLineairStatisch3D::SpanningenBijZoekEinde3D(const RekenKader& k, bool eersteOrde) {
+std::vector<SpanningBovenGrens> NietLineairStatisch3D::SpanningenBijZoektocht3D(const RekenKader& k, bool eersteOrde) {
   std::vector<SpanningBovenGrens> uit;
   const Model& m = kopie_;
   if (m.SpanningsControleEC5 || !resultaten_) return uit;  // the timber limits are strengths of another check

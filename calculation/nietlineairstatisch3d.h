@@ -5,10 +5,12 @@
 // geometric stiffness of the previous pass; with `BezwijkBerekeningNietLineair` the
 // ultimate-load search (nonlinear/bezwijkzoeker.h) finds the last stable factor and its
 // final run gives the report. Node deviations (imperfections) are added to the road's copy
-// of the model; the user's model keeps its coordinates. A search ends by weighing its
-// final run against the range of the theory (reportlines/tweedeordegrens.h): at the
-// elastic critical state, or with rotations beyond the range, it shows no state, and the
-// report and the closing notice say why (Resultaten3D::Zoektocht).
+// of the model; the user's model keeps its coordinates. Every run ends by weighing its
+// result against the range of the theory (reportlines/tweedeordegrens.h): the largest
+// rotation of its nodes, of the members' twists and inside the members, and for a search
+// whether it ended at the elastic critical state and whether the stresses at its factor
+// pass the allowable stresses. A result beyond that range shows no state: the report and
+// the closing notice say why (Resultaten3D::TweedeOrdeEinde).
 
 #include <chrono>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "reportlines/tweedeordegrens.h"
 
 class RekenModel3D;
+struct TweedeOrdeEinde3D;
 
 class NietLineairStatisch3D : public RekenWeg {
  public:
@@ -43,9 +46,13 @@ class NietLineairStatisch3D : public RekenWeg {
 
  private:
   RunAfloop Run(const RekenKader& k, double factor, bool regels);
+  /// After the run that gave the results: its place against the range of its theory into
+  /// the results, and its lines into the progress window and the closing notice. `e` holds
+  /// how a search ended (`zoektocht`), or nothing for a run without one.
+  void WeegTweedeOrde(const RekenKader& k, TweedeOrdeEinde3D e);
   /// The bars whose fibre stresses pass their allowable stresses at the end of a search:
   /// in the final run's state, or in a first-order solve at its factor (`eersteOrde`).
-  std::vector<SpanningBovenGrens> SpanningenBijZoekEinde3D(const RekenKader& k, bool eersteOrde);
+  std::vector<SpanningBovenGrens> SpanningenBijZoektocht3D(const RekenKader& k, bool eersteOrde);
 
   Model kopie_;
   /// The analysis model of `kopie_`, built once a calculation for all its runs and passes.

@@ -462,9 +462,10 @@ struct Rapport3D {
                                r.ExtremeVerplaatsingen || r.BezwijkenBereikt;
         w.Regel(TNR(10).Vet().In(kleur::Rood), T(bezwijken ? 1770 : 2461));
       }
-      // What ended the search, and how far the structure had moved by then.
-      if (r.Zoektocht)
-        for (const std::string& regel : ZoekEindeRegels3D(m, *r.Zoektocht, taal)) w.Regel(TNR(10), regel);
+      // What ended the search, how far the structure had moved by then, and where the run
+      // left the range of its theory.
+      if (r.TweedeOrdeEinde)
+        for (const std::string& regel : TweedeOrdeEindeRegels3D(m, *r.TweedeOrdeEinde, taal)) w.Regel(TNR(10), regel);
       // What the iteration did: its solves, the break-off error and the change of its last test.
       for (const std::string& regel : IteratieRegels(r.Iteratie, taal)) w.Regel(TNR(10), regel);
       if (r.Iteratie.iteraties > 0 && !r.Iteratie.geconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), T(9868));
@@ -494,8 +495,8 @@ struct Rapport3D {
       }
       if (const std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, c - 1); !fout.empty())
         w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
-      // The end of a search beyond the range of the theory: no state to show.
-      if (nietLineair && r.Zoektocht && r.Zoektocht->GeenToestand()) {
+      // A second-order run beyond the range of its theory: no state to show.
+      if (nietLineair && r.TweedeOrdeEinde && r.TweedeOrdeEinde->GeenToestand()) {
         w.Regel(TNR(11).Vet().In(kleur::Rood), GeenToestandRegel(taal));
         continue;
       }
@@ -570,7 +571,7 @@ Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
   return uit;
 }
 
-std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z, int taal) {
+std::vector<std::string> TweedeOrdeEindeRegels3D(const Model& m, const TweedeOrdeEinde3D& e, int taal) {
   auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
   static constexpr std::array<const char*, 4> kLengte = {" [m]", " [mm]", " [in]", " [ft]"};
   static constexpr std::array<const char*, 6> kRichting = {"Ux", "Uy", "Uz", "phi-x", "phi-y", "phi-z"};
@@ -584,42 +585,55 @@ std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z,
   auto hoek = [](double rad) {
     return StrFixed(rad, 0, 4) + " [rad] (" + StrFixed(rad * kGradenRapport3d, 0, 1) + "°)";
   };
-  // 1. The cause.
-  std::string oorzaak = T(9531) + StrFixed(z.factor, 0, 5);
-  using O = ZoekEinde3D::Oorzaak;
-  if (z.oorzaak == O::Geen) {
-    oorzaak += T(9532);
-  } else {
-    oorzaak += T(9533) + StrFixed(z.bezwijkFactor, 0, 5);
-    switch (z.oorzaak) {
-      case O::Instabiel: oorzaak += T(9534) + plaats(z.knoop, z.richting) + "."; break;
-      case O::Onnauwkeurig: oorzaak += T(9537); break;
-      case O::Verplaatsing:
-        oorzaak += T(9538) + StrFixed(z.grens, 0, 4) + lengte + ")" + plaats(z.knoop, z.richting) + ": " +
-                   StrFixed(z.waarde, 0, 4) + lengte + ".";
-        break;
-      case O::Geen: break;
+  const GrootsteVerplaatsingen3D& g = e.grootste;
+  std::vector<std::string> uit;
+  if (e.zoektocht) {
+    // 1. The cause.
+    std::string oorzaak = T(9531) + StrFixed(e.factor, 0, 5);
+    using O = TweedeOrdeEinde3D::Oorzaak;
+    if (e.oorzaak == O::Geen) {
+      oorzaak += T(9532);
+    } else {
+      oorzaak += T(9533) + StrFixed(e.bezwijkFactor, 0, 5);
+      switch (e.oorzaak) {
+        case O::Instabiel: oorzaak += T(9534) + plaats(e.knoop, e.richting) + "."; break;
+        case O::Onnauwkeurig: oorzaak += T(9537); break;
+        case O::Verplaatsing:
+          oorzaak += T(9538) + StrFixed(e.grens, 0, 4) + lengte + ")" + plaats(e.knoop, e.richting) + ": " +
+                     StrFixed(e.waarde, 0, 4) + lengte + ".";
+          break;
+        case O::Geen: break;
+      }
     }
+    // 2. The largest displacements of the final run.
+    std::string grootste = T(9539) + StrFixed(g.translatie.waarde, 0, 4) + lengte +
+                           plaats(g.translatie.plaats, g.translatie.component) + T(9540) + hoek(g.rotatie.waarde) +
+                           plaats(g.rotatie.plaats, g.rotatie.component);
+    if (g.torsie.plaats >= 1)
+      grootste += T(9541) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J") + ": " +
+                  hoek(g.torsie.waarde);
+    uit = {oorzaak, grootste + "."};
   }
-  // 2. The largest displacements of the final run.
-  const GrootsteVerplaatsingen3D& g = z.grootste;
-  std::string grootste = T(9539) + StrFixed(g.translatie.waarde, 0, 4) + lengte +
-                         plaats(g.translatie.plaats, g.translatie.component) + T(9540) + hoek(g.rotatie.waarde) +
-                         plaats(g.rotatie.plaats, g.rotatie.component);
-  if (g.torsie.plaats >= 1)
-    grootste += T(9541) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J") + ": " +
-                hoek(g.torsie.waarde);
-  std::vector<std::string> uit = {oorzaak, grootste + "."};
-  // 3. The elastic critical state; rotations beyond the range of the theory; the stresses.
-  if (z.elastischeGrens) uit.push_back(ElastischeGrensRegel(z.factor, z.bezwijkFactor, taal));
-  if (z.BuitenBereik()) {
-    const bool torsie = g.torsie.waarde > g.rotatie.waarde;
-    const std::string waar = torsie ? T(6167) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J")
-                                    : plaats(g.rotatie.plaats, g.rotatie.component);
-    uit.push_back(BuitenBereikRegel(torsie ? g.torsie.waarde : g.rotatie.waarde, waar, taal));
+  // 3. The elastic critical state; the largest rotation beyond the range of the theory,
+  //    where it is; the stresses.
+  if (e.elastischeGrens) uit.push_back(ElastischeGrensRegel(e.factor, e.bezwijkFactor, taal));
+  if (e.BuitenBereik()) {
+    // (A rotation that is no number goes before every other: it is beyond the range.)
+    auto voor = [](double a, double b) { return std::isnan(a) || a > b; };
+    double rotatie = g.rotatie.waarde;
+    std::string waar = plaats(g.rotatie.plaats, g.rotatie.component);
+    if (voor(g.torsie.waarde, rotatie)) {
+      rotatie = g.torsie.waarde;
+      waar = T(6167) + IntToStr(g.torsie.plaats) + T(9542) + (g.torsie.component == 0 ? "I" : "J");
+    }
+    if (voor(e.binnen.waarde, rotatie)) {
+      rotatie = e.binnen.waarde;
+      waar = T(e.binnen.component == 1 ? 6167 : 6166) + IntToStr(e.binnen.plaats);
+    }
+    uit.push_back(BuitenBereikRegel(rotatie, waar, taal));
   }
   for (const std::string& regel :
-       SpanningenRegels(z.spanningen, z.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal))
+       SpanningenRegels(e.spanningen, e.eersteOrde, m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]", taal))
     uit.push_back(regel);
   return uit;
 }

@@ -17,7 +17,7 @@
 class Model;
 class Resultaten3D;
 struct AardbevingResultaten;
-struct ZoekEinde3D;
+struct TweedeOrdeEinde3D;
 class Shell;
 struct Instellingen;
 struct RekenOpties;
@@ -48,16 +48,18 @@ std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Inste
 void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                        bool rapportAfsluiten = true, const AardbevingResultaten* aardbeving = nullptr);
 
-/// The lines that say how an ultimate-load search ended (texts 9531 … 9542): what broke
-/// down in the run one step above the last stable factor (or that none did), and the
-/// largest translation, rotation and member twist at that factor with their node or
-/// member and direction, in the language `taal` and the model's length unit; then, where
-/// they apply, that it ended at the elastic critical state, that the largest rotation or
-/// twist passed the range of the theory, and the members whose stresses pass their
-/// allowable stresses at the factor (reportlines/tweedeordegrens.h). That no state is
-/// shown is the caller's line (GeenToestandRegel): the report writes it in place of the
-/// tables.
-std::vector<std::string> ZoekEindeRegels3D(const Model& m, const ZoekEinde3D& z, int taal);
+/// The lines at the end of a second-order run, in the language `taal` and the model's
+/// length unit. After an ultimate-load search first how it ended (texts 9531 … 9542): what
+/// broke down in the run one step above the last stable factor (or that none did), and
+/// the largest translation, rotation and member twist at that factor with their node or
+/// member and direction. Then, for every run, where they apply: that it ended at the
+/// elastic critical state, that the largest rotation (of a node, a member's twist, or the
+/// axis or twist inside a member) passed the range of the theory, and the members whose
+/// stresses pass their allowable stresses at the factor of a search
+/// (reportlines/tweedeordegrens.h). None for a run without a search within the range.
+/// That no state is shown is the caller's line (GeenToestandRegel): the report writes it
+/// in place of the tables.
+std::vector<std::string> TweedeOrdeEindeRegels3D(const Model& m, const TweedeOrdeEinde3D& e, int taal);
 
 /// Appends the result tables to `run.UitvoerFile`; then reports the end of the
 /// calculation in the progress window (texts 2477, 554 with the time of day, 555 with the

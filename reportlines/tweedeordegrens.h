@@ -28,6 +28,10 @@
 /// The largest rotation [rad] that the second-order theory takes as small.
 inline constexpr double kTweedeOrdeRotatieGrens = 0.1;
 
+/// The rule of both roads: a rotation `rotatie` [rad] (its size) beyond the range of the
+/// theory. A rotation that is no number lies beyond it too.
+inline bool BuitenTweedeOrdeBereik(double rotatie) { return !(rotatie <= kTweedeOrdeRotatieGrens); }
+
 /// A bar whose stress passes its limit stress at the factor found: the stress furthest
 /// beyond its limit and that limit [N/mm² or lb/in²], both with their signs.
 struct SpanningBovenGrens {

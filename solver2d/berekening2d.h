@@ -71,7 +71,7 @@ struct TweedeOrdeEinde2D {
   /// of the first-order calculation at that factor when no state is shown (`eersteOrde`).
   std::vector<SpanningBovenGrens> spanningen;
   bool eersteOrde = false;
-  bool BuitenBereik() const { return rotatie > kTweedeOrdeRotatieGrens; }
+  bool BuitenBereik() const { return BuitenTweedeOrdeBereik(rotatie); }
   /// No displacements or forces are shown as a converged state.
   bool GeenToestand() const { return elastischeGrens || BuitenBereik(); }
 };

@@ -43,35 +43,45 @@ struct GrootsteVerplaatsingen3D {
   GrootsteWaarde3D translatie, rotatie, torsie;
 };
 
-/// How an ultimate-load search ended, for the report and the closing message: the last
-/// stable factor (the final run's), what broke down in the run one step above it, and the
-/// largest displacements of the final run.
-struct ZoekEinde3D {
+/// How a second-order run ended against the range of its theory
+/// (reportlines/tweedeordegrens.h), and how its ultimate-load search ended, for the report
+/// and the closing message: the load factor of the run (the last stable one of a search),
+/// what broke down in the run one step above it, and the largest displacements and
+/// rotations of the run.
+struct TweedeOrdeEinde3D {
   enum class Oorzaak {
     Geen,          ///< no run broke down: the search passed the upper limit
     Instabiel,     ///< the system became singular or not positive (`knoop`, `richting` when known)
     Onnauwkeurig,  ///< the solution was out of equilibrium: the structure is ill-conditioned
     Verplaatsing,  ///< the largest translation `waarde` exceeded `grens`, a quarter of the longest member
   };
+  bool zoektocht = false;    ///< an ultimate-load search gave the factor
   Oorzaak oorzaak = Oorzaak::Geen;
-  double factor = 0;         ///< the last stable load factor
+  double factor = 0;         ///< the load factor of the run (the last stable one)
   double bezwijkFactor = 0;  ///< the factor of the last run that broke down
   int knoop = 0;             ///< node (1-based) of the failing equation or of the translation; 0 unknown
   int richting = -1;         ///< its direction 0 … 5 (Ux … phi-z); −1 unknown
   double waarde = 0, grens = 0;  ///< Verplaatsing: the translation and the limit [L]
-  GrootsteVerplaatsingen3D grootste;  ///< of the final run
+  GrootsteVerplaatsingen3D grootste;  ///< of the run
+  /// The largest rotation inside a member [rad]: the slope of its axis between the
+  /// division points of its deflection lines (both planes together), or its twist at a
+  /// point between its ends; `plaats` the member, `component` 0 the slope, 1 the twist.
+  GrootsteWaarde3D binnen;
   /// The search ended where the stiffness matrix stopped being positive: `factor` and
   /// `bezwijkFactor` bound the elastic critical factor (reportlines/tweedeordegrens.h).
   bool elastischeGrens = false;
-  /// Bars whose stresses pass their allowable stresses at the factor: those of the final
-  /// run, or of the first-order solve at the factor when no state is shown (`eersteOrde`).
+  /// Bars whose stresses pass their allowable stresses at the factor of a search: those of
+  /// the final run, or of the first-order solve at the factor when no state is shown
+  /// (`eersteOrde`).
   std::vector<SpanningBovenGrens> spanningen;
   bool eersteOrde = false;
-  /// The largest node rotation or twist of the final run passes the range of the theory.
+  /// The largest node rotation, member twist or slope inside a member passes the range of
+  /// the theory.
   bool BuitenBereik() const {
-    return grootste.rotatie.waarde > kTweedeOrdeRotatieGrens || grootste.torsie.waarde > kTweedeOrdeRotatieGrens;
+    return BuitenTweedeOrdeBereik(grootste.rotatie.waarde) || BuitenTweedeOrdeBereik(grootste.torsie.waarde) ||
+           BuitenTweedeOrdeBereik(binnen.waarde);
   }
-  /// No displacements or forces of the final run are shown as a converged state.
+  /// No displacements or forces of the run are shown as a converged state.
   bool GeenToestand() const { return elastischeGrens || BuitenBereik(); }
 };
 
@@ -123,8 +133,11 @@ class Resultaten3D {
   /// Set by the non-linear road: how finely the members were divided inside the passes
   /// and whether the results converged on that division.
   DelingVerslag TweedeOrdeDeling;
-  /// Set by the non-linear road after an ultimate-load search: how it ended.
-  std::optional<ZoekEinde3D> Zoektocht;
+  /// Set by the non-linear road after a second-order run: where it stands against the
+  /// range of its theory, and how its ultimate-load search ended. When it shows no state
+  /// (GeenToestand), `BezwijkenBereikt` is set and `Iteratie` is empty: the report shows
+  /// no tables and the result windows refuse.
+  std::optional<TweedeOrdeEinde3D> TweedeOrdeEinde;
   /// Set by the non-linear road: the iteration of the run that gave these results (its
   /// solves, break-off error and the change its last test weighed), for the reports.
   IteratieVerslag Iteratie;

@@ -176,7 +176,7 @@ GeometrieVenster3D::GeometrieVenster3D(Document& document, const VensterDiensten
   connect(&document_, &Document::ModelGewijzigd, this, &GeometrieVenster3D::FormPaint);
   const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
-  setWindowTitle(Q(T(PlotBijschrift(pt, uitvoer))));
+  setWindowTitle(Q(T(PlotBijschrift(pt, uitvoer, model().StatischeBerekening3D))));
   setMinimumSize(600, 450);
   // No bar visible (an empty selection before): all of them again.
   auto& zichtbaar = sessie().StavenTekenen;

@@ -338,8 +338,10 @@ class GeometrieVenster3D : public QWidget {
   void KnoppenBijwerken();
   void StandaardHintsTonen();
   /// The caption of plot kind `pt` without an input mode (`uitvoer`: the window shows
-  /// results): the geometry, the loads, the force distribution, or the displacements.
-  static int PlotBijschrift(PlotSoort pt, bool uitvoer);
+  /// results): the geometry, the loads, the force distribution, the displacements, or the
+  /// mode shapes (`statisch`: the buckling modes of a static calculation, else the
+  /// natural modes).
+  static int PlotBijschrift(PlotSoort pt, bool uitvoer, bool statisch);
   /// The hint of the plot where the mouse finds nothing, for what decides it now: the plot
   /// kind, the input mode, base cases or combinations, an open per-bar window.
   int RustHint() const;

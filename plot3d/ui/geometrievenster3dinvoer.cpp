@@ -317,14 +317,16 @@ void GeometrieVenster3D::KnoppenBijwerken() {
     if (a) a->setChecked(aan);
 }
 
-int GeometrieVenster3D::PlotBijschrift(PlotSoort pt, bool uitvoer) {
+int GeometrieVenster3D::PlotBijschrift(PlotSoort pt, bool uitvoer, bool statisch) {
   switch (pt) {
     case PlotSoort::Geometrie: return uitvoer ? 3466 : 3385;
     case PlotSoort::StaafBelastingen: return 3461;
     case PlotSoort::KnoopBelastingen: return 3462;
     case PlotSoort::Resultaten: return 3465;
     case PlotSoort::Vervormingen3D: return 3466;  // the displacements
-    case PlotSoort::Vormen3D:
+    // The buckling modes of a static calculation, or the natural modes, as the title band
+    // of the plot names them.
+    case PlotSoort::Vormen3D: return statisch ? 5200 : 4335;
     case PlotSoort::Vervormingen:
     case PlotSoort::Invloedslijnen:  // 2D kinds: drawn by the 2D loads and results window
       return 3385;
@@ -337,7 +339,7 @@ int GeometrieVenster3D::PlotBijschrift(PlotSoort pt, bool uitvoer) {
 void GeometrieVenster3D::StandaardHintsTonen() {
   const PlotSoort pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
-  int titel = PlotBijschrift(pt, uitvoer);
+  int titel = PlotBijschrift(pt, uitvoer, model().StatischeBerekening3D);
   if (!uitvoer && SpeedButton26->isChecked()) {
     titel = 4501;
   } else if (!uitvoer && pt == PlotSoort::Geometrie) {

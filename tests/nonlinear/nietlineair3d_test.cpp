@@ -339,13 +339,13 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
   b.m.AfbreekCriterium = 1e-7;
   Run3D run(b.m);
   ASSERT_TRUE(run.gelukt);
-  ASSERT_TRUE(run.r().Zoektocht.has_value());
-  const ZoekEinde3D& z = *run.r().Zoektocht;
+  ASSERT_TRUE(run.r().TweedeOrdeEinde.has_value());
+  const TweedeOrdeEinde3D& z = *run.r().TweedeOrdeEinde;
   const double f = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
   EXPECT_EQ(z.factor, f);
   EXPECT_LT(f, 10.0);
   EXPECT_GT(f, 9.99);
-  EXPECT_EQ(z.oorzaak, ZoekEinde3D::Oorzaak::Instabiel);
+  EXPECT_EQ(z.oorzaak, TweedeOrdeEinde3D::Oorzaak::Instabiel);
   EXPECT_GT(z.bezwijkFactor, f);
   EXPECT_GE(z.knoop, 2);
   EXPECT_LE(z.knoop, top);
@@ -366,7 +366,7 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
   EXPECT_TRUE(z.elastischeGrens);
   EXPECT_TRUE(z.GeenToestand());
   EXPECT_TRUE(run.r().BezwijkenBereikt);
-  const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
+  const std::vector<std::string> regels = TweedeOrdeEindeRegels3D(run.weg.RekenModel(), z, 20000);
   ASSERT_EQ(regels.size(), 4u);
   EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9533) + StrFixed(z.bezwijkFactor, 0, 5) +
   " the stiffness matrix became singular or not positive at node " +
@@ -394,14 +394,14 @@ TEST(NietLineair3D, ZoektochtZegtWatHaarBeeindigde) {
   b.m.BovengrensVermenigvuldiger = 8;
   Run3D onder(b.m);
   ASSERT_TRUE(onder.gelukt);
-  ASSERT_TRUE(onder.r().Zoektocht.has_value());
-  const ZoekEinde3D& z8 = *onder.r().Zoektocht;
-  EXPECT_EQ(z8.oorzaak, ZoekEinde3D::Oorzaak::Geen);
-  EXPECT_EQ(ZoekEindeRegels3D(onder.weg.RekenModel(), z8, 20000)[0],
+  ASSERT_TRUE(onder.r().TweedeOrdeEinde.has_value());
+  const TweedeOrdeEinde3D& z8 = *onder.r().TweedeOrdeEinde;
+  EXPECT_EQ(z8.oorzaak, TweedeOrdeEinde3D::Oorzaak::Geen);
+  EXPECT_EQ(TweedeOrdeEindeRegels3D(onder.weg.RekenModel(), z8, 20000)[0],
             T(9531) + StrFixed(onder.weg.RekenModel().VermenigvuldigingsfactorNietLineair, 0, 5) + T(9532));
   // At 8 the twist, 8·Mz·L/(G·It·(1 − 0.8)) = 0.008 rad, lies within the range: the state is shown.
   EXPECT_FALSE(z8.GeenToestand());
-  EXPECT_EQ(ZoekEindeRegels3D(onder.weg.RekenModel(), z8, 20000).size(), 2u);
+  EXPECT_EQ(TweedeOrdeEindeRegels3D(onder.weg.RekenModel(), z8, 20000).size(), 2u);
   EXPECT_NE(kvtest::LeesBestand(onder.opdracht.UitvoerFile).find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
 }
 

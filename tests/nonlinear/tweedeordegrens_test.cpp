@@ -302,8 +302,8 @@ TEST(TweedeOrdeGrens, RuimtelijkeKolomBijZijnKniklastMetSpanningBovenToelaatbaar
   kvtest::WegRun<NietLineairStatisch3D> run(b.m, {.uitvoer = "kolom.k3u"});
   ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
   const Resultaten3D& r = *run.weg.Resultaten().Statisch3D;
-  ASSERT_TRUE(r.Zoektocht.has_value());
-  const ZoekEinde3D& z = *r.Zoektocht;
+  ASSERT_TRUE(r.TweedeOrdeEinde.has_value());
+  const TweedeOrdeEinde3D& z = *r.TweedeOrdeEinde;
   EXPECT_LE(z.factor, alfa + 1e-9);
   EXPECT_GT(z.factor, alfa - 1e-3);
   EXPECT_GE(z.bezwijkFactor, alfa - 1e-9);
@@ -315,7 +315,7 @@ TEST(TweedeOrdeGrens, RuimtelijkeKolomBijZijnKniklastMetSpanningBovenToelaatbaar
   EXPECT_EQ(z.spanningen[0].staaf, 1);
   ExpectRel(z.spanningen[0].spanning, -z.factor * P / A * 1e-3, 1e-6);
   EXPECT_EQ(z.spanningen[0].grens, -235);
-  const std::vector<std::string> regels = ZoekEindeRegels3D(run.weg.RekenModel(), z, 20000);
+  const std::vector<std::string> regels = TweedeOrdeEindeRegels3D(run.weg.RekenModel(), z, 20000);
   ASSERT_EQ(regels.size(), 5u);
   EXPECT_EQ(regels[2], ElastischeGrensRegel(z.factor, z.bezwijkFactor, 20000));
   EXPECT_EQ(regels[3], SpanningenRegels(z.spanningen, true, "[N/mm2]", 20000)[0]);
@@ -324,6 +324,136 @@ TEST(TweedeOrdeGrens, RuimtelijkeKolomBijZijnKniklastMetSpanningBovenToelaatbaar
   EXPECT_NE(rapport.find(regels[3]), std::string::npos);
   EXPECT_NE(rapport.find(GeenToestandRegel(20000)), std::string::npos);
   EXPECT_EQ(rapport.find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
+}
+
+/// The pinned column of length L in the space frame, one member along Z with Iy = Iz = I
+/// (its planes alike, nothing couples with its twist), under P at its top and a uniform q
+/// along global X. `scharnieren`: the member's ends are hinged in bending (code 6) at
+/// nodes held against every rotation, so that no node turns and only its axis does.
+Model RuimtelijkePendelKolom(double L, double P, double q, bool scharnieren) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.GeometrischNietLineair3D = true;
+  b.m.BasisBelastingTeksten = {"", "Column"};
+  b.m.NietLineairBasisBelastingGeval = 1;
+  b.m.VermenigvuldigingsfactorNietLineair = 1;
+  b.m.AfbreekCriterium = 1e-9;
+  const double V = kvtest3d::VRIJ, draai = scharnieren ? 0 : V;
+  const int voet = b.Knoop(0, 0, 0), top = b.Knoop(0, 0, L);
+  b.Oplegging(voet, {0, 0, 0, draai, draai, 0});
+  b.Oplegging(top, {0, 0, V, draai, draai, scharnieren ? 0 : V});
+  b.Staaf(voet, top, E, 8.1e7, A, 1e-5, I, I);
+  if (scharnieren) b.Scharnier(1, '6', '6');
+  MaakTabellenOpMaat(b.m);
+  b.m.StEig.WeerstandsMom3D[0] = {W, W, W, W, 1e-5};
+  b.KnoopLast(1, top, {0, 0, -P, 0, 0, 0});
+  b.VerdeeldeLast(1, 1, {q, 0, 0}, {q, 0, 0}, true);
+  return b.m;
+}
+
+TEST(TweedeOrdeGrens, RuimtelijkeKolomWeegtElkeRunTegenHetBereik) {
+  // The space-frame column at 0.9 P_cr, q chosen for an end slope θ of its axis by the
+  // closed form (q/(P·k))·(tan u − u) at factor 1. Its ends turn with the nodes, or (hinged
+  // members at nodes held against rotation) the axis turns alone: the rotation inside the
+  // member is the slope of its chord between the 32 division points, within 0.3 % of the
+  // end slope (the first chord of a half sine). Without a search a slope of 0.05 rad is
+  // shown and converged as ever, one of 0.2 rad shows no state in either form. A search
+  // from 0.5 that passes its upper limit 1 without a breakdown ends within the node
+  // rotations, yet its axis turns by θ(f) beyond the range: no state either, and the
+  // first-order stress at f, −f·(P/A + qL²/(8W)), passes the allowable −1400 N/mm² (the
+  // normal force alone, −f·P/A = −1159 N/mm², would not).
+  constexpr double L = 5;
+  const double P = 0.9 * pi * pi * EI / (L * L);
+  struct Geval {
+    double theta;
+    bool scharnieren, zoektocht;
+  };
+  for (const Geval g : {Geval{0.05, false, false}, Geval{0.2, false, false}, Geval{0.2, true, false},
+                        Geval{0.2, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << g.theta << (g.scharnieren ? " hinged" : "") << (g.zoektocht ? " search" : ""));
+    const double q = g.theta / EindRotatie(L, P, 1);
+    Model m = RuimtelijkePendelKolom(L, P, q, g.scharnieren);
+    if (g.zoektocht) {
+      m.BezwijkBerekeningNietLineair = true;
+      m.OndergrensVermenigvuldiger = 0.5;
+      m.BovengrensVermenigvuldiger = 1;
+      m.StEig.MaxMinSpanningen3D[0] = {1400, -1400};
+    }
+    kvtest::WegRun<NietLineairStatisch3D> run(m, {.uitvoer = "kolom.k3u"});
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    const Resultaten3D& r = *run.weg.Resultaten().Statisch3D;
+    ASSERT_TRUE(r.TweedeOrdeEinde.has_value());
+    const TweedeOrdeEinde3D& e = *r.TweedeOrdeEinde;
+    const double f = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
+    EXPECT_EQ(e.zoektocht, g.zoektocht);
+    EXPECT_EQ(e.factor, f);
+    if (g.zoektocht) {
+      EXPECT_EQ(e.oorzaak, TweedeOrdeEinde3D::Oorzaak::Geen);
+      EXPECT_GT(f, 0.99);
+    } else {
+      EXPECT_EQ(f, 1);
+    }
+    const double theta = EindRotatie(L, f * P, f * q);
+    if (g.scharnieren) {
+      EXPECT_LT(e.grootste.rotatie.waarde, 1e-9);
+      EXPECT_LT(e.grootste.torsie.waarde, 1e-9);
+      EXPECT_EQ(e.binnen.plaats, 1);
+      EXPECT_EQ(e.binnen.component, 0);
+      EXPECT_LT(e.binnen.waarde, theta);
+      ExpectRel(e.binnen.waarde, theta, 3e-3);
+    } else {
+      ExpectRel(e.grootste.rotatie.waarde, theta, 1e-5);
+      EXPECT_LE(e.binnen.waarde, e.grootste.rotatie.waarde);
+    }
+    const std::vector<std::string> regels = TweedeOrdeEindeRegels3D(run.weg.RekenModel(), e, 20000);
+    const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+    const std::string& notitie = run.weg.Resultaten().SlotMelding;
+    // The lines of the division inside the members stay, whatever the state.
+    EXPECT_NE(rapport.find(T(6003)), std::string::npos);
+    if (g.theta < kTweedeOrdeRotatieGrens) {
+      EXPECT_FALSE(e.GeenToestand());
+      EXPECT_TRUE(regels.empty());
+      EXPECT_TRUE(notitie.empty());
+      EXPECT_NE(rapport.find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
+      EXPECT_NE(rapport.find(T(9867)), std::string::npos);
+      EXPECT_FALSE(r.BezwijkenBereikt);
+      continue;
+    }
+    EXPECT_TRUE(e.BuitenBereik());
+    EXPECT_TRUE(e.GeenToestand());
+    EXPECT_TRUE(r.BezwijkenBereikt);
+    EXPECT_TRUE(ResultatenNaBezwijken(run.weg.RekenModel(), run.weg.Resultaten()));
+    // The line of the range: the rotation at a node, or along the member.
+    const std::size_t i = g.zoektocht ? 2 : 0;
+    ASSERT_GT(regels.size(), i);
+    if (g.scharnieren)
+      EXPECT_EQ(regels[i], BuitenBereikRegel(e.binnen.waarde, T(6166) + "1", 20000));
+    else
+      EXPECT_EQ(regels[i].rfind(T(6156) + StrFixed(theta, 0, 4) + " [rad]", 0), 0u) << regels[i];
+    EXPECT_NE(regels[i].find(T(6157)), std::string::npos) << regels[i];
+    if (g.zoektocht) {
+      EXPECT_EQ(regels[0], T(9531) + StrFixed(f, 0, 5) + T(9532));
+      EXPECT_TRUE(e.eersteOrde);
+      ASSERT_EQ(e.spanningen.size(), 1u);
+      ExpectRel(e.spanningen[0].spanning, -f * (P / A + q * L * L / (8 * W)) * 1e-3, 1e-6);
+      EXPECT_EQ(e.spanningen[0].grens, -1400);
+      ASSERT_EQ(regels.size(), 5u);
+      EXPECT_EQ(regels[3], SpanningenRegels(e.spanningen, true, "[N/mm2]", 20000)[0]);
+    } else {
+      EXPECT_TRUE(e.spanningen.empty());
+      ASSERT_EQ(regels.size(), 1u);
+    }
+    // No state shown, nothing converged; the notice says why.
+    EXPECT_NE(rapport.find(GeenToestandRegel(20000)), std::string::npos);
+    EXPECT_EQ(rapport.find(T(rapportkop::Verplaatsingen3D)), std::string::npos);
+    EXPECT_EQ(rapport.find(T(9867)), std::string::npos);
+    std::string verwacht;
+    for (const std::string& regel : regels) {
+      verwacht += regel + "\n";
+      EXPECT_NE(rapport.find(regel.substr(0, regel.find("°"))), std::string::npos) << regel;
+    }
+    EXPECT_EQ(notitie, verwacht + GeenToestandRegel(20000));
+  }
 }
 
 }  // namespace

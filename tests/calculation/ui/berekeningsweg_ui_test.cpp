@@ -156,11 +156,11 @@ TEST_F(BerekeningswegVensters, NotitieNaZoektochtIn3DZegtWatHaarBeeindigde) {
   QTest::mouseClick(kvtest::Kind<QAbstractButton>(d, "BitBtn1"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
-  ASSERT_TRUE(weg.Resultaten().Statisch3D->Zoektocht);
-  const ZoekEinde3D& z = *weg.Resultaten().Statisch3D->Zoektocht;
-  EXPECT_EQ(z.oorzaak, ZoekEinde3D::Oorzaak::Instabiel);
+  ASSERT_TRUE(weg.Resultaten().Statisch3D->TweedeOrdeEinde);
+  const TweedeOrdeEinde3D& z = *weg.Resultaten().Statisch3D->TweedeOrdeEinde;
+  EXPECT_EQ(z.oorzaak, TweedeOrdeEinde3D::Oorzaak::Instabiel);
   EXPECT_EQ(z.richting, 5);
-  const std::vector<std::string> regels = ZoekEindeRegels3D(doc.model(), z, 20000);
+  const std::vector<std::string> regels = TweedeOrdeEindeRegels3D(doc.model(), z, 20000);
   ASSERT_EQ(shell.Notities().size(), 1u);
   // The search ended at the elastic critical state: its lines, and that no state is shown.
   ASSERT_TRUE(z.GeenToestand());

@@ -94,6 +94,8 @@ TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
   EXPECT_EQ(v->DraaiAs(), -1);  // the eye does not turn
   timer->stop();                // the test ticks by hand
   Wacht(v);
+  // The caption names the natural modes, not the geometry.
+  EXPECT_EQ(v->windowTitle().toStdString(), T(4335));
   auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(1).toStdString(), T(5220) + (T(5220).back() == ' ' ? "" : " ") + "2");
@@ -113,6 +115,7 @@ TEST_F(Vormen3D, NaturalModesSwingOnTheirOwnTimer) {
   EXPECT_EQ(v->EigenModeNr(), 2);
   v->AnimatieStap();
   EXPECT_EQ(v->GetoondeFractie(), 1.0);
+  EXPECT_EQ(v->windowTitle().toStdString(), T(4335));
   // The amplitude proposal: Round(0.05 × 8) = 0 → at least 1.
   EXPECT_EQ(doc.model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
   EXPECT_EQ(kvtest::Kind<QLineEdit>(v, "MaskEdit1")->text(), "1.000");
@@ -178,6 +181,8 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   a->AlphaCrBerekend = true;
   GeometrieVenster3D* v = Wacht(GeometrieVenster3D::OpenKnikvormen(doc, diensten, nullptr, shell, a));
   EXPECT_FALSE(v->AnimatieLoopt());
+  // The caption names the buckling modes, neither the geometry nor the vibrations.
+  EXPECT_EQ(v->windowTitle().toStdString(), T(5200));
   auto* tabs = kvtest::Kind<QTabBar>(v, "TabSet1");
   ASSERT_EQ(tabs->count(), 1);
   EXPECT_EQ(tabs->tabText(0).toStdString(), T(1399) + "1");
