@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/tekstindeling.h"
 #include "draw3d/lastplot3d.h"
 #include "model/model.h"
 #include "numbers/eenheden.h"
@@ -873,8 +874,10 @@ void Tekenaar3D::Titels() {
   const int vb = cam_.VensterBoven;
   const int hb = vb - my, wv = cam_.VensterRechts - cam_.VensterLinks;
   const auto pos = [&](double fx, double fy) { return Punt{R(wv * fx) + mx, R(hb * fy) + my}; };
+  // The band keeps the boxes of its texts, so that the legends go clear of them.
+  TekstIndeling band({mx, my, mx + W_ - 4, vb - 1});
   const auto schrijf = [&](Punt p, const std::string& t) {
-    if (!t.empty()) c_.Tekst(p.x, p.y, t);
+    if (!t.empty()) SchrijfTekst(c_, band, {0, 0}, p.x, p.y, t);
   };
   // 1-3. Frame, band and divider. A band drawn over the plot covers what lies under it.
   if (o_.kleurverloopAchtergrond || o_.titelbandApart) {
@@ -954,16 +957,18 @@ void Tekenaar3D::Titels() {
   schrijf(pos(0.715, 0.6), o_.bestandsNaam);
   Font(1, kleuren::Fuchsia, true);
   schrijf(pos(0.715, 0.05), geval);
-  // 10. The plane view.
+  // 10., 11. The option legends and the plane view, one under the other: a line that
+  //     meets a text already in the band (a low band, a long legend reaching the case
+  //     text) goes down below it, or where the band has room.
+  const auto legenda = [&](double fy, const std::string& t) {
+    const Punt p = pos(0.56, fy);
+    SchrijfKop(c_, band, {0, 0}, p.x, p.y, t);
+  };
+  if (BeddingAanwezig(m_)) Font(-1, kleuren::Zwart), legenda(0.05, T(3384));
+  if (o_.stavenPlotten) Font(-1, kleuren::Fuchsia), legenda(0.3, T(3383));
+  if (o_.knopenPlotten) Font(-1, kleuren::Blauw), legenda(0.55, T(3382));
   const int vlak = o_.vlakAanzichtXY ? 3421 : o_.vlakAanzichtYZ ? 3423 : o_.vlakAanzichtXZ ? 3422 : 0;
-  if (vlak) {
-    Font(-3, Grijs, true);
-    schrijf(pos(0.56, 0.775), T(vlak));
-  }
-  // 11. The option legends.
-  if (o_.knopenPlotten) Font(-1, kleuren::Blauw), schrijf(pos(0.56, 0.55), T(3382));
-  if (o_.stavenPlotten) Font(-1, kleuren::Fuchsia), schrijf(pos(0.56, 0.3), T(3383));
-  if (BeddingAanwezig(m_)) Font(-1, kleuren::Zwart), schrijf(pos(0.56, 0.05), T(3384));
+  if (vlak) Font(-3, Grijs, true), legenda(0.775, T(vlak));
   // The concentrated masses of the geometry plot.
   if (MassasGetoond()) Font(-1, kleuren::Kastanje), schrijf(pos(0.25, 0.6), T(1983));
   // 13. An empty model.

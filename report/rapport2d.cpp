@@ -563,8 +563,10 @@ void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
     Geval(R, i, uitvoeren);
   }
 
-  // 7. Envelope of the support forces over the base cases.
-  if (R.B > 1 && !m.GeometrischNietLineair2D) OmhullendeOplegKrachten(R, true);
+  // 7. Envelope of the support forces over the base cases. A non-linear run calculates
+  //    one base case (the slots of the others hold no result of this run), so it has no
+  //    envelope: the case's own table shows its support forces.
+  if (R.B > 1 && !R.nietLineair) OmhullendeOplegKrachten(R, true);
 
   // 10. Combinations, for a linear calculation without tension-only bars.
   if (!R.nietLineair && !DraadStavenAanwezig(m)) {

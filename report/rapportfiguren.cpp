@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/model.h"
+#include "model/modeltabellen.h"
 #include "model/staaflastsoort2d.h"
 #include "model/staaflastsoort3d.h"
 #include "texts/localizer.h"
@@ -98,7 +99,8 @@ long ResultaatStart(const Koppen& k, const RapportFiguurGegevens& g) {
 void EnveloppePlek(const Koppen& k, const RapportFiguurGegevens& g, std::vector<FiguurPlek>& uit, long start,
                    bool combinaties, int terug, FiguurOpdracht o) {
   const int aantal = combinaties ? g.combinaties : g.basisGevallen;
-  if (aantal <= 1) return;
+  // A non-linear run calculated one case: the slots of the others hold nothing of it.
+  if (aantal <= 1 || g.nietLineairGeval > 0) return;
   const int kop = !combinaties && g.combinaties > 0 ? 2473 : 1775;
   const long p = k.Zoek(k.Vol(kop), start);
   if (p < 0) return;
@@ -158,6 +160,8 @@ RapportFiguurGegevens FiguurGegevensUitModel(const Model& m, int taalOffset) {
   g.combinaties = m.AantalCombinaties;
   g.ontwerpOptie = m.OntwerpOptie.Ingeschakeld;
   g.geometrischNietLineair = !g.drieD && m.GeometrischNietLineair2D;
+  if (g.drieD ? m.GeometrischNietLineair3D : NietLineair2D(m))
+    g.nietLineairGeval = std::clamp(m.NietLineairBasisBelastingGeval, 1, std::max(1, m.AantalBasisBelastingen));
   g.aardbeving = g.drieD && m.Aardbeving.Ingeschakeld;
   g.invloedslijnen = g.drieD ? 0 : m.AantalInvloedslijnen;
   g.wapeningsBerekening = !g.drieD && m.WapeningsBerekening2D;
@@ -251,16 +255,18 @@ std::vector<FiguurPlek> VerplaatsingFiguren(std::u16string_view tekst, const Rap
   std::vector<FiguurPlek> uit;
   const std::u16string kop = k.Kaal(g.drieD ? 3551 : 2424);
   long start = ResultaatStart(k, g);
-  const auto pas = [&](int aantal, bool combinatie) {
-    for (int i = 0; i < aantal; ++i) {
+  const auto pas = [&](int eerste, int aantal, bool combinatie) {
+    for (int i = eerste; i < eerste + aantal; ++i) {
       const long q = k.Zoek(kop, start);
       if (q < 0) continue;
       start = k.Plek(q + static_cast<long>(kop.size()) + 1);
       uit.push_back({start, Opdracht(g, FiguurSoort::Verplaatsing, i, combinatie)});
     }
   };
-  pas(g.basisGevallen, false);
-  if (!g.geometrischNietLineair) pas(g.combinaties, true);
+  // A non-linear report holds the tables of its one case.
+  if (g.nietLineairGeval > 0) pas(g.nietLineairGeval - 1, 1, false);
+  else pas(0, g.basisGevallen, false);
+  if (!g.geometrischNietLineair) pas(0, g.combinaties, true);
   return k.NaarDocument(std::move(uit));
 }
 
@@ -271,21 +277,23 @@ std::vector<FiguurPlek> OplegreactieFiguren(std::u16string_view tekst, const Rap
   const long kopLengte = static_cast<long>(kop.size());
   long start = ResultaatStart(k, g);
   const int terug = g.drieD ? 4 : 1;
-  const auto pas = [&](int aantal, bool combinatie) {
-    for (int i = 1; i <= aantal; ++i) {
+  const auto pas = [&](int eerste, int aantal, bool combinatie) {
+    for (int i = eerste + 1; i <= eerste + aantal; ++i) {
       if (combinatie && g.aardbeving && i == 1)
         if (const long q = k.Zoek(kop, start); q >= 0) start = k.Plek(q + kopLengte + 1);
       const long q = k.Zoek(kop, start);
       if (q < 0) continue;
       start = k.Plek(q + kopLengte + 1);
       FiguurOpdracht o = Opdracht(g, FiguurSoort::Oplegreactie, i - 1, combinatie);
-      o.enveloppe = g.enveloppesAfbeelden;
+      o.enveloppe = g.enveloppesAfbeelden && g.nietLineairGeval == 0;
       uit.push_back({start, o});
     }
   };
-  pas(g.basisGevallen, false);
+  // A non-linear report holds the tables of its one case.
+  if (g.nietLineairGeval > 0) pas(g.nietLineairGeval - 1, 1, false);
+  else pas(0, g.basisGevallen, false);
   EnveloppePlek(k, g, uit, start, false, terug, Opdracht(g, FiguurSoort::Oplegreactie));
-  pas(g.combinaties, true);
+  pas(0, g.combinaties, true);
   EnveloppePlek(k, g, uit, start, true, terug, Opdracht(g, FiguurSoort::Oplegreactie));
   return k.NaarDocument(std::move(uit));
 }
@@ -323,7 +331,7 @@ std::vector<FiguurPlek> KrachtFiguren(std::u16string_view tekst, const RapportFi
       FiguurOpdracht o = basis;
       o.tab = geval - 1;
       o.combinatie = combinatie;
-      o.enveloppe = g.enveloppesAfbeelden;
+      o.enveloppe = g.enveloppesAfbeelden && g.nietLineairGeval == 0;
       uit.push_back({k.Plek(r + static_cast<long>(kop.size()) + 1), o});
     }
     EnveloppePlek(k, g, uit, start, combinatie, combinatie || !g.drieD ? 1 : 4, basis);

@@ -67,6 +67,10 @@ struct RapportFiguurGegevens {
   int combinaties = 0;
   bool ontwerpOptie = false;            ///< the design option was on
   bool geometrischNietLineair = false;  ///< a 2D geometric non-linear calculation
+  /// The one base case (1-based) that a non-linear calculation calculated (2D: second
+  /// order, plastic hinges or plastic springs; 3D: second order); 0 after a linear one.
+  /// Its report has that case's tables and no envelope.
+  int nietLineairGeval = 0;
   bool aardbeving = false;              ///< earthquake loading (3D)
   bool enveloppesAfbeelden = false;     ///< the result plots show envelopes
   std::vector<bool> staafBelasting;     ///< [case−1]: the case has bar loads

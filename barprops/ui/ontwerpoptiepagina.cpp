@@ -142,7 +142,7 @@ QHBoxLayout* OntwerpOptiePagina::MaakKnoppen() {
   BitBtn21->setObjectName("BitBtn21");
   BitBtn26 = new QPushButton(Q(Tekst(drieD_ ? 3063 : 897)), this);
   BitBtn26->setObjectName("BitBtn26");
-  BitBtn22 = new QPushButton("&Open", this);
+  BitBtn22 = new QPushButton(Q(Tekst(6540)), this);
   BitBtn22->setObjectName("BitBtn22");
   BitBtn23 = new QPushButton(Q(Tekst(834)), this);
   BitBtn23->setObjectName("BitBtn23");

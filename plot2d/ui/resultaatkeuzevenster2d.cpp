@@ -15,6 +15,7 @@
 #include "calculation/ui/document.h"
 #include "files/settingsstore.h"
 #include "model/model.h"
+#include "plot2d/belastingbediening.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "texts/localizer.h"
@@ -102,7 +103,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, const Venst
   // 8. Envelopes off, over all cases.
   CheckBox1 = new QCheckBox(Q(TekstKeuze(1629)), this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setEnabled(m.AantalBasisBelastingen > 1);
+  CheckBox1->setEnabled(EnveloppenMogelijk() && m.AantalBasisBelastingen > 1);
   sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
   AlleGevallenInOmhulling(m, sessie().EnveloppesGrafisch);
   BitBtn4 = new QPushButton(Q(TekstKeuze(52)), this);
@@ -158,6 +159,12 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(Document& document, const Venst
 
 ResultaatKeuzeVenster2D::~ResultaatKeuzeVenster2D() { MeldGesloten(this); }
 
+bool ResultaatKeuzeVenster2D::EnveloppenMogelijk() const {
+  // A non-linear calculation calculates one base case and forms no combinations: the
+  // slots of the other cases hold nothing of it to envelop.
+  return !NietLineairModel2D(model());
+}
+
 ResultaatKeuzeVenster2D::Grootheid ResultaatKeuzeVenster2D::Gekozen() const {
   if (RadioButton1->isChecked()) return Grootheid::Oplegkrachten;
   if (RadioButton4->isChecked()) return Grootheid::Dwarskrachten;
@@ -181,7 +188,7 @@ void ResultaatKeuzeVenster2D::OpenenClick() {
 
 void ResultaatKeuzeVenster2D::GrootheidClick(Grootheid g) {
   try {
-    if (g != Grootheid::Wapening) CheckBox1->setEnabled(true);
+    if (g != Grootheid::Wapening) CheckBox1->setEnabled(EnveloppenMogelijk());
     instellingen().Vensters.OplegkrachtenGekozen2D = g == Grootheid::Oplegkrachten;
     if (auto* venster = OpenVenster<BelastingPlotVenster2D>()) venster->FormPaint();
   } catch (const std::exception& e) {

@@ -49,6 +49,8 @@ class ResultaatKeuzeVenster2D : public QWidget {
   // The model and session of the window's document (an unqualified call in a member reads them).
   Model& model() const;
   Sessie& sessie() const;
+  /// Whether envelopes can be drawn at all: not after a non-linear calculation.
+  bool EnveloppenMogelijk() const;
 
   Document& document_;
   const VensterDiensten& diensten_;

@@ -1,5 +1,6 @@
-// Memory that runs out during a calculation ends it with text 563 through the shell,
-// without results, and the next calculation runs as usual.
+// Memory that runs out during a calculation ends that calculation through the shell, with
+// text 563 before the solve and text 1598 in it, without results; the program goes on and
+// the next calculation runs as usual.
 #include <gtest/gtest.h>
 
 #include <new>
@@ -10,6 +11,7 @@
 #include "core/instellingen.h"
 #include "core/opnameshell.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -33,7 +35,7 @@ class GeheugenTekortShell : public OpnameShell {
   std::string bij_;
 };
 
-TEST(GeheugenTekort, BerekeningStoptMetTekst563) {
+Model Uitkrager2D() {
   kvtest::ModelBouwer2D b(1);
   b.m.StatischeBerekening = true;
   b.m.BasisBelastingTeksten = {"", "Tip load"};
@@ -41,23 +43,52 @@ TEST(GeheugenTekort, BerekeningStoptMetTekst563) {
   b.Inklemming(1);
   b.KnoopLast(1, 2, 0, -10, 0);
   b.m.AantalKnoopBelastingen[0] = 1;
-  kvtest::TijdelijkeMap map;
-  BerekeningsOpdracht opdracht;
-  opdracht.UitvoerFile = map.bestand("job.kvu");
-  Instellingen in;
-  in.RTFUitvoer = false;
-  Berekeningsweg weg;
-  GeheugenTekortShell shell(T(3871));
-  EXPECT_EQ(weg.VoerUit(b.m, opdracht, in, shell).Afloop, BerekeningsAfloop::Mislukt);
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(563));
-  EXPECT_FALSE(weg.Bezig());
-  EXPECT_FALSE(weg.Resultaten().Statisch2D);
-  // The next calculation, with memory to spare, runs.
-  OpnameShell gewoon;
-  EXPECT_EQ(weg.VoerUit(b.m, opdracht, in, gewoon).Afloop, BerekeningsAfloop::Gereed);
-  EXPECT_TRUE(weg.Resultaten().Statisch2D);
+  return b.m;
+}
+
+Model Uitkrager3D() {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.Eenheden = {1, 1};
+  b.m.BasisBelastingTeksten = {"", "Tip load"};
+  b.Staaf(b.Knoop(0, 0, 0), b.Knoop(4, 0, 0), 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, -10, 0, 0, 0});
+  return b.m;
+}
+
+TEST(GeheugenTekort, BerekeningStoptMetZijnMeldingEnDeVolgendeLoopt) {
+  struct Geval {
+    const char* naam;
+    Model m;
+    int bij;    // the progress line that finds no memory
+    int tekst;  // the message
+  };
+  const Geval gevallen[] = {{"2D before the solve", Uitkrager2D(), 3871, 563},
+                            {"2D factorisation", Uitkrager2D(), 2436, 1598},
+                            {"3D solve", Uitkrager3D(), 3561, 1598}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = g.m;
+    kvtest::TijdelijkeMap map;
+    BerekeningsOpdracht opdracht;
+    opdracht.UitvoerFile = map.bestand(m.ProgrammaModus == "Kalvo3D" ? "job.k3u" : "job.kvu");
+    Instellingen in;
+    in.RTFUitvoer = false;
+    Berekeningsweg weg;
+    GeheugenTekortShell shell(T(g.bij));
+    EXPECT_EQ(weg.VoerUit(m, opdracht, in, shell).Afloop, BerekeningsAfloop::Mislukt);
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+    EXPECT_EQ(shell.Berichten()[0].tekst, T(g.tekst));
+    EXPECT_FALSE(weg.Bezig());
+    EXPECT_FALSE(weg.Resultaten().Statisch2D);
+    EXPECT_FALSE(weg.Resultaten().Statisch3D);
+    // The next calculation, with memory to spare, runs.
+    OpnameShell gewoon;
+    EXPECT_EQ(weg.VoerUit(m, opdracht, in, gewoon).Afloop, BerekeningsAfloop::Gereed);
+    EXPECT_TRUE(weg.Resultaten().Statisch2D || weg.Resultaten().Statisch3D);
+  }
 }
 
 }  // namespace

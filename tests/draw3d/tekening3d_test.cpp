@@ -10,6 +10,7 @@
 
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
+#include "core/tekstindeling.h"
 #include "draw3d/voorbeeld3d.h"
 #include "numbers/eenheden.h"
 #include "support/modelbouwer3d.h"
@@ -406,6 +407,69 @@ TEST(Tekening3D, AsLabelsBinnenHetBeeld) {
         EXPECT_GE(q.y, 0) << label;
         EXPECT_LE(q.x + GeschatteTekstBreedte(p->font, label), 800) << label;
         EXPECT_LE(q.y + GeschatteTekstHoogte(p->font), 600) << label;
+      }
+    }
+}
+
+TEST(Tekening3D, TekstenVanDeTitelbandOverlappenNiet) {
+  // A frame with a bedded bar, node and bar numbers on, in the load plot and in the
+  // geometry plot with a plane view: the option legends and the plane view keep clear of
+  // each other and of every other text of the title band, and stay inside it, also where
+  // the band is low (its height is a tenth of the picture) or narrow. Where the band has
+  // room for them they are whole; where it has not (a small picture in a large font) a
+  // legend is shortened ("...") or left out rather than written over another text.
+  ModelBouwer3D b;
+  b.m.StatischeBerekening3D = true;
+  b.m.Eenheden = {1, 1};
+  b.m.BasisBelastingTeksten = {"", "Wind on the long side"};
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(6, 0, 0), k3 = b.Knoop(6, 0, 4);
+  b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Bedding(1, 5e3, 8e3);
+  ASSERT_TRUE(BeddingAanwezig(b.m));
+  const std::vector<std::string> legenden = {T(3384), T(3383), T(3382), T(3422)};
+  // The legend a band text is (whole or shortened), or "".
+  const auto legenda = [&](const std::string& t) -> std::string {
+    for (const std::string& l : legenden)
+      if (t == l || (t.ends_with("...") && l.starts_with(t.substr(0, t.size() - 3)))) return l;
+    return "";
+  };
+  struct Maat {
+    int breedte, hoogte, font;
+    bool ruim;  // room for every legend whole
+  };
+  for (const Maat& mt : {Maat{800, 600, 10, true}, Maat{800, 500, 10, true}, Maat{1300, 560, 10, true},
+                         Maat{640, 480, 12, false}})
+    for (const int plotType : {1, 0}) {
+      SCOPED_TRACE(std::to_string(mt.breedte) + " x " + std::to_string(mt.hoogte) + ", " + std::to_string(mt.font) +
+                   " pt, plot type " + std::to_string(plotType));
+      TekenOpties3D o;
+      o.plotType = plotType;
+      o.fontGrootte = mt.font;
+      o.bestandsNaam = "hall.k3i";
+      o.vlakAanzichtXZ = plotType == 0;
+      OpnameCanvas canvas(mt.breedte, mt.hoogte);
+      Camera3D camera;
+      TekenPlot3D(b.m, canvas, o, camera);
+      std::vector<std::pair<std::string, TekstVak>> band;
+      for (const Primitief& p : canvas.VanSoort(PrimitiefSoort::Tekst)) {
+        const Punt a = p.punten.at(0), e = OpnameCanvas::TekstEinde(p);
+        if (a.y < camera.VensterBoven) band.push_back({p.tekst, {a.x, a.y, e.x, e.y}});
+      }
+      const TekstVak binnen{0, 0, mt.breedte - 4, camera.VensterBoven - 1};
+      int heel = 0;
+      for (std::size_t i = 0; i < band.size(); ++i) {
+        if (legenda(band[i].first).empty()) continue;
+        heel += legenda(band[i].first) == band[i].first;
+        EXPECT_TRUE(band[i].second.Binnen(binnen)) << band[i].first;
+        for (std::size_t j = 0; j < band.size(); ++j) {
+          if (j != i) {
+            EXPECT_FALSE(band[i].second.Overlapt(band[j].second)) << band[i].first << " | " << band[j].first;
+          }
+        }
+      }
+      if (mt.ruim) {
+        EXPECT_EQ(heel, plotType == 0 ? 4 : 3);
       }
     }
 }

@@ -584,6 +584,43 @@ TEST(Plastisch, EindMomentGelijkAanMpIsGemarkeerd) {
   }
 }
 
+/// A row of the last support-force table of a report: node, Fx, Fy, M and the mark.
+struct OplegRij {
+  int knoop = 0;
+  double Fx = 1, Fy = 0, M = -1;
+  std::string merk;
+};
+
+/// The rows of the last support-force table of `rapport` (rich text) against `verwacht`:
+/// Fx 0, Fy within the four digits printed, M exact (0 printed as 0), the mark; returns
+/// the rows read.
+std::vector<OplegRij> ExpectOplegRijen(const std::string& rapport, const std::vector<OplegRij>& verwacht) {
+  std::vector<OplegRij> gelezen;
+  const auto tabel = rapport.rfind(T(2497));
+  EXPECT_NE(tabel, std::string::npos);
+  if (tabel == std::string::npos) return gelezen;
+  for (const OplegRij& v : verwacht) {
+    SCOPED_TRACE(v.knoop);
+    // "  n" + 9 blanks, Fx, Fy, M, the mark.
+    const auto rij = rapport.find("\\cf0   " + std::to_string(v.knoop) + "         ", tabel);
+    EXPECT_NE(rij, std::string::npos);
+    if (rij == std::string::npos) continue;
+    const auto begin = rij + 5;
+    const std::string regel = rapport.substr(begin, rapport.find("\\par", begin) - begin);
+    SCOPED_TRACE(regel);
+    OplegRij r;
+    std::istringstream(regel) >> r.knoop >> r.Fx >> r.Fy >> r.M >> r.merk;
+    EXPECT_EQ(r.knoop, v.knoop);
+    EXPECT_EQ(r.Fx, 0);
+    ExpectRel(r.Fy, v.Fy, 5e-4);
+    if (v.M != 0) ExpectRel(r.M, v.M, 1e-9);
+    else EXPECT_EQ(r.M, 0);
+    EXPECT_EQ(r.merk, v.merk);
+    gelezen.push_back(r);
+  }
+  return gelezen;
+}
+
 TEST(Plastisch, OplegMomentVanScharnierInDeOpleggingIsHetPlastischMoment) {
   // The propped cantilever with P = 10 at mid-span at its collapse factor λ = 6Mp/(P·L) =
   // 15 (mechanism: clamp θ, under the load 2θ; 3Mp·θ = λP·θL/2). The clamp yields first
@@ -601,33 +638,37 @@ TEST(Plastisch, OplegMomentVanScharnierInDeOpleggingIsHetPlastischMoment) {
   ASSERT_NEAR(lambda, 6 * Mp / (P * L), 2e-4);
   const double R1 = (lambda * P * L / 2 + Mp) / L, R2 = (lambda * P * L / 2 - Mp) / L;
   const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
-  const auto tabel = rapport.rfind(T(2497));
-  ASSERT_NE(tabel, std::string::npos);
-  struct Rij {
-    int knoop;
-    double Fy, M;
-    const char* merk;
-  };
-  for (const Rij& verwacht : {Rij{1, R1, Mp, "plast."}, Rij{2, R2, 0, ""}}) {
-    SCOPED_TRACE(verwacht.knoop);
-    // "  n" + 9 blanks, Fx, Fy, M, the mark.
-    const auto rij = rapport.find("\\cf0   " + std::to_string(verwacht.knoop) + "         ", tabel);
-    ASSERT_NE(rij, std::string::npos);
-    const auto begin = rij + 5;
-    const std::string regel = rapport.substr(begin, rapport.find("\\par", begin) - begin);
-    std::istringstream velden(regel);
-    int knoop = 0;
-    double Fx = 1, Fy = 0, M = -1;
-    std::string merk;
-    velden >> knoop >> Fx >> Fy >> M >> merk;
-    SCOPED_TRACE(regel);
-    EXPECT_EQ(Fx, 0);
-    ExpectRel(Fy, verwacht.Fy, 5e-4);  // printed to four digits or more
-    if (verwacht.M != 0) ExpectRel(M, verwacht.M, 1e-9);
-    else EXPECT_EQ(M, 0);
-    EXPECT_EQ(merk, verwacht.merk);
-    EXPECT_EQ(run.r().OplegReactie(0, verwacht.knoop)[2], M);
-  }
+  // The plastic moment printed is the one the results hold.
+  for (const OplegRij& rij : ExpectOplegRijen(rapport, {{1, 0, R1, Mp, "plast."}, {2, 0, R2, 0, ""}}))
+    EXPECT_EQ(run.r().OplegReactie(0, rij.knoop)[2], rij.M);
+}
+
+TEST(Plastisch, RapportZonderOmhullendeVanNietBerekendeGevallen) {
+  // Two base cases on the propped cantilever (L = 4, Mp = 100); the run calculates case 2
+  // alone, P = 10 at mid-span at λ = 14: past the clamp's yield (λ = 16Mp/(3PL) = 13.33),
+  // short of collapse (15). The clamp carries Mp, so by statics R1 = (λP·L/2 + Mp)/L = 95,
+  // R2 = (λP·L/2 − Mp)/L = 45. Case 1 (P = 60 at 1 m) is not calculated: the report shows
+  // no envelope over the base cases, which would take in its slot, only case 2's table.
+  constexpr double L = kGeschoordL, P = 10, lambda = 14;
+  auto b = kvtest::NietLineairModel(2);
+  b.m.PlastischeScharnierenBerekenen = true;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Scharnier(n2);
+  b.Punt(1, 1, 1, 60);
+  b.Punt(2, 1, L / 2, P);
+  PlastischeMomenten(b.m, Mp);
+  b.m.NietLineairBasisBelastingGeval = 2;
+  b.m.VermenigvuldigingsfactorNietLineair = lambda;
+  NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  EXPECT_EQ(rapport.find(T(4900)), std::string::npos);
+  EXPECT_EQ(rapport.find(T(2472) + "1"), std::string::npos);
+  EXPECT_NE(rapport.find(T(2472) + "2"), std::string::npos);
+  const double R1 = (lambda * P * L / 2 + Mp) / L, R2 = (lambda * P * L / 2 - Mp) / L;
+  EXPECT_EQ(ExpectOplegRijen(rapport, {{1, 0, R1, Mp, "plast."}, {2, 0, R2, 0, ""}}).size(), 2u);
 }
 
 }  // namespace

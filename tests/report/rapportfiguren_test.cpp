@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/model.h"
+#include "model/tabellenopmaat.h"
+
 // A namespace of its own: the test program compiles several test files as one.
 namespace rapportfiguren_test {
 
@@ -201,6 +204,32 @@ TEST_P(PerTaal, ForcesFollowTheForceHeadingOfEachCase) {
   EXPECT_EQ(Na(t, f[3].positie, 4), "\nfc1");
 }
 
+TEST_P(PerTaal, ANonLinearRunGetsThePicturesOfItsOneCaseAndNoEnvelope) {
+  // The run calculated base case 2 of 2: its report has that case's tables alone, and
+  // the pictures are of case 2 (tab 1), none of an envelope over the cases.
+  const Koppen& k = GetParam();
+  const std::u16string t = Rapport({k.uitvoer, k.uitvoerGeval + "2", k.verplaatsingen, "d2", k.krachten, "f2",
+                                    k.oplegging, "r2", k.einde});
+  RapportFiguurGegevens g = Gegevens(k.taal, 2, 1);
+  g.nietLineairGeval = 2;
+  g.enveloppesAfbeelden = true;  // left on by a linear run before
+  struct Knop {
+    const char* naam;
+    std::vector<FiguurPlek> f;
+    const char* na;
+  };
+  for (const Knop& knop : {Knop{"displacements", VerplaatsingFiguren(t, g), "\nd2"},
+                           Knop{"forces", KrachtFiguren(t, g, 3), "\nf2"},
+                           Knop{"reactions", OplegreactieFiguren(t, g), "\nr2"}}) {
+    SCOPED_TRACE(knop.naam);
+    ASSERT_EQ(knop.f.size(), 1u);
+    EXPECT_EQ(knop.f[0].opdracht.tab, 1);
+    EXPECT_FALSE(knop.f[0].opdracht.combinatie);
+    EXPECT_FALSE(knop.f[0].opdracht.enveloppe);
+    EXPECT_EQ(Na(t, knop.f[0].positie, 3), knop.na);
+  }
+}
+
 TEST_P(PerTaal, AReportInTheOtherLanguageGetsNoPictures) {
   const Koppen& k = GetParam();
   const Koppen& ander = Talen()[k.taal == kEngels ? 1 : 0];
@@ -218,6 +247,29 @@ TEST_P(PerTaal, AReportInTheOtherLanguageGetsNoPictures) {
 
 INSTANTIATE_TEST_SUITE_P(Talen, PerTaal, ::testing::ValuesIn(Talen()),
                          [](const auto& info) { return info.param.taal == kEngels ? std::string("Engels") : std::string("Nederlands"); });
+
+TEST(RapportFiguren, TheOneCaseOfANonLinearRunFromTheModel) {
+  struct Geval {
+    const char* naam;
+    bool drieD;
+    bool Model::*schakelaar;
+    int verwacht;
+  };
+  for (const Geval& c : {Geval{"2D linear", false, nullptr, 0},
+                         Geval{"2D plastic", false, &Model::PlastischeScharnierenBerekenen, 2},
+                         Geval{"2D second order", false, &Model::GeometrischNietLineair2D, 2},
+                         Geval{"3D linear, 2D switch left on", true, &Model::PlastischeScharnierenBerekenen, 0},
+                         Geval{"3D second order", true, &Model::GeometrischNietLineair3D, 2}}) {
+    SCOPED_TRACE(c.naam);
+    Model m;
+    if (c.drieD) m.ProgrammaModus = "Kalvo3D";
+    m.AantalBasisBelastingen = 2;
+    m.NietLineairBasisBelastingGeval = 2;
+    if (c.schakelaar) m.*c.schakelaar = true;
+    MaakTabellenOpMaat(m);
+    EXPECT_EQ(FiguurGegevensUitModel(m, kEngels).nietLineairGeval, c.verwacht);
+  }
+}
 
 TEST(RapportFiguren, EarthquakeSkipsTheFirstReactionHeadingOfTheCombinations) {
   const Koppen& k = Talen()[0];

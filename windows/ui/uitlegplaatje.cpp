@@ -26,8 +26,8 @@ std::string UitlegPlaatjeVan(const std::string& vormNaam) {
       {"TForm26", "verdeeldelast"},    {"TForm27", "bloklast"},
       {"TForm28", "driehoekslast"},    {"TForm29", "puntlast"},
       {"TForm30", "momentlast"},       {"TForm37", "temperatuurlast"},
-      {"TForm101", "verdeeldelast"},   {"TDrieDPuntLastInvoer", "puntlast"},
-      {"TKv2_3DTempBel", "temperatuurlast"},
+      {"TForm101", "verdeeldelast3d"}, {"TDrieDPuntLastInvoer", "puntlast3d"},
+      {"TKv2_3DTempBel", "temperatuurlast3d"},
   };
   const auto it = plaatjes.find(vormNaam);
   return it == plaatjes.end() ? std::string() : it->second;

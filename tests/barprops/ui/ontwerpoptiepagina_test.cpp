@@ -30,6 +30,7 @@
 #include "input2d/ui/tabelhulp.h"
 #include "support/kind.h"
 #include "support/modelbouwer2d.h"
+#include "texts/localizer.h"
 #include "windows/ui/openvensters.h"
 
 namespace ontwerpoptiepagina_test {
@@ -260,6 +261,26 @@ TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
   EXPECT_EQ(o.Beschrijving[2], "S2");
   EXPECT_EQ(o.Eigenschappen2D[3][0], 1e-3 * 3);
   EXPECT_EQ(o.Eigenschappen2D[2][2], 0.7);  // the earlier typed step stays
+}
+
+TEST_F(OntwerpOptie, OpenenEnOpslaanInElkeTaal) {
+  // The buttons that read and write design-list files speak the language of the program.
+  const struct {
+    int taal;
+    const char *openen, *opslaan;
+  } talen[] = {{1, "&Openen", "Op&slaan"}, {2, "&Open", "&Save"}, {3, "Ö&ffnen", "&Speichern"}};
+  for (const auto& t : talen) {
+    SCOPED_TRACE(t.taal);
+    instellingen().TaalKeuzeNr = t.taal;
+    instellingen().TaalOffset = TaalOffsetVoor(t.taal);
+    OntwerpOptiePagina* p = Open2D();
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(*p, "BitBtn22")->text().toStdString(), t.openen);
+    EXPECT_EQ(kvtest::Kind<QAbstractButton>(*p, "BitBtn23")->text().toStdString(), t.opslaan);
+    auto* w = OpenVenster<StaafEigenschappenVenster2D>();
+    w->EmergencyClose = false;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {

@@ -860,7 +860,11 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       {StaafLastSoort2D::Verdeeld, "verdeeldelast"}, {StaafLastSoort2D::Blok, "bloklast"},
       {StaafLastSoort2D::Driehoek, "driehoekslast"}, {StaafLastSoort2D::Punt, "puntlast"},
       {StaafLastSoort2D::Moment, "momentlast"},      {StaafLastSoort2D::Temperatuur, "temperatuurlast"}};
-  for (int taal : {1, 2}) {
+  // The drawing of a language: Dutch and German have their own where the drawing has them.
+  const auto bestand = [](const std::string& plaatje, int taal, bool duits) {
+    return plaatje + (taal == 1 ? ".nl.svg" : taal == 3 && duits ? ".de.svg" : ".svg");
+  };
+  for (int taal : {1, 2, 3}) {
     ZetTaal(taal);
     for (const auto& [soort, plaatje] : soorten) {
       SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
@@ -869,15 +873,17 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       auto* l = kvtest::Kind<QLabel>(t, taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
-                std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
+                bestand(plaatje, taal, false));
       t->EmergencyClose = false;
       delete t.data();
     }
-    // The 3D tables of the distributed, point and temperature loads.
+    // The 3D tables of the distributed, point and temperature loads and of the node loads:
+    // the drawings of the space frame's local (or global) axes and their signs, not the
+    // plane frame's.
     const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
-        {[&] { return new VerdeeldeBelastingVenster3D(f->document(), f->diensten(), shell); }, "verdeeldelast"},
-        {[&] { return new PuntLastVenster3D(f->document(), shell); }, "puntlast"},
-        {[&] { return new TemperatuurBelastingVenster3D(f->document(), shell); }, "temperatuurlast"},
+        {[&] { return new VerdeeldeBelastingVenster3D(f->document(), f->diensten(), shell); }, "verdeeldelast3d"},
+        {[&] { return new PuntLastVenster3D(f->document(), shell); }, "puntlast3d"},
+        {[&] { return new TemperatuurBelastingVenster3D(f->document(), shell); }, "temperatuurlast3d"},
         // The node loads of the space frame: forces along and moments about its three axes.
         {[&] { return new KnoopBelastingVenster3D(f->document(), shell); }, "knoopbelasting3d"}};
     for (const auto& [maak, plaatje] : drieD) {
@@ -888,7 +894,7 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       ASSERT_NE(l, nullptr);
       EXPECT_FALSE(l->pixmap().isNull());
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
-                std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
+                bestand(plaatje, taal, true));
       t->EmergencyClose = false;
       delete t.data();
     }

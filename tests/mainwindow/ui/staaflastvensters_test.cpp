@@ -79,9 +79,21 @@ TEST(StaafLastVensters, ElkeSoortHeeftRijHulpEnPlaatje) {
       const std::string pad = UitlegPlaatje(plaatje, taal);
       EXPECT_FALSE(pad.empty()) << plaatje << " language " << taal;
       EXPECT_TRUE(fs::is_regular_file(pad)) << pad;
-      // Dutch has a drawing of its own (German reads the English one where it has none).
+      // Dutch has a drawing of its own (German reads the English one where it has none);
+      // so has German for the loads of the space frame.
       if (taal == 1) {
         EXPECT_TRUE(pad.ends_with(".nl.svg")) << pad;
+      }
+      if (taal == 3 && s.drieD) {
+        EXPECT_TRUE(pad.ends_with(".de.svg")) << pad;
+      }
+    }
+    // A 3D table shows the space frame's axes and signs, never the plane frame's drawing.
+    if (s.drieD) {
+      for (const StaafLastSoort2D s2 : kStaafLastSoorten2D) {
+        if (Gegevens(s2).tabel) {
+          EXPECT_NE(plaatje, UitlegPlaatjeVan(Gegevens(s2).tabel)) << Gegevens(s2).naam;
+        }
       }
     }
   }

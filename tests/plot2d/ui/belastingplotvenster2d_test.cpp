@@ -373,6 +373,30 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   EXPECT_FALSE(doc.model().SpanningsBerekening2D);
 }
 
+// A non-linear calculation calculates one base case of several: "Envelopes" stays off,
+// also when a quantity is chosen, as it does not after a linear one.
+TEST_F(BelastingVenster, GeenOmhullendenNaEenNietLineaireBerekening) {
+  auto b = kvtest::TienStaven(2);
+  const std::pair<const char*, bool Model::*> soorten[] = {
+      {"linear", nullptr},
+      {"plastic", &Model::PlastischeScharnierenBerekenen},
+      {"second order", &Model::GeometrischNietLineair2D}};
+  for (const auto& [naam, schakelaar] : soorten) {
+    SCOPED_TRACE(naam);
+    Zet(b.m);
+    if (schakelaar) doc.model().*schakelaar = true;
+    auto* k = ResultaatKeuzeVenster2D::Open(doc, diensten, nullptr, shell);
+    auto* omhullenden = kvtest::Kind<QCheckBox>(k, "CheckBox1");
+    EXPECT_EQ(omhullenden->isEnabled(), !schakelaar);
+    for (const char* knop : {"RadioButton1", "RadioButton4"}) {
+      kvtest::Kind<QRadioButton>(k, knop)->click();
+      EXPECT_EQ(omhullenden->isEnabled(), !schakelaar) << knop;
+    }
+    k->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // "Load cases" of the envelopes can be pressed only while "Envelopes" is ticked.
 TEST_F(BelastingVenster, GevallenVanDeOmhullendenAlleenMetOmhullenden) {
   auto b = kvtest::TienStaven(2);
