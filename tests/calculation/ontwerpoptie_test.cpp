@@ -23,6 +23,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "texts/rekenmeldingen.h"
@@ -247,6 +248,30 @@ TEST(OntwerpOptie2D, LiggerKrijgtIpe270VanOnderEnVanBoven) {
       EXPECT_EQ(u.Verslag.Passen, g.gewijzigd ? 2 : 1);
     }
     EXPECT_TRUE(shell.Berichten().empty());
+  }
+}
+
+// The design chooses on the largest unity check of the bar, that under a point load
+// between two division points (support/puntlasttussenpunten.h), by hand: elastic M/(W·f),
+// Eurocode 3 M/M_N,Rd under the tension of 400 kN with its code of the combined rule.
+TEST(OntwerpOptie2D, GrootsteUnityOnderPuntlastTussenDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+    int code;
+  };
+  const Geval gevallen[] = {{"elastisch", false, 0, P::Sigma(P::M()) / P::fy, 3},
+                            {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), 7}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OpnameShell shell;
+    const Run2D run = Bereken2D(kvtest::PuntlastTussenPunten2D(g.ec3, g.N).m, shell);
+    const StaafUnity u = MaxUnityCheckAlleGevallen2D(run.m, run.r, 1);
+    ASSERT_TRUE(u.U);
+    ExpectRel(*u.U, g.unity, 1e-9);
+    EXPECT_EQ(u.Code, g.code);
   }
 }
 
