@@ -465,6 +465,32 @@ Run3D Bereken3D(Model m, Shell& shell) {
   return run;
 }
 
+// The same in 3D: the design chooses on the unity check under the point load between two
+// division points (support/puntlasttussenpunten.h), by hand, with the code of bending (0
+// of the elastic check; cause 1 of the Eurocode 3 check counts as 3).
+TEST(OntwerpOptie3D, GrootsteUnityOnderPuntlastTussenDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+    PuntControleSoort soort;
+    int code;
+  };
+  const Geval gevallen[] = {
+      {"elastisch", false, 0, P::Sigma(P::M()) / P::fy, PuntControleSoort::Elastisch, 0},
+      {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), PuntControleSoort::Eurocode3, 3}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OpnameShell shell;
+    const Run3D run = Bereken3D(kvtest::PuntlastTussenPunten3D(g.ec3, g.N).m, shell);
+    const StaafUnity3D u = MaxUnityStaaf3D(run.m, run.r, 1, g.soort, *StandaardPuntControle3D(run.m, run.r));
+    ASSERT_TRUE(u.U);
+    ExpectRel(*u.U, g.unity, 1e-9);
+    EXPECT_EQ(u.Code, g.code);
+  }
+}
+
 TEST(OntwerpOptie3D, LiggerKrijgtIpe270OmDeSterkeAs) {
   for (const bool vanBoven : {false, true}) {
     SCOPED_TRACE(vanBoven);

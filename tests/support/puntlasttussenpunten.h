@@ -1,6 +1,7 @@
 #pragma once
 // A simply supported IPE 300 of 6 m under a point load between two division points, for
-// the tests of the checks at the special places of a bar: 75 kN at 2 m, which with 200
+// the tests of the checks at the special places of a bar in both dimensions (in 3D along X,
+// bending about its local y axis, the load along local z): 75 kN at 2 m, which with 200
 // divisions of 0.03 m lies between points 66 (1.98 m) and 67 (2.01 m). Under the load
 // M = P·a·b/L = 100 kNm; at point 67 beside it 99.75 kNm, 0.25 % less. Optionally a
 // tension N along the bar (a horizontal force on the roller end). kN and m.
@@ -17,6 +18,7 @@
 
 #include "model/model.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
 
 namespace kvtest {
 
@@ -68,6 +70,39 @@ inline ModelBouwer2D PuntlastTussenPunten2D(bool ec3, double N) {
   e.DikteLijfEC3IofHDoorsnede = {P::tw}, e.DikteFlensEC3IofHDoorsnede = {P::tf};
   e.AfrondingEC3IofHDoorsnede = {P::r};
   m.m.SpanningsBerekening2D = true;
+  m.m.SpanningsControleElastisch = !ec3;
+  m.m.KnikControleEC3 = false;
+  m.m.KnikControleElastisch = false;
+  return m;
+}
+
+/// The bar of 3D along X: node 1 pinned (its twist held) at the origin, node 2 on a roller
+/// along X at (6, 0, 0), the load of base case 1 along −z local and the tension `N` [kN]
+/// on node 2; warping free, St. Venant torsion not checked (no W_t). `ec3`: the Eurocode 3
+/// check (member checks off), else the elastic check against ±235 N/mm². `gevallen` base
+/// cases, the others without loads.
+inline kvtest3d::ModelBouwer3D PuntlastTussenPunten3D(bool ec3, double N, int gevallen = 1) {
+  using P = PuntlastTussenPunten;
+  kvtest3d::ModelBouwer3D m(gevallen);
+  const int k1 = m.Knoop(0, 0, 0), k2 = m.Knoop(P::L, 0, 0);
+  m.Staaf(k1, k2, 2.1e8, 2.1e8 / 2.6, P::A, 20.12e-8, P::I, 603.8e-8);
+  auto& e = m.m.StEig;
+  e.SE[0][11] = P::Wpl / P::Wel, e.SE[0][12] = 125.22 / 80.504;
+  e.WelvingZijde[0] = 'F';
+  m.Oplegging(k1, {0, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  m.Oplegging(k2, {kvtest3d::VRIJ, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  m.PuntLast(1, 2, {1, P::a, -P::P, 0, false});
+  if (N != 0) m.KnoopLast(1, k2, {N, 0, 0, 0, 0, 0});
+  MaakTabellenOpMaat(m.m);
+  e.WeerstandsMom3D = {{P::Wel, P::Wel, 80.504e-6, 80.504e-6, 0}};
+  e.MaxMinSpanningen3D = {{P::fy, -P::fy}};
+  e.Gamma_M0 = e.Gamma_M1 = 1;
+  e.EC3IofHDoorsnede = {true};
+  e.EC3GewalstProfiel = {true};
+  e.BreedteEC3IofHDoorsnede = {P::b}, e.HoogteEC3IofHDoorsnede = {P::h};
+  e.DikteLijfEC3IofHDoorsnede = {P::tw}, e.DikteFlensEC3IofHDoorsnede = {P::tf};
+  e.AfrondingEC3IofHDoorsnede = {P::r};
+  m.m.SpanningsBerekening3D = true;
   m.m.SpanningsControleElastisch = !ec3;
   m.m.KnikControleEC3 = false;
   m.m.KnikControleElastisch = false;
