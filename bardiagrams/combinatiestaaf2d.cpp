@@ -1,7 +1,9 @@
 #include "bardiagrams/combinatiestaaf2d.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "bardiagrams/ketenstaven.h"
 #include "bardiagrams/momentverschuiving.h"
@@ -45,6 +47,7 @@ WapeningsVerdeling2D KrachtsverdelingCombinatieStaaf(const Model& m, const Resul
   // 3. The joined lines: the bar's own from `kv`, the others evaluated for the same slot.
   std::vector<BalkDeel> delen;
   std::vector<double> M, V;
+  std::vector<TussenMoment> tussen;
   for (int b : keten.Staven) {
     BalkDeel d;
     d.Lengte = b == kv.Staaf ? kv.StaafLengte : StaafEindenEnLengte2D(m, b, Excentriciteit::Met).Lengte;
@@ -53,22 +56,28 @@ WapeningsVerdeling2D KrachtsverdelingCombinatieStaaf(const Model& m, const Resul
     d.DekkingOnder = Element(m.StEig.StaafGewapendbeton, b, 4);
     delen.push_back(d);
     std::vector<double> Mb, Vb;
-    if (b == kv.Staaf) {
-      Mb.assign(kv.MomentVerdeling.begin(), kv.MomentVerdeling.begin() + n + 1);
-      Vb.assign(kv.DwarsKrachtVerdeling.begin(), kv.DwarsKrachtVerdeling.begin() + n + 1);
-    } else {
-      const Krachtsverdeling2D ander = KrachtsverdelingVanSlot2D(m, r, b, slot, n);
-      Mb.assign(ander.MomentVerdeling.begin(), ander.MomentVerdeling.begin() + n + 1);
-      Vb.assign(ander.DwarsKrachtVerdeling.begin(), ander.DwarsKrachtVerdeling.begin() + n + 1);
-    }
+    std::optional<Krachtsverdeling2D> ander;
+    if (b != kv.Staaf) ander = KrachtsverdelingVanSlot2D(m, r, b, slot, n);
+    const Krachtsverdeling2D& eigen = ander ? *ander : kv;
+    Mb.assign(eigen.MomentVerdeling.begin(), eigen.MomentVerdeling.begin() + n + 1);
+    Vb.assign(eigen.DwarsKrachtVerdeling.begin(), eigen.DwarsKrachtVerdeling.begin() + n + 1);
     // A moment of rounding size at a support must not stand in the way of the shift.
+    double grootste = 0;
+    for (double x : Mb) grootste = std::max(grootste, std::abs(x));
     ZetRuisOpNul(Mb);
     ZetRuisOpNul(Vb);
+    // The moments at the special places between the points (a peak under a point load).
+    const int deel = static_cast<int>(delen.size()) - 1;
+    auto ruisVrij = [grootste](double x) { return std::abs(x) <= 1e-9 * grootste ? 0.0 : x; };
+    for (const Krachtsverdeling2D::TussenPunt& t : eigen.TussenPunten) {
+      tussen.push_back({deel, t.x, ruisVrij(t.Voor[2])});
+      if (t.Na[2] != t.Voor[2]) tussen.push_back({deel, t.x, ruisVrij(t.Na[2])});
+    }
     M.insert(M.end(), Mb.begin(), Mb.end());
     V.insert(V.end(), Vb.begin(), Vb.end());
   }
   // 4. Shift and reduce over the whole beam; the bar's slice.
-  const VerschovenLijnen l = VerschuifMomentenLijn(delen, n, M);
+  const VerschovenLijnen l = VerschuifMomentenLijn(delen, n, M, tussen);
   const std::size_t van = static_cast<std::size_t>(keten.Plaats(kv.Staaf)) * static_cast<std::size_t>(n + 1);
   for (std::size_t i = 0; i <= static_cast<std::size_t>(n); ++i) {
     uit.WapeningVerdeling1[i] = l.Positief[van + i];

@@ -65,40 +65,74 @@ double NuttigeHoogte(const std::vector<BalkDeel>& delen, int n, int k, double M)
   return h - (Positief(M) ? p.DekkingBoven : p.DekkingOnder);
 }
 
-VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n, const std::vector<double>& M) {
+VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n, const std::vector<double>& M,
+                                       const std::vector<TussenMoment>& tussen) {
   const Balk balk(delen, n, M.size());
   const int laatste = balk.Laatste();
   VerschovenLijnen r;
   r.Positief.assign(M.size(), 0.0);
   r.Negatief.assign(M.size(), 0.0);
   auto lijn = [&](double Mk) -> std::vector<double>& { return Positief(Mk) ? r.Positief : r.Negatief; };
-  auto d = [&](int k) { return std::max(NuttigeHoogte(delen, n, k, M[static_cast<std::size_t>(k)]), 0.0); };
-  auto B = [&](int k) {
-    const double s = balk.Stap(balk.Deel(k));
-    return s > 0 ? static_cast<int>(std::nearbyint(d(k) / s)) : 0;
-  };
   const int delenAantal = static_cast<int>(delen.size());
+
+  // The samples in order of place: the joined points and the special places between them
+  // (after the point before them, in their own order).
+  struct Monster {
+    int k;          // the joined point; for a special place the point before it
+    bool tussen;    // a special place
+    double plaats;  // from the start of the beam
+    double M;
+    double d;       // effective depth (0 or more)
+  };
+  std::vector<Monster> s;
+  s.reserve(M.size() + tussen.size());
+  for (int k = 0; k <= laatste; ++k)
+    s.push_back({k, false, balk.Plaats(k), M[static_cast<std::size_t>(k)],
+                 std::max(NuttigeHoogte(delen, n, k, M[static_cast<std::size_t>(k)]), 0.0)});
+  for (const TussenMoment& t : tussen) {
+    if (t.Deel < 0 || t.Deel >= delenAantal) continue;
+    const BalkDeel& p = delen[static_cast<std::size_t>(t.Deel)];
+    const double stap = balk.Stap(t.Deel);
+    if (!(t.x > 0 && t.x < p.Lengte) || !(stap > 0)) continue;
+    const int i = std::clamp(static_cast<int>(std::floor(t.x / stap)), 0, n - 1);
+    const double h = p.HoogteI + (p.HoogteJ - p.HoogteI) * t.x / p.Lengte;
+    const double d = std::max(h - (Positief(t.M) ? p.DekkingBoven : p.DekkingOnder), 0.0);
+    s.push_back({t.Deel * (n + 1) + i, true, balk.begin[static_cast<std::size_t>(t.Deel)] + t.x, t.M, d});
+  }
+  std::stable_sort(s.begin(), s.end(), [](const Monster& a, const Monster& b) {
+    return a.k != b.k ? a.k < b.k : (!a.tussen && b.tussen) || (a.tussen == b.tussen && a.tussen && a.plaats < b.plaats);
+  });
+  const int aantal = static_cast<int>(s.size());
+  auto B = [&](const Monster& q) {
+    const double st = balk.Stap(balk.Deel(q.k));
+    return st > 0 ? static_cast<int>(std::nearbyint(q.d / st)) : 0;
+  };
 
   // 1. The ends.
   lijn(M.front()).front() = M.front();
   lijn(M.back()).back() = M.back();
 
-  // 2. Forward.
-  for (int k = 0; k <= laatste; ++k) {
+  // 2. Forward: a sample falling towards the next one carries its moment over the points
+  //    from itself (a special place: from the point after it) to the one nearest to x + d.
+  for (int j = 0; j + 1 < aantal; ++j) {
+    const Monster& q = s[static_cast<std::size_t>(j)];
+    const Monster& volgend = s[static_cast<std::size_t>(j) + 1];
+    const int k = q.k, eerste = q.tussen ? k + 1 : k;
     const int deel = balk.Deel(k), eindDeel = (deel + 1) * (n + 1) - 1;
-    int t = k + B(k);
+    int t = q.tussen ? std::max(balk.Nabij(q.plaats + q.d), eerste) : k + B(q);
     if (t > eindDeel) {
-      if (deel + 1 >= delenAantal) t = -1;
+      if (deel + 1 >= delenAantal) t = q.tussen ? eindDeel : -1;
       else {
-        const double doel = balk.Plaats(k) + d(k);
-        t = doel > balk.Totaal() + 0.5 * balk.Stap(delenAantal - 1) ? -1 : std::max(balk.Nabij(doel), k);
+        const double doel = q.plaats + q.d;
+        t = doel > balk.Totaal() + 0.5 * balk.Stap(delenAantal - 1) ? -1 : std::max(balk.Nabij(doel), eerste);
       }
     }
-    const double Mk = M[static_cast<std::size_t>(k)];
-    if (std::abs(Mk) > 1e-10 && t >= 0 && t <= laatste && k < laatste &&
-        std::abs(Mk) > std::abs(M[static_cast<std::size_t>(k) + 1]) && ZelfdeTeken(Mk, M[static_cast<std::size_t>(k) + 1])) {
+    if (q.tussen && q.plaats + q.d > balk.Totaal() + 0.5 * balk.Stap(delenAantal - 1)) t = -1;
+    const double Mk = q.M;
+    if (std::abs(Mk) > 1e-10 && t >= eerste && t <= laatste && k < laatste && std::abs(Mk) > std::abs(volgend.M) &&
+        ZelfdeTeken(Mk, volgend.M)) {
       auto& l = lijn(Mk);
-      for (int i = t; i >= k; --i)
+      for (int i = t; i >= eerste; --i)
         if (l[static_cast<std::size_t>(i)] == 0) l[static_cast<std::size_t>(i)] = Mk;
       // The last point of a part and the first of the next are one place: both take it.
       if (balk.Index(t) == n && t < laatste && l[static_cast<std::size_t>(t) + 1] == 0)
@@ -111,20 +145,25 @@ VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n
       double& v = (*l)[k];
       if (ZelfdeTeken(v, M[k]) && std::abs(v) < std::abs(M[k])) v = 0;
     }
-  // 4. Backward.
-  for (int k = laatste; k >= 0; --k) {
+  // 4. Backward: a sample rising from the one before carries its moment back over the
+  //    points from the one nearest to x − d to itself (a special place: to the point before).
+  for (int j = aantal - 1; j >= 1; --j) {
+    const Monster& q = s[static_cast<std::size_t>(j)];
+    const Monster& vorig = s[static_cast<std::size_t>(j) - 1];
+    const int k = q.k;
     const int deel = balk.Deel(k), beginDeel = deel * (n + 1);
-    int t = k - B(k);
+    int t = q.tussen ? std::min(balk.Nabij(q.plaats - q.d), k) : k - B(q);
     if (t < beginDeel) {
-      if (deel == 0) t = -1;
+      if (deel == 0) t = q.tussen ? beginDeel : -1;
       else {
-        const double doel = balk.Plaats(k) - d(k);
+        const double doel = q.plaats - q.d;
         t = doel < -0.5 * balk.Stap(0) ? -1 : std::min(balk.Nabij(doel), k);
       }
     }
-    const double Mk = M[static_cast<std::size_t>(k)];
-    if (std::abs(Mk) > 1e-10 && t >= 0 && t <= laatste && k > 0 &&
-        std::abs(Mk) > std::abs(M[static_cast<std::size_t>(k) - 1]) && ZelfdeTeken(Mk, M[static_cast<std::size_t>(k) - 1])) {
+    if (q.tussen && q.plaats - q.d < -0.5 * balk.Stap(0)) t = -1;
+    const double Mk = q.M;
+    if (std::abs(Mk) > 1e-10 && t >= 0 && t <= k && (q.tussen || k > 0) && std::abs(Mk) > std::abs(vorig.M) &&
+        ZelfdeTeken(Mk, vorig.M)) {
       auto& l = lijn(Mk);
       for (int i = t; i <= k; ++i)
         if (l[static_cast<std::size_t>(i)] == 0) l[static_cast<std::size_t>(i)] = Mk;

@@ -28,6 +28,14 @@ struct BalkDeel {
   double DekkingBoven = 0, DekkingOnder = 0;
 };
 
+/// A moment between the joined points: at a special place of a part's distribution (a
+/// point load, a couple, where the shear changes sign), the peak that its points may miss.
+struct TussenMoment {
+  int Deel = 0;    ///< the part, from 0
+  double x = 0;    ///< from the start of the part, strictly inside it [L]
+  double M = 0;
+};
+
 /// The three lines of the reinforcement design, on the joined points.
 struct VerschovenLijnen {
   std::vector<double> Positief;     ///< shifted positive moments; 0 where none reaches
@@ -59,10 +67,17 @@ double NuttigeHoogte(const std::vector<BalkDeel>& delen, int n, int k, double M)
 ///  5. the line of M(k)'s sign takes M(k) where it is 0 or smaller in size.
 /// So the positive line is never below M where M > 0 and the negative one never above it
 /// where M ≤ 0. Rounding noise in M should be set to 0 first (ZetRuisOpNul): a moment of
-/// 1e-13 at an end holds that end's place in its line (step 1) against the shift. Throws
+/// 1e-13 at an end holds that end's place in its line (step 1) against the shift.
+/// The moments `tussen` between the points take part in steps 2 and 4 as points do, in
+/// their place between the points: "the next point" and "the point before" are then the
+/// next or previous of the points and these places together, a place carries its moment
+/// forward over the points after it up to the one nearest to its x + d (its own d: the
+/// height at x less the cover of its moment's face) and back over those before it down to
+/// the one nearest to x − d; they hold no entry of their own. So the peak under a point
+/// load between two points reaches the points within d of it. Throws
 /// std::invalid_argument when `M` does not have delen.size()·(n + 1) points or n < 1.
 VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n,
-                                       const std::vector<double>& M);
+                                       const std::vector<double>& M, const std::vector<TussenMoment>& tussen = {});
 
 /// The reduced shear line (`AfgesnotenDwarskrachtLijn`) of the joined shear line `V`, the
 /// moment line `M` choosing the cover of d:

@@ -67,19 +67,25 @@ SpanningsLijnen2D VezelSpanningenLangsStaaf2D(const Model& m, const Krachtsverde
   s.Boven.assign(n + 1, 0.0);
   s.Onder.assign(n + 1, 0.0);
   const bool prismatisch = IsPrismatisch(m, b);
-  for (int i = 0; i <= n; ++i) {
-    const double N = kv.NormaalKrachtVerdeling[i], M = kv.MomentVerdeling[i];
+  auto spanningen = [&](double x, double N, double M) {
     const VezelSpanningen2D v =
         prismatisch ? VezelSpanningenDoorsnede2D(m.Eenheden, N, M, SE(m, b, SE2D::A),
                                                  SE(m, b, SE2D::WBoven), SE(m, b, SE2D::WOnder))
                     : VezelSpanningenRechthoek2D(m.Eenheden, N, M, SE(m, b, SE2D::Breedte),
-                                                 HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte));
-    s.Boven[i] = v.Boven, s.Onder[i] = v.Onder;
+                                                 HoogteOpPlaats2D(m, b, x, kv.StaafLengte));
     s.MinimumSpanning1 = std::min(s.MinimumSpanning1, v.Boven);
     s.MaximumSpanning1 = std::max(s.MaximumSpanning1, v.Boven);
     s.MinimumSpanning2 = std::min(s.MinimumSpanning2, v.Onder);
     s.MaximumSpanning2 = std::max(s.MaximumSpanning2, v.Onder);
+    return v;
+  };
+  for (int i = 0; i <= n; ++i) {
+    const VezelSpanningen2D v = spanningen(kv.Plaats(i), kv.NormaalKrachtVerdeling[i], kv.MomentVerdeling[i]);
+    s.Boven[i] = v.Boven, s.Onder[i] = v.Onder;
   }
+  // The special places take part in the extremes.
+  for (const Krachtsverdeling2D::TussenPunt& t : kv.TussenPunten)
+    for (const auto* w : {&t.Voor, &t.Na}) spanningen(t.x, (*w)[0], (*w)[2]);
   return s;
 }
 

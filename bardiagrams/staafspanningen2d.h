@@ -50,9 +50,10 @@ bool IsWapeningsStaaf2D(const Model& m, int staaf);
 /// for a rectangular concrete bar whose reinforcement is designed.
 bool SpanningenBerekenbaar(const Model& m, int staaf);
 
-/// The fibre stresses at every point of a distribution, with their extremes (a minimum
-/// starts at +1e28, a maximum at −1e28). A bar given by section values takes its area and
-/// section moduli, a rectangular bar its height at the point and its width.
+/// The fibre stresses at every point of a distribution, with their extremes over the points
+/// and the special places of the distribution (`TussenPunten`, before and after each; a
+/// minimum starts at +1e28, a maximum at −1e28). A bar given by section values takes its
+/// area and section moduli, a rectangular bar its height at the point and its width.
 struct SpanningsLijnen2D {
   TKrachtsverdeling Boven, Onder;
   double MinimumSpanning1 = 1e28, MaximumSpanning1 = -1e28;  ///< ABOVE

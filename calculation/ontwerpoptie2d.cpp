@@ -29,7 +29,8 @@ int ElastischeCode(double N, double M, double L) {
   return 3;
 }
 
-/// `MaxUnityCheckStaaf2D`: the largest unity check over the points of `kv`.
+/// `MaxUnityCheckStaaf2D`: the largest unity check over the points and the special places
+/// of `kv`.
 void MaxUnityCheckStaaf2D(const Model& m, const Resultaten2D& r, int staaf, int slot, const Krachtsverdeling2D& kv,
                           StaafUnity& u) {
   const bool elastisch = ElastischPad(m);
@@ -47,18 +48,21 @@ void MaxUnityCheckStaaf2D(const Model& m, const Resultaten2D& r, int staaf, int 
       }
     }
   }
-  const std::vector<PuntWaarde2D> punten = PuntwaardenLangsStaaf2D(m, bk, kv, lijn ? &lijn->StaafVerdeling2D : nullptr);
-  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
-    const auto p = static_cast<std::size_t>(i);
-    const std::optional<double> unity = punten[p].Unity;
-    const int code = elastisch ? ElastischeCode(kv.NormaalKrachtVerdeling[p], kv.MomentVerdeling[p], kv.StaafLengte)
-                               : punten[p].MaatgevendeControle;
-    if (!unity || !std::isfinite(*unity)) continue;
+  const PuntwaardenStaaf2D punten = PuntwaardenLangsStaaf2D(m, bk, kv, lijn ? &lijn->StaafVerdeling2D : nullptr);
+  auto neem = [&](const PuntWaarde2D& w, double N, double M) {
+    const std::optional<double> unity = w.Unity;
+    if (!unity || !std::isfinite(*unity)) return;
     if (!u.U || *unity > *u.U) {
       u.U = *unity;
-      u.Code = code;
+      u.Code = elastisch ? ElastischeCode(N, M, kv.StaafLengte) : w.MaatgevendeControle;
     }
+  };
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
+    const auto p = static_cast<std::size_t>(i);
+    neem(punten.Punten[p], kv.NormaalKrachtVerdeling[p], kv.MomentVerdeling[p]);
   }
+  // The special places between the points: the peak under a point load is the bar's.
+  for (const TussenPuntWaarde2D& t : punten.Tussen) neem(t.Waarde, t.N, t.M);
 }
 
 /// One optimisation of the bars of `m`: the lists, the per-bar state and the passes.

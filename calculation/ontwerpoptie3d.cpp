@@ -154,15 +154,18 @@ StaafUnity3D MaxUnityStaaf3D(const Model& m, const Resultaten3D& r, int staaf, P
       u.MaxMy = std::max(u.MaxMy, vorm.GrootsteMomentY);
       u.MaxMz = std::max(u.MaxMz, vorm.GrootsteMomentZ);
       LopendePuntWaarden3D lopend;
-      for (int i = 0; i <= n; ++i) {
-        const PuntAntwoord3D a = BerekenWaardenInPunt(v, i, vorm.VormMy, vorm.VormMz, soort, controle, lopend);
-        if (!a.Unity || !std::isfinite(*a.Unity)) continue;
+      auto neem = [&](const PuntAntwoord3D& a) {
+        if (!a.Unity || !std::isfinite(*a.Unity)) return;
         if (!u.U || *a.Unity > *u.U) {
           u.U = *a.Unity;
           // The Eurocode 3 check names the axial force by its cause 2 (cause 1 is bending).
           u.Code = soort == PuntControleSoort::Elastisch ? a.MaatgevendeControle : a.Code == 2 ? 2 : 3;
         }
-      }
+      };
+      for (int i = 0; i <= n; ++i) neem(BerekenWaardenInPunt(v, i, vorm.VormMy, vorm.VormMz, soort, controle, lopend));
+      // The special places between the points: the peak under a point load is the bar's.
+      for (const TussenAntwoord3D& t : BerekenWaardenInTussenPunten(v, vorm.VormMy, vorm.VormMz, soort, controle, lopend))
+        neem(t.Antwoord);
     } catch (const std::exception&) {
       // The forces of this case cannot be formed: the case gives no value.
     }

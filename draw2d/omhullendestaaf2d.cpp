@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "bardiagrams/afrondenwaarde.h"
 #include "bardiagrams/combinatiestaaf2d.h"
@@ -70,6 +71,19 @@ struct OhBereik {
 };
 
 enum class OhPaneel { Moment = 1, Dwarskracht, Normaalkracht, Boven, Onder, Unity };
+
+/// The line of `Omhullenden2D::Uitersten` that panel `k` draws.
+std::optional<std::size_t> OhUitersteVan(OhPaneel k) {
+  switch (k) {
+    case OhPaneel::Moment: return Omhullenden2D::M;
+    case OhPaneel::Dwarskracht: return Omhullenden2D::V;
+    case OhPaneel::Normaalkracht: return Omhullenden2D::N;
+    case OhPaneel::Boven: return Omhullenden2D::Boven;
+    case OhPaneel::Onder: return Omhullenden2D::Onder;
+    case OhPaneel::Unity: return Omhullenden2D::Unity;
+  }
+  return std::nullopt;
+}
 
 class OhPagina : public omhullendepagina::Basis<OhPagina> {
  public:
@@ -226,11 +240,12 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
     b.Neem(rec);
     rec.Vul(l.Min, stap);
     b.Neem(rec);
-    // The extremes of the forces between the division points too (a peak under a point
-    // load): the labels give them, the scale holds them.
-    if (k == OhPaneel::Moment || k == OhPaneel::Dwarskracht || k == OhPaneel::Normaalkracht) {
-      const auto& u = e_.Uitersten[k == OhPaneel::Normaalkracht ? 0 : k == OhPaneel::Dwarskracht ? 1 : 2];
-      if ((b.MaxV != 0 || b.MinV != 0) && u[0] <= u[1]) {
+    // The extremes between the division points too (a peak under a point load): the
+    // labels give them, the scale holds them. A concrete beam's unity line is no check.
+    if (const std::optional<std::size_t> q = OhUitersteVan(k); q && !(k == OhPaneel::Unity && e_.Beton)) {
+      const auto& u = e_.Uitersten[*q];
+      if ((b.MaxV != 0 || b.MinV != 0) && u[0] <= u[1] && u[0] > -OmhullendeNietBeschikbaar2D &&
+          u[1] < OmhullendeNietBeschikbaar2D) {
         b.MinV = std::min(b.MinV, u[0]), b.MaxV = std::max(b.MaxV, u[1]);
         if (u[0] < b.MinY) b.MinY = AfrondenWaarde(u[0]);
         if (u[1] > b.MaxY) b.MaxY = AfrondenWaarde(u[1]);

@@ -35,9 +35,10 @@ struct OmhullendeStaaf2D {
   double StaafLengte = 0;  ///< [L]
   double StapLengte() const { return AantalPunten > 0 ? StaafLengte / AantalPunten : 0; }
   OmhullendeLijn2D N, V, M;           ///< [F], [F], [F·L]
-  /// The extremes of N, V and M over the cases, between the division points too
-  /// (`Omhullenden2D::Uitersten`; [N, V, M][0 min, 1 max]); 0 when no case was added.
-  std::array<std::array<double, 2>, 3> Uitersten{};
+  /// The extremes of N, V, M, the stresses ABOVE and UNDER and the unity check over the
+  /// cases, between the division points too (`Omhullenden2D::Uitersten`, indexed by
+  /// `Omhullenden2D::Lijn`; [0 min, 1 max]); 0 when no case was added.
+  std::array<std::array<double, 2>, 6> Uitersten{};
   OmhullendeLijn2D Boven, Onder;      ///< fibre stresses [N/mm² or lb/in²]
   OmhullendeLijn2D Unity;             ///< unity checks
   OmhullendeLijn2D WapeningBoven, WapeningOnder;  ///< reinforcement [mm²], concrete bar only

@@ -426,7 +426,7 @@ std::vector<double> RpUnityLangs(const Model& m, const Resultaten2D& r, const Be
     std::fill(u.begin(), u.end(), 0.9999999);
     return u;
   }
-  const std::vector<PuntWaarde2D> p = PuntwaardenVanGeval2D(m, r, k, kv);
+  const std::vector<PuntWaarde2D> p = PuntwaardenVanGeval2D(m, r, k, kv).Punten;
   for (std::size_t i = 0; i < u.size(); ++i) u[i] = p[i].Unity && *p[i].Unity < kRpNietBeschikbaar ? *p[i].Unity : 0.0;
   return u;
 }

@@ -510,12 +510,14 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
   if (draad) {
     alleenN = g.kv;
     std::fill(alleenN.MomentVerdeling.begin(), alleenN.MomentVerdeling.end(), 0.0);
+    for (auto& tp : alleenN.TussenPunten) tp.Voor[2] = tp.Na[2] = 0.0;
   }
   const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, draad ? alleenN : g.kv);
   const bool ec5 = m.SpanningsControleEC5;
   std::vector<double> rb, ro;
   if (ec5) {
-    for (const PuntWaarde2D& w : PuntwaardenVanGeval2D(m, g.r, g.keuze, g.kv)) {
+    const PuntwaardenStaaf2D pw = PuntwaardenVanGeval2D(m, g.r, g.keuze, g.kv);
+    for (const PuntWaarde2D& w : pw.Punten) {
       rb.push_back(w.RatioBoven.value_or(0.0));
       ro.push_back(w.RatioOnder.value_or(0.0));
     }
@@ -524,6 +526,7 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
   VerloopLijn2D rec;
   SdVul(rec, s.Boven, g.kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
+  SdMetUitersten(p.b, s.MinimumSpanning1, s.MaximumSpanning1);
   if (p.b.HeeftWaarden()) {
     if (!p.SpanningsLijn(rec, true, t, c, ec5, rb)) {
       uit.gestopt = true;
@@ -535,6 +538,7 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
   }
   SdVul(rec, s.Onder, g.kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
+  SdMetUitersten(p.b, s.MinimumSpanning2, s.MaximumSpanning2);
   if (p.b.HeeftWaarden()) {
     if (p.SpanningsLijn(rec, false, t, c, ec5, ro)) ++uit.lijnen;
   } else {
@@ -635,18 +639,23 @@ void SdUnityPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& uit
   }
   // The values: the checks of the points, or 0.99999999 along a concrete beam.
   std::vector<double> u(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1, 0.0);
+  auto waarde = [](const PuntWaarde2D& w) {
+    return w.Unity && *w.Unity < OmhullendeNietBeschikbaar2D ? *w.Unity : 0.0;
+  };
+  double mini = 1e28, maxi = -1e28;
   if (beton) {
     std::fill(u.begin(), u.end(), 0.99999999);
   } else {
-    const std::vector<PuntWaarde2D> pw = PuntwaardenVanGeval2D(m, g.r, g.keuze, kv);
-    for (std::size_t i = 0; i < u.size() && i < pw.size(); ++i)
-      u[i] = pw[i].Unity && *pw[i].Unity < OmhullendeNietBeschikbaar2D ? *pw[i].Unity : 0.0;
+    const PuntwaardenStaaf2D pw = PuntwaardenVanGeval2D(m, g.r, g.keuze, kv);
+    for (std::size_t i = 0; i < u.size() && i < pw.Punten.size(); ++i) u[i] = waarde(pw.Punten[i]);
+    // The peaks at the special places between the points are the bar's.
+    for (const TussenPuntWaarde2D& t : pw.Tussen) mini = std::min(mini, waarde(t.Waarde)), maxi = std::max(maxi, waarde(t.Waarde));
   }
-  double mini = 1e28, maxi = -1e28;
   for (double v : u) mini = std::min(mini, v), maxi = std::max(maxi, v);
   VerloopLijn2D rec;
   SdVul(rec, u, kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
+  SdMetUitersten(p.b, mini, maxi);
   if (!p.b.HeeftWaarden()) {
     p.Nul(!elastisch && !beton ? 0.01 : 0.1, 0.7);
     return;

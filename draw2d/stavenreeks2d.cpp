@@ -53,6 +53,10 @@ struct SrStaaf {
   /// The extremes of M, V and N along the bar, the special places between the division
   /// points (a peak under a point load) included.
   std::array<std::pair<double, double>, 3> uitersten{};
+  /// The same of the stresses ABOVE and UNDER, and the largest unity check at the special
+  /// places (0 without them).
+  std::array<std::pair<double, double>, 2> spanningsUitersten{{{1e28, -1e28}, {1e28, -1e28}}};
+  double grootsteUnity = 0;
   bool beton = false, spanningen = true;
 };
 
@@ -89,14 +93,22 @@ SrStaaf SrBereken(const Model& m, const Resultaten2D& r, int staaf, const Belast
   s.spanningen = SpanningenBerekenbaar(m, staaf);
   if (s.spanningen && !s.beton) {
     Krachtsverdeling2D k = kv;
-    if (draad) std::fill(k.MomentVerdeling.begin(), k.MomentVerdeling.end(), 0.0);
+    if (draad) {
+      std::fill(k.MomentVerdeling.begin(), k.MomentVerdeling.end(), 0.0);
+      for (auto& t : k.TussenPunten) t.Voor[2] = t.Na[2] = 0.0;
+    }
     const SpanningsLijnen2D sp = VezelSpanningenLangsStaaf2D(m, k);
     s.Boven = SrLijn(sp.Boven, s.n);
     s.Onder = SrLijn(sp.Onder, s.n);
+    s.spanningsUitersten = {std::pair{sp.MinimumSpanning1, sp.MaximumSpanning1},
+                            std::pair{sp.MinimumSpanning2, sp.MaximumSpanning2}};
     s.Unity.assign(s.N.size(), 0.0);
-    const std::vector<PuntWaarde2D> pw = PuntwaardenVanGeval2D(m, r, keuze, kv);
-    for (std::size_t i = 0; i < s.Unity.size() && i < pw.size(); ++i)
-      s.Unity[i] = pw[i].Unity && *pw[i].Unity < OmhullendeNietBeschikbaar2D ? *pw[i].Unity : 0.0;
+    const PuntwaardenStaaf2D pw = PuntwaardenVanGeval2D(m, r, keuze, kv);
+    auto waarde = [](const PuntWaarde2D& w) {
+      return w.Unity && *w.Unity < OmhullendeNietBeschikbaar2D ? *w.Unity : 0.0;
+    };
+    for (std::size_t i = 0; i < s.Unity.size() && i < pw.Punten.size(); ++i) s.Unity[i] = waarde(pw.Punten[i]);
+    for (const TussenPuntWaarde2D& t : pw.Tussen) s.grootsteUnity = std::max(s.grootsteUnity, waarde(t.Waarde));
   } else {
     s.Boven.assign(s.N.size(), 0.0);
     s.Onder.assign(s.N.size(), 0.0);
@@ -151,9 +163,11 @@ ReeksRijen2D SrRijen(const std::vector<SrStaaf>& staven, int tab) {
     if (!s.beton) {
       neem(rij.SpanningBoven, s.Boven);
       neem(rij.SpanningOnder, s.Onder);
+      for (auto [b, u] : {std::pair{&rij.SpanningBoven, s.spanningsUitersten[0]}, std::pair{&rij.SpanningOnder, s.spanningsUitersten[1]}})
+        if (!s.Boven.empty() && u.first <= u.second) b->Neem(u.first, u.second);
     }
     const auto [ulo, uhi] = SrExtremen(s.Unity);
-    rij.Unity.Min = std::min(rij.Unity.Min, ulo), rij.Unity.Max = std::max(rij.Unity.Max, uhi);
+    rij.Unity.Min = std::min(rij.Unity.Min, ulo), rij.Unity.Max = std::max(rij.Unity.Max, std::max(uhi, s.grootsteUnity));
     if (s.beton) {
       const auto [blo, bhi] = SrExtremen(s.WBoven);
       const auto [olo, ohi] = SrExtremen(s.WOnder);

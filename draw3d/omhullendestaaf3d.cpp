@@ -45,6 +45,10 @@ void O3Schoon(OmhullendeLijn3D& l) {
   }
 }
 
+/// An extreme of `Omhullenden3D` as the page shows it: 0 for a start value or a value
+/// that is not available.
+double O3Uiterste(double v) { return std::fabs(v) >= OmhullendeNietBeschikbaar ? 0.0 : v; }
+
 bool O3NietNul(const std::vector<double>& l) {
   return std::any_of(l.begin(), l.end(), [](double v) { return v != 0; });
 }
@@ -406,13 +410,18 @@ void O3Spanningen(O3Pagina& p) {
     const std::array<double, 2> grenzen =
         p.InModel() ? m.StEig.MaxMinSpanningen3D[static_cast<std::size_t>(p.e_.Staaf - 1)] : std::array<double, 2>{};
     const double stap = p.e_.StapLengte();
+    // The extremes of the stresses between the points too (a peak under a point load): the
+    // labels give them.
+    const double hoogste = p.e_.UitersteSpanning[1], laagste = p.e_.UitersteSpanning[0];
     O3Punten pt;
     pt.Laad(p.e_.Spanning.Max, stap);
     p.b.Neem(pt, true);
+    if (hoogste != 0) p.b.Grootste = std::max(p.b.Grootste, hoogste);
     const O3Bereik links = p.b;
     O3SpanningsPaneel(p, pt, true, grenzen[0]);
     pt.Laad(p.e_.Spanning.Min, stap);
     p.b.Neem(pt, true);
+    if (laagste != 0) p.b.Kleinste = std::min(p.b.Kleinste, laagste);
     if (p.e_.AardbevingLaatst) {
       p.b.Grootste = std::max(p.b.Grootste, links.Grootste);
       p.b.Kleinste = std::min(p.b.Kleinste, links.Kleinste);
@@ -483,8 +492,11 @@ void O3Unity(O3Pagina& p) {
     O3UnityLijn(p, mx);
     p.Pen(kleuren::Blauw, 1, PenStijl::Stippel);
     p.t_.TekenLijn(p.SX(0.0), p.SY(0.0), p.SX(p.e_.StaafLengte), p.SY(0.0));
-    const double grootste = *std::max_element(l.Max.begin(), l.Max.end());
-    const double kleinste = *std::min_element(l.Min.begin(), l.Min.end());
+    // The extremes between the points too (a peak under a point load).
+    double grootste = *std::max_element(l.Max.begin(), l.Max.end());
+    double kleinste = *std::min_element(l.Min.begin(), l.Min.end());
+    if (p.e_.UitersteUnity[0] != 0 || p.e_.UitersteUnity[1] != 0)
+      grootste = std::max(grootste, p.e_.UitersteUnity[1]), kleinste = std::min(kleinste, p.e_.UitersteUnity[0]);
     if (grootste >= 1.0) {
       p.Pen(kleuren::Rood, 1, PenStijl::Stippel);
       p.t_.TekenLijn(p.SX(0.0), p.SY(1.0), p.SX(p.e_.StaafLengte), p.SY(1.0));
@@ -681,6 +693,10 @@ OmhullendeStaaf3D VulOmhullendeStaaf3D(const StaafDiagramBron3D& bron, bool basi
   if (o.Uitersten[0][0] <= o.Uitersten[0][1]) e.Uitersten = o.Uitersten;
   e.Spanning = o.Spanning;
   e.Unity = o.Unity;
+  e.UitersteSpanning = {O3Uiterste(o.UitersteSpanning[0]), O3Uiterste(o.UitersteSpanning[1])};
+  e.UitersteUnity = {O3Uiterste(o.UitersteUnity[0]), O3Uiterste(o.UitersteUnity[1])};
+  // A check not available somewhere leaves the unity lines as they are (their point holds 0).
+  if (o.UitersteUnity[1] >= OmhullendeNietBeschikbaar) e.UitersteUnity = {};
   e.Wapening = o.Wapening;
   for (OmhullendeLijn3D& l : e.Krachten) O3Schoon(l);
   for (OmhullendeLijn3D& l : e.Wapening) O3Schoon(l);

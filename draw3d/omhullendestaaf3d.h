@@ -67,6 +67,10 @@ struct OmhullendeStaaf3D {
   /// (`Omhullenden3D::Uitersten`; [force][0 min, 1 max]); 0 when no case was added.
   std::array<std::array<double, 2>, 6> Uitersten{};
   OmhullendeLijn3D Spanning, Unity;
+  /// The smallest and largest stress and unity check over the cases, between the points
+  /// too (`Omhullenden3D::UitersteSpanning`, `UitersteUnity`; [0 min, 1 max]); 0 when no
+  /// value was formed.
+  std::array<double, 2> UitersteSpanning{}, UitersteUnity{};
   std::array<OmhullendeLijn3D, 4> Wapening;
   bool Geldig = true;        ///< every case's distribution was formed (else text 2023)
   bool AardbevingLaatst = false;  ///< base cases, the last one the earthquake case

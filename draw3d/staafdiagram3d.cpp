@@ -182,6 +182,20 @@ void S3MetUitersten(VerloopBereik2D& b, const Extremen3D& e, S3Routine s) {
   }
 }
 
+/// The range of a stress line with the values at the special places of its bar (a peak
+/// under a point load): the labels give them, the scale holds them.
+void S3MetTussen(VerloopBereik2D& b, const std::vector<double>& tussen) {
+  if (tussen.empty()) return;
+  const auto [lo, hi] = std::minmax_element(tussen.begin(), tussen.end());
+  if (!b.HeeftWaarden()) return;
+  b.MinimumVerloop = std::min(b.MinimumVerloop, *lo);
+  b.MaximumVerloop = std::max(b.MaximumVerloop, *hi);
+  if (*lo < b.WereldMinY || *hi > b.WereldMaxY) {
+    const auto [l, h] = AfgerondBereik2D(std::min({b.WereldMinY, *lo, 0.0}), std::max({b.WereldMaxY, *hi, 0.0}));
+    b.WereldMinY = l, b.WereldMaxY = h;
+  }
+}
+
 /// One diagram of the moments or forces page (`TekenNormaalkrachtlijn3D` and its kin).
 /// `vierde`: the labels of My and Mz, or `full` of the shear routines (false: only a thin
 /// maroon line).
@@ -423,15 +437,18 @@ ControlesLangsStaaf3D BerekenControlesStaaf3D(const StaafDiagramBron3D& bron, co
   const PuntControleSoort soort = OmhullendeControleSoort3D(m);
   const std::unique_ptr<PuntControle3D> c = S3Controle(bron, soort);
   LopendePuntWaarden3D lopend;
-  const std::vector<PuntWaarde3D> w = PuntwaardenLangsStaaf3D(m, v, soort, *c, lopend);
+  const PuntwaardenStaaf3D pw = PuntwaardenLangsStaaf3D(m, v, soort, *c, lopend);
+  const std::vector<PuntWaarde3D>& w = pw.Punten;
   ControlesLangsStaaf3D u;
-  for (const PuntWaarde3D& p : w) {
-    u.max.push_back(p.SigmaMax > OmhullendeStartMax ? p.SigmaMax : 0.0);
-    u.min.push_back(p.SigmaMin < OmhullendeStartMin ? p.SigmaMin : 0.0);
-    u.unity.push_back(p.UnityBeschikbaar ? p.Unity : 0.0);
+  auto neem = [&u](const PuntWaarde3D& p, std::vector<double>& mx, std::vector<double>& mn, std::vector<double>& un) {
+    mx.push_back(p.SigmaMax > OmhullendeStartMax ? p.SigmaMax : 0.0);
+    mn.push_back(p.SigmaMin < OmhullendeStartMin ? p.SigmaMin : 0.0);
+    un.push_back(p.UnityBeschikbaar ? p.Unity : 0.0);
     if (!p.Fout.empty() && std::find(u.fouten.begin(), u.fouten.end(), p.Fout) == u.fouten.end())
       u.fouten.push_back(p.Fout);
-  }
+  };
+  for (const PuntWaarde3D& p : w) neem(p, u.max, u.min, u.unity);
+  for (const PuntWaarde3D& p : pw.Tussen) neem(p, u.tussenMax, u.tussenMin, u.tussenUnity);
   // The timber check colours its curves by the point's own flags.
   u.vlagMax.assign(w.size(), false), u.vlagMin.assign(w.size(), false);
   if (m.SpanningsControleEC5 && soort == PuntControleSoort::Elastisch) {
@@ -542,6 +559,9 @@ void S3SpanningsPagina(S3Pagina& p, const StaafDiagramBron3D& bron, const Kracht
   S3Vul(boven, c.max, v);
   S3Vul(onder, c.min, v);
   VerloopBereik2D bb = BepaalBereikVerloopLijn2D(boven), bo = BepaalBereikVerloopLijn2D(onder);
+  // The stresses at the special places between the points too (a peak under a point load).
+  S3MetTussen(bb, c.tussenMax);
+  S3MetTussen(bo, c.tussenMin);
   if (aardbeving) {
     // Both panels on the joint range of the largest and smallest stresses.
     for (VerloopBereik2D* x : {&bb, &bo}) {
@@ -597,6 +617,9 @@ void S3UnityPagina(S3Pagina& p, const StaafDiagramBron3D& bron, const Krachtsver
   TekenUnityCheckLijn2D(p.t_, p.o_, rec, p.knoopI_, p.knoopJ_);
   double mn = 1e28, mx = -1e28;
   for (double u : c.unity) mn = std::min(mn, u), mx = std::max(mx, u);
+  // The special places between the points too (a peak under a point load).
+  if (!c.unity.empty())
+    for (double u : c.tussenUnity) mn = std::min(mn, u), mx = std::max(mx, u);
   if (!c.unity.empty()) {
     // One colour rule: red above 1.000, exactly 1.000 passes.
     p.Font(-1, mn > 1.0 ? kleuren::Rood : kleuren::Groen, true);

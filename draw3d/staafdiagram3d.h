@@ -96,10 +96,12 @@ std::string UnityTitel3D(const Model& m, int taalOffset, bool algemeneMethode = 
 /// The checks along a bar (`BerekenControlesStaaf3D`): at every point the largest and
 /// smallest fibre stress [N/mm²] (0 where the check gives none, e.g. Eurocode 3) and the
 /// unity check (0 where not available), from PuntwaardenLangsStaaf3D with the model's
-/// check; with the timber check the exceedance flags of each point; the messages of checks
-/// that could not be made, each once.
+/// check, and the same at the special places between the points (`tussen…`, for the
+/// extremes: a peak under a point load); with the timber check the exceedance flags of
+/// each point; the messages of checks that could not be made, each once.
 struct ControlesLangsStaaf3D {
   std::vector<double> max, min, unity;
+  std::vector<double> tussenMax, tussenMin, tussenUnity;
   std::vector<bool> vlagMax, vlagMin;
   std::vector<std::string> fouten;
 };

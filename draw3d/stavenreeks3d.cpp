@@ -37,6 +37,9 @@ struct R3Staaf {
   /// shear line of the design), n + 1 values each.
   std::vector<std::vector<double>> hoofd;
   std::vector<std::vector<std::vector<double>>> extra;
+  /// Per panel the values at the special places between the points (stresses and unity
+  /// checks), for the range only.
+  std::vector<std::vector<double>> tussen;
 };
 
 /// A panel: strip top T, bottom B, its range, the title in its strip and on its y axis.
@@ -177,8 +180,8 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
           ControlesLangsStaaf3D c = BerekenControlesStaaf3D(bron, v);
           for (const std::string& f : c.fouten)
             if (std::find(uit.fouten.begin(), uit.fouten.end(), f) == uit.fouten.end()) uit.fouten.push_back(f);
-          if (pg == StaafPagina3D::Spanningen) s.hoofd = {c.max, c.min};
-          else s.hoofd = {c.unity};
+          if (pg == StaafPagina3D::Spanningen) s.hoofd = {c.max, c.min}, s.tussen = {c.tussenMax, c.tussenMin};
+          else s.hoofd = {c.unity}, s.tussen = {c.tussenUnity};
           break;
         }
         case StaafPagina3D::Wapening:
@@ -255,6 +258,7 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
     for (std::size_t k = 0; k < s.hoofd.size() && k < panelen.size(); ++k) {
       R3Neem(panelen[k], s.hoofd[k]);
       for (const auto& e : s.extra[k]) R3Neem(panelen[k], e);
+      if (k < s.tussen.size()) R3Neem(panelen[k], s.tussen[k]);
     }
     // The forces between the points too (a peak under a point load).
     if (soort == R3Soort::Kracht && s.hoofd.size() == 3 && panelen.size() == 3 && s.v.Geldig) {

@@ -24,7 +24,6 @@
 #include "reportlines/rekenverslag.h"
 #include "results2d/betontabellen2d.h"
 #include "results2d/knikcontrole2d.h"
-#include "results2d/momentenlijnvorm2d.h"
 #include "results2d/numeriekrapport2d_regels.h"
 #include "results2d/puntwaarden2d.h"
 #include "results2d/rechthoekigedoorsnede2d.h"
@@ -142,12 +141,6 @@ struct RapportNumeriekrapport2d {
   bool Prismatisch(int b) const { return m.StEig.PrismatischeStaaf[b]; }
   bool WapeningsStaafVlag(int b) const {
     return m.WapeningsBerekening2D && m.StEig.WapeningsStaaf[b - 1];
-  }
-
-  /// The check of bar b at point i of `kv`.
-  PuntCheck Evalueer(int, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv, const MomentenlijnVorm2D& vorm,
-                     const TKrachtsverdeling* doorbuiging, int i) const {
-    return PuntwaardeStaaf2D(m, bk, kv, vorm, doorbuiging, i);
   }
 
   // ---- The check notes above the table ---------------------------------------------------
@@ -278,17 +271,20 @@ struct RapportNumeriekrapport2d {
     if (unity) unity->Bewaar(bk.BasisBelastingGekozen, bk.Nummer, b, waarde);
   }
 
-  void Samenvattingen(int b, const BelastingKeuze2D& bk, const std::vector<PuntCheck>& alle) {
+  /// The summaries below the table; the extremes over the division points and the
+  /// special places between them.
+  void Samenvattingen(int b, const BelastingKeuze2D& bk, const PuntwaardenStaaf2D& checks) {
+    const std::vector<PuntCheck>& alle = checks.Punten;
     const bool prismatisch = Prismatisch(b), draad = IsDraad(b);
     double grootste = 0;
     bool nvt = false;
     double maxBoven = -1e20, maxOnder = -1e20, minBoven = 1e20, minOnder = 1e20;
-    for (const PuntCheck& p : alle) {
+    checks.VoorElke([&](const PuntCheck& p) {
       if (p.Unity) grootste = std::max(grootste, *p.Unity);
       else nvt = true;
       if (p.Boven) maxBoven = std::max(maxBoven, *p.Boven), minBoven = std::min(minBoven, *p.Boven);
       if (p.Onder) maxOnder = std::max(maxOnder, *p.Onder), minOnder = std::min(minOnder, *p.Onder);
-    }
+    });
     // 1. Extreme stresses.
     if (Elastisch() && !draad) {
       const double trek = SE(m, b, SE2D::MaxTrek), druk = SE(m, b, SE2D::MaxDruk);
@@ -494,8 +490,7 @@ struct RapportNumeriekrapport2d {
     }
     // 9. A plastic hinge at the start.
     PlastischScharnier(b, true, kv.StaafLengte, s);
-    // 10. The shape of the moment line and the deflection line, where they are needed.
-    const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
+    // 10. The deflection line, where it is needed.
     std::optional<Verplaatsingslijn2D> lijn;
     const bool annexA = !Elastisch() && m.KnikControleEC3 && m.KnikEnKip2D.InteractieFactorMethode == 1;
     if (keuze.VerplaatsingenUitvoeren || (tabel != TabelNumeriekrapport2d::Kracht && tabel != TabelNumeriekrapport2d::Bedding && annexA)) {
@@ -505,14 +500,11 @@ struct RapportNumeriekrapport2d {
         Meld(ex.what());
       }
     }
-    // The checks of every point (the rows print some, the summaries read all).
+    // The checks of every point and special place (the rows print some points, the
+    // summaries read all).
     const bool metChecks = tabel == TabelNumeriekrapport2d::Spanning || tabel == TabelNumeriekrapport2d::BeddingCheck;
-    std::vector<PuntCheck> alle;
-    if (metChecks) {
-      alle.reserve(static_cast<std::size_t>(n) + 1);
-      for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i)
-        alle.push_back(Evalueer(b, bk, kv, vorm, lijn ? &lijn->StaafVerdeling2D : nullptr, i));
-    }
+    PuntwaardenStaaf2D alle;
+    if (metChecks) alle = PuntwaardenLangsStaaf2D(m, bk, kv, lijn ? &lijn->StaafVerdeling2D : nullptr);
     // Bedding entries of this bar.
     std::vector<double> beddingStijfheden;
     if (bedding)
@@ -555,7 +547,7 @@ struct RapportNumeriekrapport2d {
       w.Regel(rapport::CN(s), rij);
       bool open = false;
       if (metChecks) {
-        CheckKolommen(b, voorgespannenInModel, alle[k], s);
+        CheckKolommen(b, voorgespannenInModel, alle.Punten[k], s);
         open = true;
       }
       for (double kb : beddingStijfheden) {

@@ -185,10 +185,9 @@ struct Omhullenden {
         w.Eind();
       }
     }
-    // The largest unity check of the bar over every division point: "n.a." when some point
-    // could not be checked.
-    double grootste = -1e28;
-    for (double u : o.Lijnen[kU].Max) grootste = std::max(grootste, u);
+    // The largest unity check of the bar over every division point and the special places
+    // between them: "n.a." when some point could not be checked.
+    const double grootste = o.Uitersten[kU][1];
     if (m.SpanningsControleEC5) w.Regel(rapport::CN(8).Cursief(), T(1776));
     if (m.SpanningsBerekening2D) {
       w.LegeRegel();

@@ -30,15 +30,14 @@ bool VoorspanningInGeval2D(const Model& m, int staaf, const BelastingKeuze2D& ke
   return keuze.BasisBelastingGekozen && IsVoorgespannenStaaf(m, staaf, keuze.Nummer - 1);
 }
 
-PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv,
-                               const MomentenlijnVorm2D& vorm, const TKrachtsverdeling* doorbuiging, int i) {
+PuntWaarde2D PuntwaardeOpPlaats2D(const Model& m, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv,
+                                  const MomentenlijnVorm2D& vorm, const TKrachtsverdeling* doorbuiging, double x,
+                                  double N, double V, double M) {
   PuntWaarde2D p;
   const int b = kv.Staaf;
-  const std::size_t k = static_cast<std::size_t>(i);
-  const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
   const bool prismatisch = PrismatischPuntwaarden2d(m, b);
   if (!prismatisch) {
-    const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
+    const double h = HoogteOpPlaats2D(m, b, x, kv.StaafLengte);
     const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
     if (ElastischeControle2D(m)) {
       const SpanningenEnUnity2D s = SpanningenEnUnityCheck(m, b, bk, N, M, W, h);
@@ -70,17 +69,41 @@ PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& bk, const
   return p;
 }
 
-std::vector<PuntWaarde2D> PuntwaardenLangsStaaf2D(const Model& m, const BelastingKeuze2D& keuze,
-                                                  const Krachtsverdeling2D& kv, const TKrachtsverdeling* doorbuiging) {
-  const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
-  std::vector<PuntWaarde2D> uit;
-  uit.reserve(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1);
-  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) uit.push_back(PuntwaardeStaaf2D(m, keuze, kv, vorm, doorbuiging, i));
+PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv,
+                               const MomentenlijnVorm2D& vorm, const TKrachtsverdeling* doorbuiging, int i) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  return PuntwaardeOpPlaats2D(m, bk, kv, vorm, doorbuiging, kv.Plaats(i), kv.NormaalKrachtVerdeling[k],
+                              kv.DwarsKrachtVerdeling[k], kv.MomentVerdeling[k]);
+}
+
+std::vector<TussenPuntWaarde2D> TussenPuntwaarden2D(const Model& m, const BelastingKeuze2D& keuze,
+                                                    const Krachtsverdeling2D& kv, const MomentenlijnVorm2D& vorm,
+                                                    const TKrachtsverdeling* doorbuiging) {
+  std::vector<TussenPuntWaarde2D> uit;
+  uit.reserve(2 * kv.TussenPunten.size());
+  for (const Krachtsverdeling2D::TussenPunt& t : kv.TussenPunten)
+    for (const auto* w : {&t.Voor, &t.Na}) {
+      // The place without a jump once.
+      if (w == &t.Na && t.Na == t.Voor) continue;
+      const auto& [N, V, M] = *w;
+      uit.push_back({t.x, N, V, M, PuntwaardeOpPlaats2D(m, keuze, kv, vorm, doorbuiging, t.x, N, V, M)});
+    }
   return uit;
 }
 
-std::vector<PuntWaarde2D> PuntwaardenVanGeval2D(const Model& m, const Resultaten2D& r, const BelastingKeuze2D& keuze,
-                                                const Krachtsverdeling2D& kv) {
+PuntwaardenStaaf2D PuntwaardenLangsStaaf2D(const Model& m, const BelastingKeuze2D& keuze, const Krachtsverdeling2D& kv,
+                                           const TKrachtsverdeling* doorbuiging) {
+  const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
+  PuntwaardenStaaf2D uit;
+  uit.Punten.reserve(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1);
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i)
+    uit.Punten.push_back(PuntwaardeStaaf2D(m, keuze, kv, vorm, doorbuiging, i));
+  uit.Tussen = TussenPuntwaarden2D(m, keuze, kv, vorm, doorbuiging);
+  return uit;
+}
+
+PuntwaardenStaaf2D PuntwaardenVanGeval2D(const Model& m, const Resultaten2D& r, const BelastingKeuze2D& keuze,
+                                         const Krachtsverdeling2D& kv) {
   // Annex A of the Eurocode 3 check reads the deflection line.
   std::optional<Verplaatsingslijn2D> lijn;
   const bool prismatisch = PrismatischPuntwaarden2d(m, kv.Staaf);
@@ -157,8 +180,7 @@ void Omhullenden2D::VoegToe(const BelastingKeuze2D& keuze) {
   const std::array<std::array<double, 2>, 3> u = {{{kv.MinimumVoorspanning, kv.MaximumVoorspanning},
                                                     {kv.MinimumWaarde, kv.MaximumWaarde},
                                                     {kv.MinimumWaarde2, kv.MaximumWaarde2}}};
-  for (std::size_t q = 0; q < 3; ++q)
-    Uitersten[q] = {std::min(Uitersten[q][0], u[q][0]), std::max(Uitersten[q][1], u[q][1])};
+  for (std::size_t q = 0; q < 3; ++q) NeemUiterste(q, u[q][0]), NeemUiterste(q, u[q][1]);
   for (int i = 0; i <= n_; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     Lijnen[N].Neem(i, kv.NormaalKrachtVerdeling[k]);
@@ -176,15 +198,31 @@ void Omhullenden2D::VoegToe(const BelastingKeuze2D& keuze) {
       }
       Lijnen[Unity].Neem(i, OmhullendeNietBeschikbaar2D);
     }
+    if (m_.SpanningsControleElastisch) NeemUiterste(Boven, 0.0), NeemUiterste(Onder, 0.0);
+    NeemUiterste(Unity, OmhullendeNietBeschikbaar2D);
     return;
   }
-  const std::vector<PuntWaarde2D> p = PuntwaardenVanGeval2D(m_, r_, keuze, kv);
+  const PuntwaardenStaaf2D p = PuntwaardenVanGeval2D(m_, r_, keuze, kv);
   for (int i = 0; i <= n_; ++i) {
-    const PuntWaarde2D& w = p[static_cast<std::size_t>(i)];
+    const PuntWaarde2D& w = p.Punten[static_cast<std::size_t>(i)];
     if (m_.SpanningsControleElastisch) {
       if (w.Boven) Lijnen[Boven].Neem(i, *w.Boven);
       if (w.Onder) Lijnen[Onder].Neem(i, *w.Onder);
     }
     Lijnen[Unity].Neem(i, w.Unity ? *w.Unity : OmhullendeNietBeschikbaar2D);
   }
+  // The extremes over the points and the special places.
+  p.VoorElke([this](const PuntWaarde2D& w) {
+    if (m_.SpanningsControleElastisch) {
+      if (w.Boven) NeemUiterste(Boven, *w.Boven);
+      if (w.Onder) NeemUiterste(Onder, *w.Onder);
+    }
+    NeemUiterste(Unity, w.Unity ? *w.Unity : OmhullendeNietBeschikbaar2D);
+  });
+}
+
+void Omhullenden2D::NeemUiterste(std::size_t lijn, double v) {
+  auto& u = Uitersten[lijn];
+  if (v < u[0]) u[0] = v;
+  if (v > u[1]) u[1] = v;
 }

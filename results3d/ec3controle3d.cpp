@@ -623,9 +623,10 @@ double Eurocode3Controle3D::AlfaCr(BelastingKeuze3D keuze) const {
 
 namespace {
 
-/// One point of one distribution: the bar data, lines, torsion stresses and the check.
-EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, int i, char vormMy, char vormMz,
-                             const Wringing3D& w, const EC3Lijnen3D* lijnenIn, const EC3Opties3D& o) {
+/// One point or special place of one distribution (the one `q` asks): the bar data, lines,
+/// torsion stresses and the check.
+EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, const PuntVraag3D& q, char vormMy,
+                             char vormMz, const Wringing3D& w, const EC3Lijnen3D* lijnenIn, const EC3Opties3D& o) {
   EC3Uitkomst3D u;
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
   const std::optional<EC3Staaf3D> s = EC3StaafVanModel(m, v.Staaf, v.StaafLengte);
@@ -634,10 +635,14 @@ EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, int i,
     u.Fout = f ? "the bar is not in the model" : "the Eurocode 3 check needs SI units";
     return u;
   }
-  const std::size_t p = static_cast<std::size_t>(i);
+  const std::optional<PuntKrachten3D> kp = KrachtenInPunt3D(v, q.Punt, q.Tussen, q.Na);
+  if (!kp) {
+    u.Unity.reset();
+    u.Fout = "the forces of the point are not available";
+    return u;
+  }
   const double fm = f->Moment(), fk = f->Kracht;
-  EC3Krachten3D k{v.NormaalKrachtVerdeling[p] * fk, v.MomentVerdeling[p] * fm, v.MomentYVerdeling[p] * fm,
-                  v.MomentZVerdeling[p] * fm,      v.DwarsKrachtYVerdeling[p] * fk, v.DwarsKrachtZVerdeling[p] * fk};
+  EC3Krachten3D k{kp->N * fk, kp->Mx * fm, kp->My * fm, kp->Mz * fm, kp->Vy * fk, kp->Vz * fk};
   // Lines of the bar in N·mm.
   EC3Lijnen3D lijnen;
   if (lijnenIn) lijnen = *lijnenIn;
@@ -652,7 +657,7 @@ EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, int i,
   lijnen.VormMy = vormMy, lijnen.VormMz = vormMz;
   // Torsion stresses at the point.
   EC3TorsieSpanningen3D t;
-  const double x = i * v.StapLengte * f->Lengte;
+  const double x = kp->x * f->Lengte;
   if (std::fabs(k.Mx) > 0) {
     const SectieEC3& c = s->Sectie;
     if (c.Soort == SectieSoortEC3::IofH) {
@@ -677,7 +682,7 @@ EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, int i,
       t.TauT = std::fabs(k.Mx / s->W[4]);
     }
   }
-  return UnityCheckEurocode3Staaf3D(*s, k, t, lijnen, i, o);
+  return UnityCheckEurocode3Staaf3D(*s, k, t, lijnen, q.Punt, o);
 }
 
 }  // namespace
@@ -727,13 +732,15 @@ ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, 
   const BelastingKeuze3D keuze = BelastingKeuze3D::Basis(geval);
   const Krachtsverdeling3D& v = *q.Verdeling;
   const int n = v.AantalPuntenPerStaaf;
-  // 1. The modal force lines of the bar with their moment lines and shape codes, once.
-  if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != n) {
+  // 1. The modal force lines of the bar with their moment lines and shape codes, once per
+  //    bar and special places.
+  const std::vector<double> plaatsen = TussenPlaatsen3D(v);
+  if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != n || modaalPlaatsen_ != plaatsen) {
     modaalBron_ = nullptr;
     modaal_.clear();
     for (StaafGeval3D& h : ModaleGevallen3D(m_, r_, *a, v, keuze, q.Staaf))
       modaal_.push_back(MetLijnen(std::move(h), false));
-    modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = n;
+    modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = n, modaalPlaatsen_ = plaatsen;
   }
   // 2. Every mode, direction and sign; the mode with the largest unity check gives the
   //    cause, classes and marks.
@@ -748,7 +755,7 @@ ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, 
   return CombineerModaalInPunt3D(*a, false, [&](int s, int d, int mode) {
     const BasisGeval& g = modaal_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)];
     if (!g.Verdeling.Geldig) return ModaleWaarden3D{{}, {}, {}, "the modal forces of the bar are not available"};
-    const EC3Uitkomst3D u = ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, om);
+    const EC3Uitkomst3D u = ControleerPunt(m_, g.Verdeling, q, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, om);
     if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
     return ModaleWaarden3D{0.0, 0.0, u.Unity, u.Fout};
   });
@@ -760,7 +767,8 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
   a.Unity.reset();
   EC3Uitkomst3D u;
   try {
-    if (!q.Verdeling || !q.Verdeling->Geldig || q.Punt < 0 || q.Punt > q.Verdeling->AantalPuntenPerStaaf)
+    if (!q.Verdeling || !q.Verdeling->Geldig || q.Punt < 0 || q.Punt > q.Verdeling->AantalPuntenPerStaaf ||
+        (q.Tussen >= 0 && static_cast<std::size_t>(q.Tussen) >= q.Verdeling->TussenPunten.size()))
       return a;
     const Krachtsverdeling3D& v = *q.Verdeling;
     const bool aardbevingAan = m_.Aardbeving.Ingeschakeld;
@@ -792,7 +800,7 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
         lijnen_ = LijnenVan(m_, r_, v, doorbuiging);
         staaf_ = q.Staaf, keuze_ = q.Keuze, verdeling_ = &v;
       }
-      u = ControleerPunt(m_, v, q.Punt, q.VormMy, q.VormMz, wringing_, &lijnen_, o);
+      u = ControleerPunt(m_, v, q, q.VormMy, q.VormMz, wringing_, &lijnen_, o);
     } else {
       // With earthquake loading on, a combination is the sum of its base cases' unity
       // checks, each case formed whole (member loads included) and weighted by the size of
@@ -800,12 +808,14 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
       // modal results are magnitudes). Codes, classes and marks: those of the earthquake
       // case's governing mode when the combination holds it, else of the largest term.
       const std::vector<CombinatieLid> leden = CombinatieLedenVan(m_, q.Keuze.Nummer);
-      if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != v.AantalPuntenPerStaaf) {
+      const std::vector<double> plaatsen = TussenPlaatsen3D(v);
+      if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != v.AantalPuntenPerStaaf ||
+          combPlaatsen_ != plaatsen) {
         combStaaf_ = 0;
         basisGevallen_.clear();
-        for (StaafGeval3D& h : CombinatieBasisGevallen3D(m_, r_, leden, q.Staaf, v.AantalPuntenPerStaaf))
+        for (StaafGeval3D& h : CombinatieBasisGevallen3D(m_, r_, leden, q.Staaf, v.AantalPuntenPerStaaf, plaatsen))
           basisGevallen_.push_back(MetLijnen(std::move(h), doorbuiging));
-        combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = v.AantalPuntenPerStaaf;
+        combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = v.AantalPuntenPerStaaf, combPlaatsen_ = plaatsen;
       }
       double som = 0, grootste = -1;
       bool beschikbaar = !leden.empty() && basisGevallen_.size() == leden.size(), metAardbeving = false;
@@ -833,7 +843,7 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
           }
           EC3Opties3D ob = o;
           ob.AlfaCr = AlfaCr(BelastingKeuze3D::Basis(lid.geval));
-          ug = ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, ob);
+          ug = ControleerPunt(m_, g.Verdeling, q, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, ob);
           if (!ug.Unity) {
             u = ug;
             beschikbaar = false;

@@ -221,11 +221,13 @@ class Eurocode3Controle3D : public PuntControle3D {
     Wringing3D Wringing;
   };
   mutable int combStaaf_ = 0, combNummer_ = 0, combN_ = 0;
+  mutable std::vector<double> combPlaatsen_;  ///< the combination's special places they hold
   mutable std::vector<BasisGeval> basisGevallen_;
   /// The modal force lines with their moment lines, formed once per bar, division count
   /// and earthquake results (element index as in ModaleVerdelingen3D).
   mutable const AardbevingResultaten* modaalBron_ = nullptr;
   mutable int modaalStaaf_ = 0, modaalN_ = 0;
+  mutable std::vector<double> modaalPlaatsen_;  ///< the special places the lines hold
   mutable std::vector<BasisGeval> modaal_;
   /// `h` with the moment lines, shape codes and (with `doorbuiging`) deflections of its
   /// distributions when they are valid.

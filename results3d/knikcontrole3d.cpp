@@ -17,10 +17,16 @@ double ChiAlgemeneMethode(double lambda) {
 }
 
 KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v, int i, double L, double alfaCr) {
+  const std::size_t p = static_cast<std::size_t>(i);
+  return KnikControleOpPlaats3D(m, v, Elem(v.NormaalKrachtVerdeling, p), Elem(v.MomentYVerdeling, p),
+                                Elem(v.MomentZVerdeling, p), L, alfaCr);
+}
+
+KnikControle3D KnikControleOpPlaats3D(const Model& m, const Krachtsverdeling3D& v, double N, double My, double Mz,
+                                      double L, double alfaCr) {
   KnikControle3D r;
   const int b = v.Staaf;
-  const std::size_t p = static_cast<std::size_t>(i), s = static_cast<std::size_t>(b - 1);
-  const double N = Elem(v.NormaalKrachtVerdeling, p);
+  const std::size_t s = static_cast<std::size_t>(b - 1);
   // 1. Only a compressed point.
   r.Uy = r.Uz = 0.0;
   if (!(N < 0)) return r;
@@ -59,8 +65,8 @@ KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v,
       const double u = Nd / (chi * NRk / gM1) + M / (chi * MRk / gM1);
       return u > 0 ? u : 0.0;
     };
-    r.Uy = as(std::fabs(Elem(v.MomentYVerdeling, p)) * f->Moment(), MRy, r.LambdaY, r.ChiY);
-    r.Uz = as(std::fabs(Elem(v.MomentZVerdeling, p)) * f->Moment(), MRz, r.LambdaZ, r.ChiZ);
+    r.Uy = as(std::fabs(My) * f->Moment(), MRy, r.LambdaY, r.ChiY);
+    r.Uz = as(std::fabs(Mz) * f->Moment(), MRz, r.LambdaZ, r.ChiZ);
     if (!std::isfinite(*r.Uy) || !std::isfinite(*r.Uz)) return nietBeschikbaar();
     return r;
   }

@@ -51,3 +51,9 @@ double ChiAlgemeneMethode(double lambda);
 /// bar length in mm (in), `alfaCr` the critical load factor of the case evaluated (−1:
 /// none; read only by the general method).
 KnikControle3D KnikControleInPunt3D(const Model& m, const Krachtsverdeling3D& v, int i, double L, double alfaCr);
+
+/// The same at a place of the bar with the forces N [F], My and Mz [F·L] there
+/// (`KnikControleOpPlaats3D`); the moment lines of `v` give the end and middle moments of
+/// the Euler interaction.
+KnikControle3D KnikControleOpPlaats3D(const Model& m, const Krachtsverdeling3D& v, double N, double My, double Mz,
+                                      double L, double alfaCr);

@@ -436,6 +436,8 @@ bool KetenGeval3D(const TweedeOrdeStaafDeling3D& d, const std::vector<DeelOploss
         v.StaafVerplaatsingen[i][0] += phi;
       } else {
         Krachtsverdeling3D::TussenPunt& t = v.TussenPunten[idx[k] - xs.size()];
+        t.N += N, t.SprongN += SprongOp(lasten[KX], x);
+        t.Mx += Mx, t.SprongMx += SprongOp(lasten[KT], x);
         if (!beddingY) t.Vy += Vy, t.Mz += Mz, t.SprongVy += SprongOp(lasten[KY], x);
         if (!beddingZ) t.Vz += Vz, t.My += My, t.SprongVz += SprongOp(lasten[KZ], x);
       }
@@ -577,6 +579,10 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   // The same at the places between the division points where the loads bend the lines.
   for (Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) {
     const double x = t.x;
+    t.N += NJ + LastenVoorbij(lasten[KX], x).R;
+    t.Mx += MxJ + LastenVoorbij(lasten[KT], x).R;
+    t.SprongN += SprongOp(lasten[KX], x);
+    t.SprongMx += SprongOp(lasten[KT], x);
     if (!beddingY) {
       const Voorbij y = LastenVoorbij(lasten[KY], x);
       t.Vy += VyJ + y.R;
@@ -749,8 +755,10 @@ void AardbevingsVerdelingLineair3D(const AardbevingResultaten& a, double factor,
   // The same straight lines at the special places.
   const double L = v.StaafLengte;
   auto lijn = [&](std::size_t k, double x) { return factor * (F[k] + (F[k + 6] - F[k]) * (L > 0 ? x / L : 0.0)); };
-  for (Krachtsverdeling3D::TussenPunt& t : v.TussenPunten)
-    t.Vy += lijn(1, t.x), t.Vz += lijn(2, t.x), t.My += lijn(4, t.x), t.Mz += lijn(5, t.x);
+  for (Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) {
+    t.N += lijn(0, t.x), t.Vy += lijn(1, t.x), t.Vz += lijn(2, t.x);
+    t.Mx += lijn(3, t.x), t.My += lijn(4, t.x), t.Mz += lijn(5, t.x);
+  }
 }
 
 std::array<double, 6> LineaireModaleKrachten3D(const AardbevingResultaten& a, int staaf, int i, int n, int mode,
@@ -817,6 +825,30 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
   // A bedded plane has no polynomial moment line between the points: no places there.
   if (v.OpBedding) v.TussenPunten.clear();
   else if (v.Geldig) VoegDwarskrachtNulPlaatsenToe3D(m, r, keuze, leden, aardbeving, v);
+  if (v.Geldig) BepaalExtremen3D(v);
+  return v;
+}
+
+Krachtsverdeling3D KrachtsverdelingOpPlaatsen3D(const Model& m, const Resultaten3D& r, int staaf, int geval, int n,
+                                                const std::vector<double>& plaatsen) {
+  const BelastingKeuze3D keuze = BelastingKeuze3D::Basis(geval);
+  ControleerVraag(m, r, staaf, keuze, n, nullptr);
+  Krachtsverdeling3D v;
+  v.Staaf = staaf;
+  v.Keuze = keuze;
+  v.AantalPuntenPerStaaf = n;
+  v.Geometrie = r.Geometrie[static_cast<std::size_t>(staaf - 1)];
+  v.StaafLengte = v.Geometrie.L;
+  v.StapLengte = v.StaafLengte / n;
+  v.Geldig = true;
+  MaatKrachtsverdeling3d(v, n);
+  if (!(v.StaafLengte > 0)) {
+    MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+    return v;
+  }
+  for (double x : plaatsen) v.TussenPunten.push_back({x});
+  KrachtsverdelingGeval3D(m, r, geval, 1.0, v);
+  if (v.OpBedding) v.TussenPunten.clear();
   if (v.Geldig) BepaalExtremen3D(v);
   return v;
 }

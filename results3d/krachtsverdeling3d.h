@@ -137,12 +137,15 @@ struct Krachtsverdeling3D {
   /// lines (a point load, or the start or end of a distributed or polyline load), or
   /// where a shear force changes sign between two samples (the peak of a moment line,
   /// interpolated linearly between them), with the forces there: the displacement line
-  /// integrates exactly through it, and the extremes take it. Shear forces just before
-  /// the place (counting a point load there), as at a division point.
+  /// integrates exactly through it, the extremes take it and the section checks are made
+  /// there too. N, the shear forces and the torsion moment just before the place
+  /// (counting a point load there), as at a division point.
   struct TussenPunt {
     double x = 0;                      ///< [L]
     double My = 0, Mz = 0, Vy = 0, Vz = 0;
     double SprongVy = 0, SprongVz = 0;  ///< point loads at x: the shear just after is V − Sprong
+    double N = 0, Mx = 0;               ///< [F], [F·L]
+    double SprongN = 0, SprongMx = 0;   ///< point loads and torques at x: just after, N − SprongN
   };
   /// Ordered by x; empty for a bar with a bending plane on elastic bedding.
   std::vector<TussenPunt> TussenPunten;
@@ -167,6 +170,15 @@ struct Krachtsverdeling3D {
 Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
                                            BelastingKeuze3D keuze, int n,
                                            const AardbevingResultaten* aardbeving = nullptr);
+
+/// The distributions of bar `staaf` in base case `geval` (1-based; not the earthquake
+/// case) with n = `n` divisions and exactly the special places `plaatsen` [L] (ascending,
+/// strictly inside the bar), each with its forces in this case; none of its own are added
+/// (`KrachtsverdelingOpPlaatsen3D`). So a combination checked base case by base case reads
+/// every case at the combination's special places. A bar with a bending plane on elastic
+/// bedding has none. Throws as KrachtsverdelingStaaf3D.
+Krachtsverdeling3D KrachtsverdelingOpPlaatsen3D(const Model& m, const Resultaten3D& r, int staaf, int geval, int n,
+                                                const std::vector<double>& plaatsen);
 
 /// Base case `geval` (1-based) is the earthquake case: earthquake loading is on and it is
 /// the case after the entered ones.

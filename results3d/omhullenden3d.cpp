@@ -36,9 +36,24 @@ PuntControleSoort OmhullendeControleSoort3D(const Model& m) {
                                                                  : PuntControleSoort::Eurocode3;
 }
 
-std::vector<PuntWaarde3D> PuntwaardenLangsStaaf3D(const Model& m, const Krachtsverdeling3D& v,
-                                                  PuntControleSoort soort, const PuntControle3D& controle,
-                                                  LopendePuntWaarden3D& lopend) {
+namespace {
+
+/// What the envelopes keep of an answer of the point evaluation.
+PuntWaarde3D WaardeVan3D(const PuntAntwoord3D& a, PuntControleSoort soort) {
+  PuntWaarde3D w;
+  if (soort == PuntControleSoort::Elastisch) {
+    if (a.SigmaMax && std::isfinite(*a.SigmaMax)) w.SigmaMax = *a.SigmaMax;
+    if (a.SigmaMin && std::isfinite(*a.SigmaMin)) w.SigmaMin = *a.SigmaMin;
+  }
+  if (a.Unity && std::isfinite(*a.Unity)) w.UnityBeschikbaar = true, w.Unity = *a.Unity;
+  w.Fout = a.Fout;
+  return w;
+}
+
+}  // namespace
+
+PuntwaardenStaaf3D PuntwaardenLangsStaaf3D(const Model& m, const Krachtsverdeling3D& v, PuntControleSoort soort,
+                                           const PuntControle3D& controle, LopendePuntWaarden3D& lopend) {
   const int n = v.AantalPuntenPerStaaf;
   // 1. The shapes of the moment lines, which the Eurocode 3 member checks need.
   char vormMy = 'A', vormMz = 'A';
@@ -47,19 +62,15 @@ std::vector<PuntWaarde3D> PuntwaardenLangsStaaf3D(const Model& m, const Krachtsv
     vormMy = vorm.VormMy;
     vormMz = vorm.VormMz;
   }
-  // 2. Every point, none skipped: the envelope of stresses and unity checks covers them all.
-  std::vector<PuntWaarde3D> waarden(static_cast<std::size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i) {
-    const PuntAntwoord3D a = BerekenWaardenInPunt(v, i, vormMy, vormMz, soort, controle, lopend);
-    PuntWaarde3D& w = waarden[static_cast<std::size_t>(i)];
-    if (soort == PuntControleSoort::Elastisch) {
-      if (a.SigmaMax && std::isfinite(*a.SigmaMax)) w.SigmaMax = *a.SigmaMax;
-      if (a.SigmaMin && std::isfinite(*a.SigmaMin)) w.SigmaMin = *a.SigmaMin;
-    }
-    if (a.Unity && std::isfinite(*a.Unity)) w.UnityBeschikbaar = true, w.Unity = *a.Unity;
-    w.Fout = a.Fout;
-  }
-  return waarden;
+  // 2. Every point, none skipped: the envelope of stresses and unity checks covers them all;
+  //    then the special places between them.
+  PuntwaardenStaaf3D uit;
+  uit.Punten.reserve(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i)
+    uit.Punten.push_back(WaardeVan3D(BerekenWaardenInPunt(v, i, vormMy, vormMz, soort, controle, lopend), soort));
+  for (const TussenAntwoord3D& t : BerekenWaardenInTussenPunten(v, vormMy, vormMz, soort, controle, lopend))
+    uit.Tussen.push_back(WaardeVan3D(t.Antwoord, soort));
+  return uit;
 }
 
 Omhullenden3D::Omhullenden3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten* aardbeving,
@@ -89,6 +100,7 @@ void Omhullenden3D::Reset(int staaf) {
   reden_ = OngeldigeVerdeling3D::Geen;
   for (OmhullendeLijn3D& l : Krachten) l.Reset(n);
   for (auto& u : Uitersten) u = {OmhullendeStartMin, OmhullendeStartMax};
+  UitersteSpanning = UitersteUnity = {OmhullendeStartMin, OmhullendeStartMax};
   Spanning.Reset(n);
   Unity.Reset(n);
 }
@@ -108,12 +120,24 @@ void Omhullenden3D::Voeg(const Krachtsverdeling3D& v) {
   // 1. Stresses and unity checks at every point.
   if (MetSpanningen()) {
     LopendePuntWaarden3D lopend;
-    const std::vector<PuntWaarde3D> w = PuntwaardenLangsStaaf3D(m_, v, soort_, *controle_, lopend);
-    for (int i = 0; i <= n; ++i) {
-      const PuntWaarde3D& p = w[static_cast<std::size_t>(i)];
-      const std::size_t k = static_cast<std::size_t>(i);
+    const PuntwaardenStaaf3D w = PuntwaardenLangsStaaf3D(m_, v, soort_, *controle_, lopend);
+    // The extremes over the points and the special places.
+    auto uiterste = [this](const PuntWaarde3D& p) {
       if (!p.Fout.empty() && std::find(fouten_.begin(), fouten_.end(), p.Fout) == fouten_.end())
         fouten_.push_back(p.Fout);
+      UitersteSpanning[1] = std::max(UitersteSpanning[1], p.SigmaMax);
+      UitersteSpanning[0] = std::min(UitersteSpanning[0], p.SigmaMin);
+      if (!p.UnityBeschikbaar) {
+        UitersteUnity[1] = OmhullendeNietBeschikbaar;
+        return;
+      }
+      if (UitersteUnity[1] < OmhullendeNietBeschikbaar) UitersteUnity[1] = std::max(UitersteUnity[1], p.Unity);
+      UitersteUnity[0] = std::min(UitersteUnity[0], p.Unity);
+    };
+    for (int i = 0; i <= n; ++i) {
+      const PuntWaarde3D& p = w.Punten[static_cast<std::size_t>(i)];
+      const std::size_t k = static_cast<std::size_t>(i);
+      uiterste(p);
       if (p.SigmaMax > Spanning.Max[k]) Spanning.Max[k] = p.SigmaMax;
       if (p.SigmaMin < Spanning.Min[k]) Spanning.Min[k] = p.SigmaMin;
       if (!p.UnityBeschikbaar) {
@@ -123,6 +147,7 @@ void Omhullenden3D::Voeg(const Krachtsverdeling3D& v) {
       if (Unity.Max[k] < OmhullendeNietBeschikbaar && p.Unity > Unity.Max[k]) Unity.Max[k] = p.Unity;
       if (p.Unity < Unity.Min[k]) Unity.Min[k] = p.Unity;
     }
+    for (const PuntWaarde3D& p : w.Tussen) uiterste(p);
   }
   // 2. Forces at the printed points.
   const std::array<const TKrachtsverdeling*, 6> lijnen = {&v.NormaalKrachtVerdeling, &v.DwarsKrachtYVerdeling,
@@ -185,7 +210,7 @@ bool Omhullenden3D::GeenWapening(int richting) const {
 }
 
 double Omhullenden3D::GrootsteUnity() const {
-  double u = OmhullendeStartMax;
+  double u = UitersteUnity[1];
   for (double x : Unity.Max) u = std::max(u, x);
   return u;
 }

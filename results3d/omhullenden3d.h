@@ -12,9 +12,10 @@
 // - Stresses and unity checks (a model with stress calculation and without
 //   reinforcement): the point evaluator (results3d/puntevaluatie3d.h) runs at every
 //   division point with the elastic or timber check or the Eurocode 3 check, with the
-//   earthquake results of the run; the lines are updated at every point. A value the
-//   check cannot form is "not available": it leaves a minimum line as it is and makes
-//   the maximum line not available (OmhullendeNietBeschikbaar) at that point.
+//   earthquake results of the run; the lines are updated at every point, their extremes
+//   (`UitersteSpanning`, `UitersteUnity`) at the special places between the points too. A
+//   value the check cannot form is "not available": it leaves a minimum line as it is and
+//   makes the maximum line not available (OmhullendeNietBeschikbaar) at that point.
 // - Reinforcement (a model with stress calculation and reinforcement): the required
 //   reinforcement above and under (bending about y) and left and right (bending about
 //   z) at the printed points, from the per-point design of results3d/wapening3d.h.
@@ -71,13 +72,22 @@ struct PuntWaarde3D {
 /// or `SpanningsControleEC5`), else Eurocode 3.
 PuntControleSoort OmhullendeControleSoort3D(const Model& m);
 
-/// The point evaluation at all n + 1 points of `v` (`PuntwaardenLangsStaaf3D`) with the
-/// check `controle` of kind `soort`; with the Eurocode 3 buckling check on, the shapes of
-/// the moment lines (BepaalMomentenlijnVorm3D) go with it. `lopend` receives the
-/// evaluator's running values (codes and buckling marks per point).
-std::vector<PuntWaarde3D> PuntwaardenLangsStaaf3D(const Model& m, const Krachtsverdeling3D& v,
-                                                  PuntControleSoort soort, const PuntControle3D& controle,
-                                                  LopendePuntWaarden3D& lopend);
+/// The point evaluation of one bar in one case: at its division points and at its special
+/// places.
+struct PuntwaardenStaaf3D {
+  std::vector<PuntWaarde3D> Punten;  ///< the n + 1 division points
+  /// The special places (BerekenWaardenInTussenPunten: before and after a point load), in
+  /// order of x.
+  std::vector<PuntWaarde3D> Tussen;
+};
+
+/// The point evaluation at all n + 1 points of `v` and at its special places
+/// (`PuntwaardenLangsStaaf3D`) with the check `controle` of kind `soort`; with the
+/// Eurocode 3 buckling check on, the shapes of the moment lines (BepaalMomentenlijnVorm3D)
+/// go with it. `lopend` receives the evaluator's running values (codes and buckling marks
+/// per point).
+PuntwaardenStaaf3D PuntwaardenLangsStaaf3D(const Model& m, const Krachtsverdeling3D& v, PuntControleSoort soort,
+                                           const PuntControle3D& controle, LopendePuntWaarden3D& lopend);
 
 /// The envelope lines of one report.
 class Omhullenden3D {
@@ -135,13 +145,18 @@ class Omhullenden3D {
   /// alone may miss. The start values while no case was added.
   std::array<std::array<double, 2>, 6> Uitersten{};
   OmhullendeLijn3D Spanning, Unity;
+  /// The smallest and largest stress and unity check over the cases added ([0 min, 1 max]),
+  /// at every point and at the special places of each case between them (a peak under a
+  /// point load); the unity maximum is OmhullendeNietBeschikbaar when some check could not
+  /// be formed. The start values while no case was added.
+  std::array<double, 2> UitersteSpanning{}, UitersteUnity{};
   std::array<OmhullendeLijn3D, 4> Wapening;
   /// Per axis (0 y, 1 z) and point: the message (WapeningMelding) of the first case whose
   /// design there could not be made, 0 when every design was made. Such a point has no
   /// envelope of that axis: its zero area would read as "nothing needed".
   std::array<std::vector<int>, 2> WapeningMislukt;
-  /// The largest of the unity maximum line over every point (OmhullendeNietBeschikbaar
-  /// when some point could not be checked; the start value when no case was added).
+  /// The largest unity check over every point and special place (OmhullendeNietBeschikbaar
+  /// when some check could not be formed; the start value when no case was added).
   double GrootsteUnity() const;
 
  private:

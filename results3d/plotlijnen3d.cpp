@@ -184,7 +184,7 @@ StaafPlotLijnen3D PlotBerekening3D::Staaf(int staaf) {
     std::vector<double> lijn, lijn2;
     if (g == PlotGrootheid3D::Unity) {
       LopendePuntWaarden3D lopend;
-      const std::vector<PuntWaarde3D> w = PuntwaardenLangsStaaf3D(m_, v, s_->soort, *s_->controle, lopend);
+      const std::vector<PuntWaarde3D> w = PuntwaardenLangsStaaf3D(m_, v, s_->soort, *s_->controle, lopend).Punten;
       lijn.assign(np, 0.0);
       for (std::size_t i = 0; i < np && i < w.size(); ++i) {
         Fout(w[i].Fout);

@@ -49,6 +49,18 @@ std::vector<Krachtsverdeling3D> ModaleVerdelingen3D(const AardbevingResultaten& 
           const std::array<double, 6> f = LineaireModaleKrachten3D(a, basis.Staaf, i, n, mode, d, s == 0);
           for (std::size_t c = 0; c < 6; ++c) (*k[c])[static_cast<std::size_t>(i)] = f[c];
         }
+        // The same straight lines at the special places of the distribution checked.
+        v.TussenPunten.clear();
+        const double L = basis.StaafLengte;
+        for (const Krachtsverdeling3D::TussenPunt& t : basis.TussenPunten) {
+          const std::array<double, 6> f0 = LineaireModaleKrachten3D(a, basis.Staaf, 0, n, mode, d, s == 0);
+          const std::array<double, 6> f1 = LineaireModaleKrachten3D(a, basis.Staaf, n, n, mode, d, s == 0);
+          std::array<double, 6> f{};
+          for (std::size_t c = 0; c < 6; ++c) f[c] = f0[c] + (f1[c] - f0[c]) * (L > 0 ? t.x / L : 0.0);
+          Krachtsverdeling3D::TussenPunt tp;
+          tp.x = t.x, tp.N = f[0], tp.Vy = f[1], tp.Vz = f[2], tp.Mx = f[3], tp.My = f[4], tp.Mz = f[5];
+          v.TussenPunten.push_back(tp);
+        }
         BepaalExtremen3D(v);
       }
   return lijnen;
@@ -110,6 +122,78 @@ std::string GeenAardbevingsResultaten(int taal) {
                     "verfügbar (das Modell neu berechnen).");
 }
 
+std::optional<PuntKrachten3D> KrachtenInPunt3D(const Krachtsverdeling3D& v, int punt, int tussen, bool na) {
+  PuntKrachten3D k;
+  if (tussen >= 0) {
+    if (static_cast<std::size_t>(tussen) >= v.TussenPunten.size()) return std::nullopt;
+    const Krachtsverdeling3D::TussenPunt& t = v.TussenPunten[static_cast<std::size_t>(tussen)];
+    k.x = t.x, k.N = t.N, k.Vy = t.Vy, k.Vz = t.Vz, k.Mx = t.Mx, k.My = t.My, k.Mz = t.Mz;
+    if (na) k.N -= t.SprongN, k.Vy -= t.SprongVy, k.Vz -= t.SprongVz, k.Mx -= t.SprongMx;
+    return k;
+  }
+  const std::size_t p = static_cast<std::size_t>(punt);
+  for (const TKrachtsverdeling* d : {&v.NormaalKrachtVerdeling, &v.DwarsKrachtYVerdeling, &v.DwarsKrachtZVerdeling,
+                                     &v.MomentVerdeling, &v.MomentYVerdeling, &v.MomentZVerdeling})
+    if (punt < 0 || d->size() <= p) return std::nullopt;
+  k.x = punt * v.StapLengte;
+  k.N = v.NormaalKrachtVerdeling[p], k.Vy = v.DwarsKrachtYVerdeling[p], k.Vz = v.DwarsKrachtZVerdeling[p];
+  k.Mx = v.MomentVerdeling[p], k.My = v.MomentYVerdeling[p], k.Mz = v.MomentZVerdeling[p];
+  return k;
+}
+
+namespace {
+
+/// The running extremes of `lopend` with answer `a` (an elastic answer; a Eurocode 3
+/// answer gives no stresses).
+void NeemSpanningen3D(PuntAntwoord3D& a, PuntControleSoort soort, LopendePuntWaarden3D& lopend) {
+  if (soort == PuntControleSoort::Elastisch) {
+    if (a.SigmaMax && *a.SigmaMax > lopend.SigmaMax) lopend.SigmaMax = *a.SigmaMax;
+    if (a.SigmaMin && *a.SigmaMin < lopend.SigmaMin) lopend.SigmaMin = *a.SigmaMin;
+    // The earthquake case: the stresses of both signs of the modal forces.
+    if (a.BereikMax && *a.BereikMax > lopend.SigmaMax) lopend.SigmaMax = *a.BereikMax;
+    if (a.BereikMin && *a.BereikMin < lopend.SigmaMin) lopend.SigmaMin = *a.BereikMin;
+  } else {
+    if (a.TorsieKnikMaatgevend) lopend.TorsieKnikMaatgevend = true;
+    a.SigmaMax = a.SigmaMin = 0;
+    lopend.SigmaMax = lopend.SigmaMin = 0;
+  }
+}
+
+}  // namespace
+
+std::vector<TussenAntwoord3D> BerekenWaardenInTussenPunten(const Krachtsverdeling3D& v, char vormMy, char vormMz,
+                                                           PuntControleSoort soort, const PuntControle3D& controle,
+                                                           LopendePuntWaarden3D& lopend) {
+  std::vector<TussenAntwoord3D> uit;
+  const std::vector<double> xs = DelingsPunten(v.StaafLengte, std::max(v.AantalPuntenPerStaaf, 1));
+  for (std::size_t k = 0; k < v.TussenPunten.size(); ++k) {
+    const Krachtsverdeling3D::TussenPunt& t = v.TussenPunten[k];
+    const bool sprong = t.SprongN != 0 || t.SprongVy != 0 || t.SprongVz != 0 || t.SprongMx != 0;
+    for (bool na : {false, true}) {
+      if (na && !sprong) break;
+      PuntVraag3D q;
+      q.Staaf = v.Staaf;
+      q.Tussen = static_cast<int>(k);
+      q.Na = na;
+      // The division point before the place.
+      q.Punt = std::clamp(static_cast<int>(std::upper_bound(xs.begin(), xs.end(), t.x) - xs.begin()) - 1, 0,
+                          std::max(v.AantalPuntenPerStaaf, 0));
+      const PuntKrachten3D f = *KrachtenInPunt3D(v, q.Punt, q.Tussen, na);
+      q.x = f.x;
+      q.L = v.StaafLengte;
+      q.Keuze = v.Keuze;
+      q.VormMy = vormMy;
+      q.VormMz = vormMz;
+      q.N = f.N, q.Vy = f.Vy, q.Vz = f.Vz, q.Mx = f.Mx, q.My = f.My, q.Mz = f.Mz;
+      q.Verdeling = &v;
+      TussenAntwoord3D a{q.Tussen, na, f, controle.Controleer(q)};
+      NeemSpanningen3D(a.Antwoord, soort, lopend);
+      uit.push_back(std::move(a));
+    }
+  }
+  return uit;
+}
+
 PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& v, int i, char vormMy, char vormMz,
                                     PuntControleSoort soort, const PuntControle3D& controle,
                                     LopendePuntWaarden3D& lopend) {
@@ -132,19 +216,11 @@ PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& v, int i, char vor
   PuntAntwoord3D a = controle.Controleer(q);
   if (lopend.Codes.size() != static_cast<std::size_t>(v.AantalPuntenPerStaaf) + 1)
     lopend.Codes.assign(static_cast<std::size_t>(v.AantalPuntenPerStaaf) + 1, 0);
-  if (soort == PuntControleSoort::Elastisch) {
-    if (a.SigmaMax && *a.SigmaMax > lopend.SigmaMax) lopend.SigmaMax = *a.SigmaMax;
-    if (a.SigmaMin && *a.SigmaMin < lopend.SigmaMin) lopend.SigmaMin = *a.SigmaMin;
-    // The earthquake case: the stresses of both signs of the modal forces.
-    if (a.BereikMax && *a.BereikMax > lopend.SigmaMax) lopend.SigmaMax = *a.BereikMax;
-    if (a.BereikMin && *a.BereikMin < lopend.SigmaMin) lopend.SigmaMin = *a.BereikMin;
-  } else {
+  if (soort == PuntControleSoort::Eurocode3) {
     lopend.Codes[p] = a.Code;
     if (lopend.KnikKipMaatgevend.size() != lopend.Codes.size()) lopend.KnikKipMaatgevend.assign(lopend.Codes.size(), {});
     lopend.KnikKipMaatgevend[p] = a.KnikKip;
-    if (a.TorsieKnikMaatgevend) lopend.TorsieKnikMaatgevend = true;
-    a.SigmaMax = a.SigmaMin = 0;
-    lopend.SigmaMax = lopend.SigmaMin = 0;
   }
+  NeemSpanningen3D(a, soort, lopend);
   return a;
 }

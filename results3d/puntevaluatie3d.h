@@ -5,6 +5,16 @@
 // per-point codes are kept up to date. The checks themselves are supplied by the caller
 // through PuntControle3D; the evaluator walks no points itself.
 //
+// The special places of a distribution between its division points (`TussenPunten`:
+// point loads, load ends, where a shear force changes sign) are evaluated the same way
+// (`BerekenWaardenInTussenPunten`), each with its forces just before it and, where a point
+// load there makes them jump, again just after it, so that the largest stress or unity
+// check of a bar is that under a point load, not that of the point beside it. A check
+// reads the forces of its own distributions at the point or place asked
+// (`KrachtenInPunt3D`); what it needs of the whole bar (moment lines and their shapes,
+// end moments, deflections, buckling lengths, α_cr) are the member values that the
+// division points take too.
+//
 // Paths: elastic (the check gives the largest and smallest stress, the unity check and
 // the two exceedance flags; the running maximum and minimum follow the stresses that are
 // available; results3d/spanningscontrole3d.h holds the elastic and timber check) and
@@ -39,10 +49,13 @@
 
 struct AardbevingResultaten;
 
-/// What a check is asked about one division point.
+/// What a check is asked about one division point or special place.
 struct PuntVraag3D {
   int Staaf = 0;             ///< 1-based
-  int Punt = 0;              ///< i, 0..n
+  int Punt = 0;              ///< i, 0..n (a special place: the division point before it)
+  /// The special place asked (an index of `Verdeling->TussenPunten`), −1 at a division point.
+  int Tussen = -1;
+  bool Na = false;           ///< at the special place: just after a point load there
   double x = 0;              ///< distance from end I [L]
   double L = 0;              ///< bar length [L]
   BelastingKeuze3D Keuze;    ///< the case or combination evaluated
@@ -50,6 +63,19 @@ struct PuntVraag3D {
   double N = 0, Vy = 0, Vz = 0, Mx = 0, My = 0, Mz = 0;  ///< the forces at the point
   const Krachtsverdeling3D* Verdeling = nullptr;         ///< the whole distribution
 };
+
+/// The place and the forces of a division point or a special place of a distribution, in
+/// the model's units.
+struct PuntKrachten3D {
+  double x = 0;  ///< from end I [L]
+  double N = 0, Vy = 0, Vz = 0, Mx = 0, My = 0, Mz = 0;
+};
+
+/// The forces of `v` at division point `punt` (`tussen` < 0), or at its special place
+/// `tussen` (an index of `v.TussenPunten`), there just after a point load with `na`
+/// (`KrachtenInPunt3D`). Empty when `v` does not hold that point or place.
+std::optional<PuntKrachten3D> KrachtenInPunt3D(const Krachtsverdeling3D& v, int punt, int tussen = -1,
+                                               bool na = false);
 
 /// What a check answers. A value the check cannot form is empty ("not available").
 struct PuntAntwoord3D {
@@ -111,8 +137,9 @@ int AantalModesAardbeving(const AardbevingResultaten& a);
 /// bar, division count and geometry), for both signs: element (s·3 + d)·M + (mode − 1)
 /// holds all n + 1 points of mode `mode` (1-based) in direction d (0 X, 1 Y, 2 Z), the
 /// forces as they are for s = 0 and negated for s = 1 (LineaireModaleKrachten3D at every
-/// point), with `keuze` as their case. The lines of a bar the results do not hold, or of
-/// a distribution that is not valid, are not valid.
+/// point), and the same straight lines at the special places of `basis` (without jumps),
+/// with `keuze` as their case. The lines of a bar the results do not hold, or of a
+/// distribution that is not valid, are not valid.
 std::vector<Krachtsverdeling3D> ModaleVerdelingen3D(const AardbevingResultaten& a, const Krachtsverdeling3D& basis,
                                                     BelastingKeuze3D keuze);
 
@@ -149,3 +176,20 @@ std::string GeenAardbevingsResultaten(int taal);
 PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& verdeling, int i, char vormMy, char vormMz,
                                     PuntControleSoort soort, const PuntControle3D& controle,
                                     LopendePuntWaarden3D& lopend);
+
+/// The answer at a special place and what it was asked for.
+struct TussenAntwoord3D {
+  int Tussen = 0;    ///< the index in `TussenPunten`
+  bool Na = false;   ///< just after a point load there
+  PuntKrachten3D Krachten;
+  PuntAntwoord3D Antwoord;
+};
+
+/// Evaluates the special places of `verdeling` (`BerekenWaardenInTussenPunten`) with the
+/// check of kind `soort`: each with its forces just before it, and again just after it
+/// where a point load there makes N, a shear force or the torsion moment jump; in order of
+/// x. The running extremes of `lopend` take them; its codes and marks per division point
+/// do not (a Eurocode 3 answer's stresses are 0, as at a point).
+std::vector<TussenAntwoord3D> BerekenWaardenInTussenPunten(const Krachtsverdeling3D& verdeling, char vormMy,
+                                                           char vormMz, PuntControleSoort soort,
+                                                           const PuntControle3D& controle, LopendePuntWaarden3D& lopend);

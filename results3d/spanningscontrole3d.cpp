@@ -59,7 +59,7 @@ bool EindigSpanningscontrole3d(double x) { return std::isfinite(x); }
 /// negative, as the extremes that are not positive do).
 double MetTeken(double s, double r) { return s > 0 ? r : -r; }
 
-void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, const SpanningsControleOpties3D& o,
+void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, double xPlaats, const SpanningsControleOpties3D& o,
                         const PuntGegevens& g, SpanningsControle3DUitkomst& u) {
   // 1. The four bending moduli and the area are needed; so is a known unit pair.
   const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
@@ -76,7 +76,7 @@ void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, cons
 
   // 3. The bar length and the torsion data in N and mm.
   u.StaafLengteOmgerekend = v.StaafLengte * fl;
-  const double x = i * v.StapLengte * fl, Mx = g.Mx * f->Moment();
+  const double x = xPlaats * fl, Mx = g.Mx * f->Moment();
   const double It = SE(m, g.b, SE3D::It) * fl4, Iw = SE(m, g.b, SE3D::Iw) * fl4 * fl2;
   const double Wt = g.W[4] * fl3;
 
@@ -129,7 +129,7 @@ void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, cons
   // 7.-8. Elastic buckling of a compressed bar that is not on elastic bedding; equal
   //       values go to the z axis.
   if (o.KnikControle && StaafNietOpBedding(m, g.b) && g.N < 0) {
-    const KnikControle3D k = KnikControleInPunt3D(m, v, i, u.StaafLengteOmgerekend, o.AlfaCr);
+    const KnikControle3D k = KnikControleOpPlaats3D(m, v, g.N, g.My, g.Mz, u.StaafLengteOmgerekend, o.AlfaCr);
     u.KnikY = k.Uy, u.KnikZ = k.Uz;
     u.GeenAlfaCr = k.GeenAlfaCr;
     if (k.KnikLengteVerhouding) u.KnikLengteVerhouding = k.KnikLengteVerhouding;
@@ -264,18 +264,21 @@ void HoutControle(const Model& m, const Krachtsverdeling3D& v, const SpanningsCo
 
 SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krachtsverdeling3D& v, int i,
                                                       const SpanningsControleOpties3D& opties) {
+  const std::optional<PuntKrachten3D> k = KrachtenInPunt3D(v, i);
+  if (!k) return {};
+  return SpanningsControleOpPlaats3D(m, v, *k, opties);
+}
+
+SpanningsControle3DUitkomst SpanningsControleOpPlaats3D(const Model& m, const Krachtsverdeling3D& v,
+                                                        const PuntKrachten3D& k, const SpanningsControleOpties3D& opties) {
   SpanningsControle3DUitkomst u;
   try {
-    // 1. The forces at the point and the bar's section values.
+    // 1. The forces at the place and the bar's section values.
     PuntGegevens g;
     g.b = v.Staaf;
     g.s = static_cast<std::size_t>(g.b - 1);
-    const std::size_t p = static_cast<std::size_t>(i);
-    if (!StaafInModel(m, g.b) || i < 0 || !v.Geldig || v.NormaalKrachtVerdeling.size() <= p || v.MomentVerdeling.size() <= p ||
-        v.MomentYVerdeling.size() <= p || v.MomentZVerdeling.size() <= p)
-      return u;
-    g.N = v.NormaalKrachtVerdeling[p], g.Mx = v.MomentVerdeling[p];
-    g.My = v.MomentYVerdeling[p], g.Mz = v.MomentZVerdeling[p];
+    if (!StaafInModel(m, g.b) || !v.Geldig) return u;
+    g.N = k.N, g.Mx = k.Mx, g.My = k.My, g.Mz = k.Mz;
     g.A = SE(m, g.b, SE3D::A);
     g.W = m.StEig.WeerstandsMom3D[g.s];
     g.ft = m.StEig.MaxMinSpanningen3D[g.s][0];
@@ -283,7 +286,7 @@ SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krac
     if (g.My == 0 && g.Mz == 0) u.MaatgevendeControle = g.N > 0 ? 1 : g.N < 0 ? 2 : 0;
     // 2. The elastic or the timber check.
     if (!m.SpanningsControleEC5)
-      ElastischeControle(m, v, i, opties, g, u);
+      ElastischeControle(m, v, k.x, opties, g, u);
     else
       HoutControle(m, v, opties, g, u);
   } catch (const std::exception& e) {
@@ -362,14 +365,22 @@ std::vector<StaafGeval3D> ModaleGevallen3D(const Model& m, const Resultaten3D& r
   return gevallen;
 }
 
+std::vector<double> TussenPlaatsen3D(const Krachtsverdeling3D& v) {
+  std::vector<double> x;
+  x.reserve(v.TussenPunten.size());
+  for (const Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) x.push_back(t.x);
+  return x;
+}
+
 std::vector<StaafGeval3D> CombinatieBasisGevallen3D(const Model& m, const Resultaten3D& r,
-                                                    const std::vector<CombinatieLid>& leden, int staaf, int n) {
+                                                    const std::vector<CombinatieLid>& leden, int staaf, int n,
+                                                    const std::vector<double>& plaatsen) {
   std::vector<StaafGeval3D> gevallen;
   for (const CombinatieLid& lid : leden) {
     StaafGeval3D g;
     if (lid.factor != 0 && !IsAardbevingsGeval(m, lid.geval)) {
       const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
-      g.Verdeling = KrachtsverdelingStaaf3D(m, r, staaf, basis, n);
+      g.Verdeling = KrachtsverdelingOpPlaatsen3D(m, r, staaf, lid.geval, n, plaatsen);
       if (g.Verdeling.Geldig) g.Wringing = WringingVoorControle3D(m, r, staaf, basis);
     }
     gevallen.push_back(std::move(g));
@@ -398,13 +409,14 @@ PuntAntwoord3D NietBeschikbaar(std::string fout) {
 
 }  // namespace
 
-PuntAntwoord3D ElastischeControle3D::Punt(const Krachtsverdeling3D& v, int punt, BelastingKeuze3D keuze,
+PuntAntwoord3D ElastischeControle3D::Punt(const Krachtsverdeling3D& v, const PuntVraag3D& q, BelastingKeuze3D keuze,
                                           const Wringing3D& w) const {
   SpanningsControleOpties3D o;
   o.KnikControle = m_.KnikControleElastisch;
   o.AlfaCr = AlfaCr(keuze);
   o.Wringing = w;
-  const SpanningsControle3DUitkomst u = SpanningsControleInPunt3D(m_, v, punt, o);
+  const std::optional<PuntKrachten3D> k = KrachtenInPunt3D(v, q.Punt, q.Tussen, q.Na);
+  const SpanningsControle3DUitkomst u = k ? SpanningsControleOpPlaats3D(m_, v, *k, o) : SpanningsControle3DUitkomst{};
   PuntAntwoord3D a;
   a.SigmaMax = u.SigmaMax, a.SigmaMin = u.SigmaMin, a.Unity = u.Unity;
   a.VlagMax = u.VlagMax, a.VlagMin = u.VlagMin;
@@ -430,7 +442,7 @@ PuntAntwoord3D ElastischeControle3D::Controleer(const PuntVraag3D& q) const {
       wringing_ = WringingVoorControle3D(m_, r_, q.Staaf, q.Keuze);
       wringingStaaf_ = q.Staaf, wringingKeuze_ = q.Keuze;
     }
-    return Punt(*q.Verdeling, q.Punt, q.Keuze, wringing_);
+    return Punt(*q.Verdeling, q, q.Keuze, wringing_);
   } catch (const std::exception& e) {
     return NietBeschikbaar(e.what());
   }
@@ -445,17 +457,18 @@ ModaleCombinatie3D ElastischeControle3D::Modaal(const PuntVraag3D& q, int geval,
   }
   const BelastingKeuze3D keuze = BelastingKeuze3D::Basis(geval);
   const Krachtsverdeling3D& v = *q.Verdeling;
-  if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != v.AantalPuntenPerStaaf) {
+  const std::vector<double> plaatsen = TussenPlaatsen3D(v);
+  if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != v.AantalPuntenPerStaaf || modaalPlaatsen_ != plaatsen) {
     modaalBron_ = nullptr;
     modaal_ = ModaleGevallen3D(m_, r_, *a, v, keuze, q.Staaf);
-    modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = v.AantalPuntenPerStaaf;
+    modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = v.AantalPuntenPerStaaf, modaalPlaatsen_ = plaatsen;
   }
   const int M = AantalModesAardbeving(*a);
   double grootste = -1;
   bool vlagMax = false, vlagMin = false;
   ModaleCombinatie3D c = CombineerModaalInPunt3D(*a, true, [&](int s, int d, int mode) {
     const std::size_t k = static_cast<std::size_t>((s * 3 + d) * M + mode - 1);
-    const PuntAntwoord3D u = Punt(modaal_[k].Verdeling, q.Punt, keuze, modaal_[k].Wringing);
+    const PuntAntwoord3D u = Punt(modaal_[k].Verdeling, q, keuze, modaal_[k].Wringing);
     vlagMax = vlagMax || u.VlagMax, vlagMin = vlagMin || u.VlagMin;
     if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
     return ModaleWaarden3D{u.SigmaMax, u.SigmaMin, u.Unity, u.Fout};
@@ -477,11 +490,13 @@ PuntAntwoord3D ElastischeControle3D::Aardbevingsgeval(const PuntVraag3D& q) cons
 PuntAntwoord3D ElastischeControle3D::Combinatie(const PuntVraag3D& q) const {
   const std::vector<CombinatieLid> leden = CombinatieLedenVan(m_, q.Keuze.Nummer);
   const int n = q.Verdeling->AantalPuntenPerStaaf;
-  // 1. The distributions and twist functions of the ordinary base cases, once per bar.
-  if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != n) {
+  // 1. The distributions and twist functions of the ordinary base cases, once per bar, at
+  //    the combination's special places.
+  const std::vector<double> plaatsen = TussenPlaatsen3D(*q.Verdeling);
+  if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != n || combPlaatsen_ != plaatsen) {
     combStaaf_ = 0;
-    basisGevallen_ = CombinatieBasisGevallen3D(m_, r_, leden, q.Staaf, n);
-    combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = n;
+    basisGevallen_ = CombinatieBasisGevallen3D(m_, r_, leden, q.Staaf, n, plaatsen);
+    combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = n, combPlaatsen_ = plaatsen;
   }
   // 2. Factor times the result of each base case, summed. The earthquake case joins the
   //    sum with the size of its factor: its modal results are magnitudes.
@@ -502,7 +517,7 @@ PuntAntwoord3D ElastischeControle3D::Combinatie(const PuntVraag3D& q) const {
     } else {
       const StaafGeval3D& g = basisGevallen_[j];
       if (!g.Verdeling.Geldig) return NietBeschikbaar("a base case of the combination cannot be formed");
-      u = Punt(g.Verdeling, q.Punt, BelastingKeuze3D::Basis(leden[j].geval), g.Wringing);
+      u = Punt(g.Verdeling, q, BelastingKeuze3D::Basis(leden[j].geval), g.Wringing);
       if (!u.Unity || !u.SigmaMax || !u.SigmaMin) return NietBeschikbaar(u.Fout);
       sMax += f * (f > 0 ? *u.SigmaMax : *u.SigmaMin);
       sMin += f * (f > 0 ? *u.SigmaMin : *u.SigmaMax);

@@ -89,6 +89,12 @@ struct SpanningsControle3DUitkomst {
 SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krachtsverdeling3D& v, int i,
                                                       const SpanningsControleOpties3D& opties);
 
+/// The check at the place and under the forces `k` of the bar of `v` (a division point or
+/// a special place, KrachtenInPunt3D), the moment lines of `v` for the buckling check
+/// (`SpanningsControleOpPlaats3D`).
+SpanningsControle3DUitkomst SpanningsControleOpPlaats3D(const Model& m, const Krachtsverdeling3D& v,
+                                                        const PuntKrachten3D& k, const SpanningsControleOpties3D& opties);
+
 /// The twist function of bar `staaf` for the case `keuze` in N and mm (lb and in), for
 /// the warping stresses of the check. Without warping (no I, H or channel section, the
 /// warping code 'F', Iw not positive, a unit pair outside the table) a function without
@@ -114,12 +120,17 @@ struct StaafGeval3D {
 std::vector<StaafGeval3D> ModaleGevallen3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten& a,
                                            const Krachtsverdeling3D& v, BelastingKeuze3D keuze, int staaf);
 
+/// The places of the special places of `v` [L], in order.
+std::vector<double> TussenPlaatsen3D(const Krachtsverdeling3D& v);
+
 /// Per member of `leden` (in that order) the distributions of bar `staaf` in its base case
-/// with `n` divisions, member loads included, and, when they are valid, its twist function
-/// (WringingVoorControle3D). A member with factor 0 or the earthquake case (checked by its
-/// modes) keeps an empty entry that is not valid.
+/// with `n` divisions, member loads included, at the special places `plaatsen` of the
+/// combination (KrachtsverdelingOpPlaatsen3D), and, when they are valid, its twist
+/// function (WringingVoorControle3D). A member with factor 0 or the earthquake case
+/// (checked by its modes) keeps an empty entry that is not valid.
 std::vector<StaafGeval3D> CombinatieBasisGevallen3D(const Model& m, const Resultaten3D& r,
-                                                    const std::vector<CombinatieLid>& leden, int staaf, int n);
+                                                    const std::vector<CombinatieLid>& leden, int staaf, int n,
+                                                    const std::vector<double>& plaatsen = {});
 
 /// The check of the evaluator's elastic path: SpanningsControleInPunt3D with
 /// `KnikControleElastisch`, α_cr of the case from the given tables (per base case and per
@@ -150,8 +161,10 @@ class ElastischeControle3D : public PuntControle3D {
   double AlfaCr(BelastingKeuze3D keuze) const override;
 
  private:
-  /// The check at point `punt` of `v` for case `keuze` with twist function `w`.
-  PuntAntwoord3D Punt(const Krachtsverdeling3D& v, int punt, BelastingKeuze3D keuze, const Wringing3D& w) const;
+  /// The check of `v` at the point or special place that `q` asks, for case `keuze` with
+  /// twist function `w`.
+  PuntAntwoord3D Punt(const Krachtsverdeling3D& v, const PuntVraag3D& q, BelastingKeuze3D keuze,
+                      const Wringing3D& w) const;
   /// The earthquake case at the point of `q` (`geval` its number); `details` gets the
   /// answer of the governing mode.
   ModaleCombinatie3D Modaal(const PuntVraag3D& q, int geval, PuntAntwoord3D& details) const;
@@ -168,9 +181,11 @@ class ElastischeControle3D : public PuntControle3D {
   // The modal force lines, formed once per bar, division count and earthquake results.
   mutable const AardbevingResultaten* modaalBron_ = nullptr;
   mutable int modaalStaaf_ = 0, modaalN_ = 0;
+  mutable std::vector<double> modaalPlaatsen_;  ///< the special places the lines hold
   mutable std::vector<StaafGeval3D> modaal_;
-  // The base cases of the combination evaluated, formed once per bar, combination and
-  // division count.
+  // The base cases of the combination evaluated, formed once per bar, combination,
+  // division count and special places.
   mutable int combStaaf_ = 0, combNummer_ = 0, combN_ = 0;
+  mutable std::vector<double> combPlaatsen_;
   mutable std::vector<StaafGeval3D> basisGevallen_;
 };

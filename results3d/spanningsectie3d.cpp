@@ -196,6 +196,19 @@ std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::Rappo
     // 4.6 The end of the row.
     w.Ruw(RTFNieuweAlinea(w.Rtf())).Eind();
   }
+  // 4.7 The special places between the points (a peak under a point load): in the
+  //     extremes, not in the rows.
+  for (const TussenAntwoord3D& t : BerekenWaardenInTussenPunten(v, vormMy, vormMz, soort, controle, lopend)) {
+    const PuntAntwoord3D& a = t.Antwoord;
+    if (!a.Fout.empty() && meldingen && std::find(meldingen->begin(), meldingen->end(), a.Fout) == meldingen->end())
+      meldingen->push_back(a.Fout);
+    if (UnityGevormd(a.Unity)) {
+      grootste = std::max(grootste, *a.Unity);
+      kleinste = std::min(kleinste, *a.Unity);
+    } else {
+      nietGevormd = true;
+    }
+  }
   // 5. Extreme stresses, or the legend of the causes.
   if (elastisch) {
     auto waarde = [&](double x, bool leeg) { return leeg ? Rechts(nvt, w.Emacht() ? 10 : 9) : w.G(x, 9, 3); };

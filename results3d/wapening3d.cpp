@@ -111,6 +111,7 @@ WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D
   // 2. The joined lines: the bar's own from `v`, the others from `andere`.
   std::vector<BalkDeel> delen;
   std::vector<double> M, V;
+  std::vector<TussenMoment> tussen;
   for (int b : keten.Staven) {
     Krachtsverdeling3D ander;
     if (b != v.Staaf) {
@@ -127,13 +128,20 @@ WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D
     delen.push_back(d);
     std::vector<double> Mb = StukWapening3d(MomentLijn(kv, richting), n), Vb = StukWapening3d(DwarskrachtLijn(kv, richting), n);
     if (Mb.size() != static_cast<std::size_t>(n + 1) || Vb.size() != Mb.size()) return gewoon;
+    double grootste = 0;
+    for (double x : Mb) grootste = std::max(grootste, std::abs(x));
     ZetRuisOpNul(Mb);
     ZetRuisOpNul(Vb);
+    // The moments at the special places between the points (a peak under a point load).
+    for (const Krachtsverdeling3D::TussenPunt& t : kv.TussenPunten) {
+      const double Mt = richting == RichtingY ? t.My : t.Mz;
+      tussen.push_back({static_cast<int>(delen.size()) - 1, t.x, std::abs(Mt) <= 1e-9 * grootste ? 0.0 : Mt});
+    }
     M.insert(M.end(), Mb.begin(), Mb.end());
     V.insert(V.end(), Vb.begin(), Vb.end());
   }
   // 3. Shift and reduce over the whole beam.
-  const VerschovenLijnen l = VerschuifMomentenLijn(delen, n, M);
+  const VerschovenLijnen l = VerschuifMomentenLijn(delen, n, M, tussen);
   const std::vector<double> Vr = m.MateriaalfactorenEurocode ? ReduceerDwarskrachtLijn(delen, n, M, V) : V;
   // 4. The bar's own stretch.
   const auto van = static_cast<std::ptrdiff_t>(keten.Plaats(v.Staaf)) * (n + 1);

@@ -44,6 +44,32 @@ TEST(MomentVerschuiving, EenTopVerschuiftNaarBeideEinden) {
   }
 }
 
+TEST(MomentVerschuiving, PiekTussenTweePuntenReiktTotDEromheen) {
+  // A point load of 10 at a = 4.02, between points 80 (4.00) and 81 (4.05): the peak
+  // P·a·b/L = 24.0396 lies between the points, the largest point value is 23.92 at 80. Given
+  // as a moment between the points, the peak reaches the points within d = 0.45 of it
+  // (nearest to 3.57 and 4.47: points 71 .. 89); without it they take 23.92. Elsewhere the
+  // two lines agree.
+  const double P = 10, a = 4.02, b = L - a;
+  auto f = [&](double x) { return x <= a ? P * b * x / L : P * a * (L - x) / L; };
+  const auto M = Lijn(n + 1, L, f);
+  const VerschovenLijnen zonder = VerschuifMomentenLijn({Deel(L)}, n, M);
+  const VerschovenLijnen met = VerschuifMomentenLijn({Deel(L)}, n, M, {{0, a, f(a)}});
+  for (int i = 0; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (i >= 71 && i <= 89) {
+      EXPECT_NEAR(met.Positief[k], f(a), 1e-12);
+      EXPECT_NEAR(zonder.Positief[k], f(4.0), 1e-12);
+    } else {
+      EXPECT_EQ(met.Positief[k], zonder.Positief[k]);
+    }
+    EXPECT_EQ(met.Negatief[k], 0.0);
+  }
+  // A place outside its part or at its end is left out.
+  EXPECT_EQ(VerschuifMomentenLijn({Deel(L)}, n, M, {{0, L, 50}, {1, 3, 50}}).Positief, zonder.Positief);
+}
+
 TEST(MomentVerschuiving, UitkragingNeemtDeOnderDekking) {
   // M = −q(L − x)²/2: the negative moments stretch the UNDER face, d = 0.5 − 0.10.
   auto f = [](double x) { return -q * (L - x) * (L - x) / 2; };

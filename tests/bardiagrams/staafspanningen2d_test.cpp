@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bardiagrams/combinatiestaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafhulp.h"
 #include "support/testhulp.h"
@@ -97,6 +98,28 @@ TEST(WapeningLangsStaaf2D, VrijOpgelegdeBetonligger) {
     EXPECT_EQ(w.MaximumWapeningOnder, 0.0);
     EXPECT_GE(w.MaximumWapeningBoven, w.WapeningBovenLijn[100]);
   }
+}
+
+TEST(WapeningLangsStaaf2D, PuntlastTussenTweePuntenMetVerschovenLijn) {
+  // The beam above (b = 300, h = 500 mm, C30/37, B500, L = 6 m) under 112.5 kN at 2 m,
+  // between points 66 and 67: P·a·b/L = 150 kNm under the load needs 823.26 mm² by hand;
+  // the shifted line carries it to the points within d = 0.45 m (52 .. 82), so that the
+  // largest reinforcement is that of the peak, not of 149.625 kNm at point 67.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0);
+  b.TapseStaaf(n1, n2, 3e7, 0.3, 0.5, 0.5);
+  b.Scharnier(n1), b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 1, 2.0, 112.5);
+  b.m.WapeningsBerekening2D = true;
+  b.m.StEig.WapeningsStaaf = {true, true};
+  b.m.StEig.StaafGewapendbeton = {{0, 30, 500, 0.05, 0.05}, {0, 30, 500, 0.05, 0.05}};
+  const auto r = kvtest::Bereken(b.m);
+  const auto kv = KrachtsverdelingVanSlot2D(b.m, r, 1, 0);
+  const WapeningsVerdeling2D v = KrachtsverdelingCombinatieStaaf(b.m, r, 0, kv, CombinatieStaven2D(b.m));
+  const auto w = WapeningLangsStaaf2D(b.m, kv, v.WapeningVerdeling1, v.WapeningVerdeling2, v.CombinatieStaafVerdeling);
+  ExpectRel(w.MaximumWapeningBoven, 823.257, 1e-5);
+  for (std::size_t i : {52u, 66u, 67u, 82u}) ExpectRel(w.WapeningBovenLijn[i], 823.257, 1e-5);
+  EXPECT_LT(w.WapeningBovenLijn[83], 823.0);
 }
 
 }  // namespace

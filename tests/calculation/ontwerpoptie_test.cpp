@@ -23,6 +23,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 #include "texts/rekenmeldingen.h"
@@ -250,6 +251,30 @@ TEST(OntwerpOptie2D, LiggerKrijgtIpe270VanOnderEnVanBoven) {
   }
 }
 
+// The design chooses on the largest unity check of the bar, that under a point load
+// between two division points (support/puntlasttussenpunten.h), by hand: elastic M/(W·f),
+// Eurocode 3 M/M_N,Rd under the tension of 400 kN with its code of the combined rule.
+TEST(OntwerpOptie2D, GrootsteUnityOnderPuntlastTussenDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+    int code;
+  };
+  const Geval gevallen[] = {{"elastisch", false, 0, P::Sigma(P::M()) / P::fy, 3},
+                            {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), 7}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OpnameShell shell;
+    const Run2D run = Bereken2D(kvtest::PuntlastTussenPunten2D(g.ec3, g.N).m, shell);
+    const StaafUnity u = MaxUnityCheckAlleGevallen2D(run.m, run.r, 1);
+    ASSERT_TRUE(u.U);
+    ExpectRel(*u.U, g.unity, 1e-9);
+    EXPECT_EQ(u.Code, g.code);
+  }
+}
+
 TEST(OntwerpOptie2D, InactieveSectieNooitGekozenEnStaafZonderMarkeringBlijft) {
   OpnameShell shell;
   Run2D run = Bereken2D(Ligger2D(kIpe200), shell);
@@ -438,6 +463,32 @@ Run3D Bereken3D(Model m, Shell& shell) {
   o.Form42Tonen = false;
   EXPECT_TRUE(BerekenConstructie3D(run.m, o, shell, run.r));
   return run;
+}
+
+// The same in 3D: the design chooses on the unity check under the point load between two
+// division points (support/puntlasttussenpunten.h), by hand, with the code of bending (0
+// of the elastic check; cause 1 of the Eurocode 3 check counts as 3).
+TEST(OntwerpOptie3D, GrootsteUnityOnderPuntlastTussenDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+    PuntControleSoort soort;
+    int code;
+  };
+  const Geval gevallen[] = {
+      {"elastisch", false, 0, P::Sigma(P::M()) / P::fy, PuntControleSoort::Elastisch, 0},
+      {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), PuntControleSoort::Eurocode3, 3}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OpnameShell shell;
+    const Run3D run = Bereken3D(kvtest::PuntlastTussenPunten3D(g.ec3, g.N).m, shell);
+    const StaafUnity3D u = MaxUnityStaaf3D(run.m, run.r, 1, g.soort, *StandaardPuntControle3D(run.m, run.r));
+    ASSERT_TRUE(u.U);
+    ExpectRel(*u.U, g.unity, 1e-9);
+    EXPECT_EQ(u.Code, g.code);
+  }
 }
 
 TEST(OntwerpOptie3D, LiggerKrijgtIpe270OmDeSterkeAs) {

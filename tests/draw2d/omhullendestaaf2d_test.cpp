@@ -16,6 +16,7 @@
 #include "support/gerekend.h"
 #include "support/modelbouwer2d.h"
 #include "support/opnamepagina.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -117,6 +118,25 @@ TEST(OmhullendeStaaf2D, PuntlastenTussenDelingspuntenGevenHunTop) {
   Teken(b.m, e, 0, p);
   EXPECT_TRUE(p.Heeft(StrFixed(-40.0 / 3, 10, 3)));  // Min. Moment
   EXPECT_TRUE(p.Heeft(StrFixed(10.0 * 4.01 / 6, 10, 3)));
+}
+
+// The stress and unity pages of the envelope of a point load between two division points
+// (support/puntlasttussenpunten.h, the elastic check): their largest values are those under
+// the load, by hand, not those of the point beside it (179.053 N/mm², 0.7619).
+TEST(OmhullendeStaaf2D, SpanningEnUnityOnderPuntlastTussenDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  const ModelBouwer2D b = kvtest::PuntlastTussenPunten2D(false, 0);
+  const Resultaten2D r = Reken(b.m);
+  const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(b.m, r, true, {1}, 1);
+  const double sigma = P::Sigma(P::M());
+  ExpectRel(e.Uitersten[Omhullenden2D::Boven][1], sigma, 1e-9);
+  ExpectRel(e.Uitersten[Omhullenden2D::Unity][1], sigma / P::fy, 1e-9);
+  Pagina spanning, unity;
+  Teken(b.m, e, 1, spanning);
+  EXPECT_EQ(spanning.TekstOp(RondPixel(0.735 * kW), RondPixel(0.1 * kH)), StrFixed(sigma, 10, 3));
+  EXPECT_EQ(spanning.TekstOp(RondPixel(0.735 * kW), RondPixel(0.235 * kH)), StrFixed(-sigma, 10, 3));
+  Teken(b.m, e, 2, unity);
+  EXPECT_EQ(unity.TekstOp(RondPixel(0.735 * kW), RondPixel(0.1 * kH)), StrFixed(sigma / P::fy, 10, 4));
 }
 
 TEST(OmhullendeStaaf2D, EenGevalMaximumIsMinimum) {

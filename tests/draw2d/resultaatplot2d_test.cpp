@@ -418,7 +418,7 @@ TEST(ResultaatPlot2D, UnityCheckSchrijftDeGrootsteWaardeVanElkeStaafWaarZeOptree
   for (int s = 1; s <= 3; ++s) {
     SCOPED_TRACE(s);
     const auto kv = GetoondeKrachtsverdeling2D(b.m, r, s, BelastingKeuze2D::Basis(1));
-    const auto pw = PuntwaardenVanGeval2D(b.m, r, BelastingKeuze2D::Basis(1), kv);
+    const auto pw = PuntwaardenVanGeval2D(b.m, r, BelastingKeuze2D::Basis(1), kv).Punten;
     std::vector<double> u;
     for (const auto& w : pw) u.push_back(w.Unity.value_or(0.0));
     ASSERT_EQ(u.size(), 201u);
@@ -495,7 +495,7 @@ TEST(ResultaatPlot2D, SpanningsBandBovenEnOnder) {
   const double M = kv.MomentVerdeling[10];
   ASSERT_NEAR(std::abs(M), 10.0, 1e-9);
   ASSERT_NEAR(kv.NormaalKrachtVerdeling[10], -100.0, 1e-9);
-  const std::vector<PuntWaarde2D> pw = PuntwaardenLangsStaaf2D(b.m, BelastingKeuze2D::Basis(1), kv);
+  const std::vector<PuntWaarde2D> pw = PuntwaardenLangsStaaf2D(b.m, BelastingKeuze2D::Basis(1), kv).Punten;
   ASSERT_TRUE(pw[10].Boven && pw[10].Onder);
   ExpectRel(*pw[10].Boven, M > 0 ? 90.0 : -110.0, 1e-9);
   ExpectRel(*pw[10].Onder, M > 0 ? -110.0 : 90.0, 1e-9);

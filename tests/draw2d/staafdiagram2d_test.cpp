@@ -17,6 +17,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelvergelijking.h"
 #include "support/opnamepagina.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -97,6 +98,44 @@ TEST(StaafDiagram2D, PuntlastTussenTweeDelingspuntenGeeftZijnTop) {
   const int wx = RondPixel(0.415 * kW);
   EXPECT_EQ(p.TekstOp(wx, RondPixel(0.15 * kH)), StrFixed(-40.0 / 3, 10, 3));  // Min. Moment
   EXPECT_EQ(p.TekstOp(wx, RondPixel(0.225 * kH)), StrFixed(10.0 / 3, 10, 3));  // Max. Shearfr.
+}
+
+// The stress and unity pages of a point load between two division points
+// (support/puntlasttussenpunten.h): their extremes are those under the load, by hand, not
+// those of the point beside it (179.053 N/mm², 0.762 and 0.789).
+TEST(StaafDiagram2D, SpanningEnUnityOnderPuntlastTussenTweeDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  const double sigma = P::Sigma(P::M());
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N;
+    int tab;
+    StaafPagina2D pagina;
+    std::string tekst;
+  };
+  const Geval gevallen[] = {
+      {"spanning", false, 0, 1, StaafPagina2D::Spanningen, StrFixed(sigma, 10, 3)},
+      {"unity elastisch", false, 0, 2, StaafPagina2D::UnityCheck, T(2264) + StrFixed(sigma / P::fy, 10, 3)},
+      {"unity eurocode 3", true, 400, 1, StaafPagina2D::UnityCheck, T(2264) + StrFixed(P::UnityEC3(P::M(), 400), 10, 3)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const ModelBouwer2D b = kvtest::PuntlastTussenPunten2D(g.ec3, g.N);
+    const Resultaten2D r = Reken(b.m);
+    StaafDiagramOpties2D o;
+    o.tab = g.tab;
+    Pagina p;
+    Teken(b.m, r, 1, o, p);
+    ASSERT_EQ(p.uit.pagina, g.pagina);
+    if (g.pagina == StaafPagina2D::Spanningen) {
+      const int x = RondPixel(0.735 * kW);
+      EXPECT_EQ(p.TekstOp(x, RondPixel(0.1 * kH)), g.tekst);                        // max above
+      EXPECT_EQ(p.TekstOp(x, RondPixel(0.235 * kH)), StrFixed(-sigma, 10, 3));     // min under
+    } else {
+      EXPECT_TRUE(p.Heeft(g.tekst));
+    }
+  }
 }
 
 // The moment line lies with its stored values upwards: the middle (20) above the ends (0);

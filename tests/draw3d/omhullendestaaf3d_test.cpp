@@ -21,6 +21,7 @@
 #include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/staafpaginas3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -246,6 +247,27 @@ TEST(OmhullendeStaaf3D, SpanningsgrensBuitenHetBereikGeenLijn) {
     EXPECT_EQ(p.TekstOp(Px(0.55), Py(0.12)), "Max. Stress:      5.000");
     EXPECT_EQ(p.TekstOp(Px(0.55), Py(0.2)), "Min. Stress:     -2.500");
   }
+}
+
+// The envelope of a point load between two division points (support/puntlasttussenpunten.h,
+// the elastic check): its stress and unity pages give the values under the load, by hand,
+// not those of the point beside it (179.053 N/mm², 0.7619).
+TEST(OmhullendeStaaf3D, SpanningEnUnityOnderPuntlastTussenDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  const double sigma = P::Sigma(P::M());
+  const ModelBouwer3D b = kvtest::PuntlastTussenPunten3D(false, 0);
+  const Resultaten3D r = Reken(b.m);
+  const OmhullendeStaaf3D e = Vul(b.m, r, true, {1}, OmhullendeDeel3D::Controles);
+  ExpectRel(e.UitersteSpanning[1], sigma, 1e-9);
+  ExpectRel(e.UitersteUnity[1], sigma / P::fy, 1e-9);
+  Pagina s, u;
+  Teken(b.m, e, Opties(2, "1,"), s);
+  ASSERT_EQ(s.uit.pagina, OmhullendePagina3D::Spanningen);
+  EXPECT_EQ(s.TekstOp(Px(0.55), Py(0.12)), T(3324) + StrFixed(sigma, 10, 3));
+  EXPECT_EQ(s.TekstOp(Px(0.55), Py(0.2)), T(3326) + StrFixed(-sigma, 10, 3));
+  Teken(b.m, e, Opties(3, "1,"), u);
+  ASSERT_EQ(u.uit.pagina, OmhullendePagina3D::UnityCheck);
+  EXPECT_EQ(u.TekstOp(Px(0.55), Py(0.1)), T(2264) + StrFixed(sigma / P::fy, 10, 4));
 }
 
 /// Hand-made stress and unity lines: the pages draw what they are given.

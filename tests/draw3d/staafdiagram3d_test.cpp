@@ -24,6 +24,7 @@
 #include "support/gerekend.h"
 #include "support/modelbouwer3d.h"
 #include "support/opnamepagina.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/staafpaginas3d.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -357,7 +358,7 @@ TEST(StaafDiagram3D, UnityPrecies1IsGroenErbovenRood) {
     const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(s.b.m, r, 1, BelastingKeuze3D::Basis(1), 200);
     ElastischeControle3D c(s.b.m, r);
     LopendePuntWaarden3D lopend;
-    sigma = PuntwaardenLangsStaaf3D(s.b.m, v, PuntControleSoort::Elastisch, c, lopend)[100].SigmaMax;
+    sigma = PuntwaardenLangsStaaf3D(s.b.m, v, PuntControleSoort::Elastisch, c, lopend).Punten[100].SigmaMax;
     ExpectRel(sigma, 5.0, 1e-12);
   }
   struct Geval {
@@ -380,6 +381,37 @@ TEST(StaafDiagram3D, UnityPrecies1IsGroenErbovenRood) {
     EXPECT_EQ(max->tekst, T(2264) + StrFixed(sigma / g.grens, 10, 4));
     EXPECT_EQ(max->font.kleur, g.kleur);
     EXPECT_EQ(p.Lijnen(kleuren::Rood, 1, 0, Py(0.25), kW, kH, PenStijl::Stippel).size(), g.stippel ? 1u : 0u);
+  }
+}
+
+// The stress and unity pages of a point load between two division points
+// (support/puntlasttussenpunten.h): their extremes are those under the load, by hand, not
+// those of the point beside it (179.053 N/mm², 0.7619, 0.7887).
+TEST(StaafDiagram3D, SpanningEnUnityOnderPuntlastTussenTweeDelingspunten) {
+  using P = kvtest::PuntlastTussenPunten;
+  const double sigma = P::Sigma(P::M());
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+  };
+  const Geval gevallen[] = {{"elastisch", false, 0, sigma / P::fy}, {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400)}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const ModelBouwer3D b = kvtest::PuntlastTussenPunten3D(g.ec3, g.N);
+    const Resultaten3D r = Reken(b.m);
+    const std::vector<int> tabs = KwantiteitTabs3D(b.m);
+    const int unityTab = static_cast<int>(std::find(tabs.begin(), tabs.end(), 1835) - tabs.begin());
+    Pagina u;
+    Teken(b.m, r, 1, Opties(unityTab), u);
+    ASSERT_EQ(u.uit.pagina, StaafPagina3D::UnityCheck);
+    EXPECT_TRUE(u.Heeft(T(2264) + StrFixed(g.unity, 10, 4)));
+    if (g.ec3) continue;
+    Pagina s;
+    Teken(b.m, r, 1, Opties(2), s);
+    ASSERT_EQ(s.uit.pagina, StaafPagina3D::Spanningen);
+    EXPECT_EQ(s.TekstOp(Px(0.66), Py(0.12)), StrFixed(sigma, 10, 3));
+    EXPECT_EQ(s.TekstOp(Px(0.66), Py(0.2)), StrFixed(-sigma, 10, 3));
   }
 }
 

@@ -25,6 +25,7 @@
 #include "results2d/stelsels.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
 
@@ -225,6 +226,47 @@ TEST(NumeriekRapport2D, ExtremenOnderEenPuntlastTussenTweeSneden) {
   ASSERT_GE(v.size(), 2u);
   EXPECT_NE(regel(T(1689)).find("-6.667"), std::string::npos);
   EXPECT_NE(regel(T(1689)).find("3.333"), std::string::npos);
+}
+
+TEST(NumeriekRapport2D, ControlesOnderEenPuntlastTussenTweeSneden) {
+  // support/puntlasttussenpunten.h: the largest stress and unity check of the bar, the
+  // quick scan and the envelope's largest unity check are those under the load between
+  // two division points, by hand (the points alone give 0.25 % less: elastic 0.7619 and
+  // Eurocode 3 0.7887 instead of 0.7638 and 0.7907).
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+    int tekst;  // the line of the largest unity check
+  };
+  const Geval gevallen[] = {
+      {"elastisch", false, 0, P::Sigma(P::M()) / P::fy, 1701},
+      {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), 1712},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const ModelBouwer2D b = kvtest::PuntlastTussenPunten2D(g.ec3, g.N);
+    const Resultaten2D r = Bereken(b.m);
+    NumeriekeUitvoerKeuze2D k = Keuze({1});
+    k.OmhullendeBasisUitvoeren = true;
+    k.UitvoerOmhullendeBasis = {1};
+    MaxUnity2D u = MaxUnity2D::Voor(1, 0, 1);
+    const auto regels = Regels(NumeriekRapport2DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, {}, &u));
+    auto laatste = [&](int tekst) {
+      const auto l = std::find_if(regels.begin(), regels.end(), [&](const std::string& x) { return x.rfind(T(tekst), 0) == 0; });
+      return l == regels.end() ? std::string() : Velden(*l).back();
+    };
+    EXPECT_EQ(laatste(g.tekst), StrFixed(g.unity, 1, 4));
+    EXPECT_EQ(laatste(1777), StrFixed(g.unity, 1, 4));
+    ExpectRel(u.Basis[0][0], g.unity, 1e-9);
+    if (!g.ec3) {
+      const auto l = std::find_if(regels.begin(), regels.end(), [&](const std::string& x) { return x.rfind(T(1691), 0) == 0; });
+      ASSERT_NE(l, regels.end());
+      EXPECT_EQ(Velden(*l), (std::vector<std::string>{"Max.", "stress", "above:", StrFixed(P::Sigma(P::M()), 1, 3), "Max.",
+                                                      "stress", "under:", "0.000"}));
+    }
+  }
 }
 
 TEST(NumeriekRapport2D, KniklengtefactorIngevoerdOfStandaard) {

@@ -7,6 +7,7 @@
 #include "core/opnameshell.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/testhulp.h"
 
 namespace puntwaarden2d_test {
@@ -116,13 +117,68 @@ TEST(PuntwaardenLangsStaaf2D, ElastischeVezelSpanningenEnUnity) {
   b.KnoopLast(1, k2, -100, 0, 0);
   const Resultaten2D r = Reken(b.m);
   const Krachtsverdeling2D kv = GetoondeKrachtsverdeling2D(b.m, r, 1, BelastingKeuze2D::Basis(1));
-  const std::vector<PuntWaarde2D> p = PuntwaardenLangsStaaf2D(b.m, BelastingKeuze2D::Basis(1), kv);
+  const std::vector<PuntWaarde2D> p = PuntwaardenLangsStaaf2D(b.m, BelastingKeuze2D::Basis(1), kv).Punten;
   ASSERT_EQ(p.size(), 201u);
   // N = −100 kN over A = 0.01 m²: −10 N/mm² at both fibres, unity 10/110.
   ASSERT_TRUE(p[100].Boven && p[100].Onder && p[100].Unity);
   ExpectRel(*p[100].Boven, -10.0, 1e-9);
   ExpectRel(*p[100].Onder, -10.0, 1e-9);
   ExpectRel(*p[100].Unity, 10.0 / 110.0, 1e-9);
+}
+
+// A point load between two division points (support/puntlasttussenpunten.h): the checks of
+// the bar take the place of the load, where M = P·a·b/L; the points alone give the 0.25 %
+// lower value of the point beside it. The elastic stress M/W_el (N = 0) and the
+// Eurocode 3 check of the class 1 section under M and a tension of 400 kN, by hand; the
+// envelope over the one case has the same extremes.
+TEST(PuntwaardenVanGeval2D, PuntlastTussenTweeDelingspuntenGeeftDeTopOnderDeLast) {
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N;
+    double unity, unityPunt;  // under the load, at point 67
+  };
+  const Geval gevallen[] = {
+      {"elastisch", false, 0, P::Sigma(P::M()) / P::fy, P::Sigma(P::MPunt()) / P::fy},
+      {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), P::UnityEC3(P::MPunt(), 400)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const ModelBouwer2D b = kvtest::PuntlastTussenPunten2D(g.ec3, g.N);
+    const Resultaten2D r = Reken(b.m);
+    const BelastingKeuze2D k = BelastingKeuze2D::Basis(1);
+    const Krachtsverdeling2D kv = GetoondeKrachtsverdeling2D(b.m, r, 1, k);
+    const PuntwaardenStaaf2D p = PuntwaardenVanGeval2D(b.m, r, k, kv);
+    ASSERT_EQ(p.Punten.size(), 201u);
+    // The load's place, once with the shear before it and once with that after it.
+    ASSERT_EQ(p.Tussen.size(), 2u);
+    for (const TussenPuntWaarde2D& t : p.Tussen) {
+      EXPECT_EQ(t.x, P::a);
+      ExpectRel(t.M, P::M(), 1e-12);
+      ExpectRel(t.N, g.N, 1e-12, 1.0);
+    }
+    ExpectRel(std::fabs(p.Tussen[0].V - p.Tussen[1].V), P::P, 1e-12);
+    double punten = 0, alle = 0, boven = -1e28, onder = 1e28;
+    for (const PuntWaarde2D& w : p.Punten) punten = std::max(punten, w.Unity.value_or(1e28));
+    p.VoorElke([&](const PuntWaarde2D& w) {
+      alle = std::max(alle, w.Unity.value_or(1e28));
+      if (w.Boven) boven = std::max(boven, *w.Boven);
+      if (w.Onder) onder = std::min(onder, *w.Onder);
+    });
+    ExpectRel(punten, g.unityPunt, 1e-9);
+    ExpectRel(alle, g.unity, 1e-9);
+    if (!g.ec3) {
+      ExpectRel(boven, P::Sigma(P::M()), 1e-9);
+      ExpectRel(onder, -P::Sigma(P::M()), 1e-9);
+    }
+    Omhullenden2D o(b.m, r);
+    o.Reset(1);
+    o.VoegToe(k);
+    ExpectRel(o.Uitersten[Omhullenden2D::Unity][1], g.unity, 1e-9);
+    ExpectRel(o.Uitersten[Omhullenden2D::M][1], P::M(), 1e-12);
+    if (!g.ec3) ExpectRel(o.Uitersten[Omhullenden2D::Onder][0], -P::Sigma(P::M()), 1e-9);
+  }
 }
 
 }  // namespace

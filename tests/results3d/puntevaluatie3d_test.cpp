@@ -6,6 +6,12 @@
 
 #include <cmath>
 
+#include "results3d/ec3controle3d.h"
+#include "results3d/rapport3d_testhulp.h"
+#include "results3d/spanningscontrole3d.h"
+#include "support/puntlasttussenpunten.h"
+#include "support/testhulp.h"
+
 // A namespace of its own: the test program compiles several test files as one.
 namespace puntevaluatie3d_test {
 
@@ -76,6 +82,76 @@ TEST(PuntEvaluatie3D, Eurocode3GeeftGeenSpanningenMaarCodes) {
   EXPECT_FALSE(lopend.KnikKipMaatgevend[0][1]);
   BerekenWaardenInPunt(v, 2, 'A', 'A', PuntControleSoort::Eurocode3, c, lopend);
   EXPECT_TRUE(lopend.TorsieKnikMaatgevend);
+}
+
+// A point load between two division points (support/puntlasttussenpunten.h): the special
+// place of the load is checked with the forces just before and just after it, with the
+// real checks, and gives the hand values under the load (elastic M/W_el; Eurocode 3
+// M/M_N,Rd of the class 1 section under a tension of 400 kN), the points alone those of
+// the point beside it, 0.25 % less. With earthquake loading on a combination is checked
+// base case by base case, each at the combination's special places, which are not all its
+// own: 1.35 × case 1 + 1.5 × case 2 (75 kN at 4.01 m, 49.75 kNm at 2 m, no N) gives
+// 1.35·u₁ + 1.5·u₂ under the load of case 1, u₂ = M/W_el/f or M/M_pl,Rd.
+TEST(PuntEvaluatie3D, TussenPuntenGevenDeTopOnderEenPuntlast) {
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N;
+    double unity, unityPunt;
+  };
+  const Geval gevallen[] = {
+      {"elastisch", false, 0, P::Sigma(P::M()) / P::fy, P::Sigma(P::MPunt()) / P::fy},
+      {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400), P::UnityEC3(P::MPunt(), 400)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest3d::ModelBouwer3D b = kvtest::PuntlastTussenPunten3D(g.ec3, g.N, 2);
+    b.PuntLast(2, 2, {1, 4.01, -P::P, 0, false});
+    b.Combinatie({1, 2}, {1.35, 1.5});
+    MaakTabellenOpMaat(b.m);
+    const Resultaten3D r = kvtest3d::Bereken(b.m);
+    const PuntControleSoort soort = g.ec3 ? PuntControleSoort::Eurocode3 : PuntControleSoort::Elastisch;
+    std::unique_ptr<PuntControle3D> c;
+    if (g.ec3) c = std::make_unique<Eurocode3Controle3D>(b.m, r);
+    else c = std::make_unique<ElastischeControle3D>(b.m, r);
+    const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), 200);
+    LopendePuntWaarden3D lopend;
+    double punten = 0;
+    for (int i = 0; i <= 200; ++i)
+      punten = std::max(punten, BerekenWaardenInPunt(v, i, 'A', 'A', soort, *c, lopend).Unity.value_or(1e28));
+    ExpectRel(punten, g.unityPunt, 1e-9);
+    const std::vector<TussenAntwoord3D> t = BerekenWaardenInTussenPunten(v, 'A', 'A', soort, *c, lopend);
+    // The load's place, before it and after it (the shear jumps by P).
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_FALSE(t[0].Na);
+    EXPECT_TRUE(t[1].Na);
+    for (const TussenAntwoord3D& a : t) {
+      EXPECT_EQ(a.Krachten.x, P::a);
+      ExpectRel(std::fabs(a.Krachten.My), P::M(), 1e-9);
+      ExpectRel(a.Krachten.N, g.N, 1e-9, 1.0);
+      ASSERT_TRUE(a.Antwoord.Unity) << a.Antwoord.Fout;
+      ExpectRel(*a.Antwoord.Unity, g.unity, 1e-9);
+    }
+    ExpectRel(std::fabs(t[0].Krachten.Vz - t[1].Krachten.Vz), P::P, 1e-9);
+    if (!g.ec3) {
+      ExpectRel(lopend.SigmaMax, P::Sigma(P::M()), 1e-9);
+      ExpectRel(lopend.SigmaMin, -P::Sigma(P::M()), 1e-9);
+    }
+    b.m.Aardbeving.Ingeschakeld = true;
+    b.m.Aardbeving.Belastinggeval = 2;
+    const Krachtsverdeling3D vc = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Combinatie(1), 200);
+    const double M2 = P::P * (P::L - 4.01) * P::a / P::L;
+    const double u2 = g.ec3 ? M2 * 1e6 / (P::Wpl * 1e9 * P::fy) : P::Sigma(M2) / P::fy;
+    int onderLast = 0;
+    for (const TussenAntwoord3D& a : BerekenWaardenInTussenPunten(vc, 'A', 'A', soort, *c, lopend)) {
+      ASSERT_TRUE(a.Antwoord.Unity) << a.Antwoord.Fout;
+      if (a.Krachten.x != P::a) continue;
+      ExpectRel(*a.Antwoord.Unity, 1.35 * g.unity + 1.5 * u2, 1e-9);
+      ++onderLast;
+    }
+    EXPECT_EQ(onderLast, 2);
+  }
 }
 
 }  // namespace

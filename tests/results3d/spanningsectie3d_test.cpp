@@ -22,9 +22,11 @@
 #include "files/textfile.h"
 #include "numbers/format.h"
 #include "results3d/numeriekrapport3d.h"
+#include "results3d/omhullendenrapport3d.h"
 #include "results3d/rapport3d_testhulp.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/puntlasttussenpunten.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 #include "texts/localizer.h"
@@ -139,6 +141,50 @@ TEST(SpanningSectie3D, UnityExtremenOverAllePunten) {
     if (l.rfind(T(3283), 0) == 0) extremen = l;
   ASSERT_FALSE(extremen.empty());
   EXPECT_EQ(extremen.substr(extremen.size() - 8), StrFixed(31.25e6 / (628.4e3 * 235), 8, 4));
+}
+
+TEST(SpanningSectie3D, ExtremenOnderEenPuntlastTussenTweeDelingspunten) {
+  // support/puntlasttussenpunten.h: the largest stress and unity check of the bar, the
+  // quick scan and the envelope report's largest unity check are those under the load
+  // between two division points, by hand (the points alone: 0.7619 and 0.7887).
+  using P = kvtest::PuntlastTussenPunten;
+  struct Geval {
+    const char* naam;
+    bool ec3;
+    double N, unity;
+  };
+  const Geval gevallen[] = {
+      {"elastisch", false, 0, P::Sigma(P::M()) / P::fy},
+      {"eurocode 3", true, 400, P::UnityEC3(P::M(), 400)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b = kvtest::PuntlastTussenPunten3D(g.ec3, g.N);
+    b.m.Eenheden = {1, 1};
+    const Resultaten3D r = Bereken(b.m);
+    UnityMaxima u = UnityMaxima::Voor(1, 0, 1);
+    const auto regels =
+        TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false), Keuze({1}, {1}), "l.kvs", kDatum, {}, &u));
+    auto regel = [&](const std::vector<std::string>& lijst, int tekst) {
+      for (const auto& l : lijst)
+        if (l.rfind(T(tekst), 0) == 0) return l;
+      return std::string();
+    };
+    const std::string extremen = regel(regels, 3283);
+    ASSERT_GE(extremen.size(), 8u);
+    EXPECT_EQ(extremen.substr(extremen.size() - 8), StrFixed(g.unity, 8, 4));
+    ExpectRel(u.Basis[0][0], g.unity, 1e-9);
+    if (!g.ec3) {
+      const std::string spanning = regel(regels, 3281);
+      EXPECT_EQ(spanning, T(3281) + StrFixed(-P::Sigma(P::M()), 9, 3) + T(3282) + StrFixed(P::Sigma(P::M()), 9, 3));
+    }
+    NumeriekeUitvoerKeuze3D k;
+    k.OmhullendeBasisUitvoeren = true;
+    k.UitvoerOmhullendeBasis = {1};
+    k.UitvoerStaven = {1};
+    const auto omhulling = TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", false, "x"));
+    EXPECT_EQ(regel(omhulling, 1701), T(1701) + StrFixed(g.unity, 8, 4));
+  }
 }
 
 // ---- A check with set answers ------------------------------------------------------------

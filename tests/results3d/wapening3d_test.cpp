@@ -294,6 +294,29 @@ TEST(WapeningBijAfdrukPunten3D, RechthoekInBeideRichtingen) {
   EXPECT_TRUE(w[0].Mislukt());
 }
 
+TEST(WapeningBijAfdrukPunten3D, PuntlastTussenTweePuntenMetVerschovenLijn) {
+  // My of a point load at 2 m of a 6 m bar (200 divisions, between points 66 and 67) with
+  // its peak of 150 kNm as the special place there: the shifted line carries it to the
+  // points within d = 0.45 m (52 .. 82), which need the 823.26 mm² of 150 kNm by hand,
+  // not the area of the 149.625 kNm at point 67.
+  const Model m = BetonModel(1);
+  const Resultaten3D r;
+  const double a = 2, P = 112.5;
+  auto My = [&](double x) { return x <= a ? P * (L - a) * x / L : P * a * (L - x) / L; };
+  Krachtsverdeling3D v = Verdeling(1, L, 200, [&](double x) {
+    return Krachten(RichtingY, My(x), x < a ? P * (L - a) / L : -P * a / L);
+  });
+  Krachtsverdeling3D::TussenPunt t;
+  t.x = a, t.My = My(a), t.Vz = P * (L - a) / L, t.SprongVz = P;
+  v.TussenPunten = {t};
+  const WapeningsLijnen3D l = VerschuifMomentenlijn(m, v, RichtingY, KetenVanStaaf3D(m, v.Staaf, {-1}), kGeenAndere);
+  for (std::size_t i : {52u, 67u, 82u}) EXPECT_NEAR(l.Positief[i], 150.0, 1e-12);
+  EXPECT_LT(l.Positief[83], 150.0);
+  const auto w = WapeningBijAfdrukPunten3D(m, r, nullptr, v, {67});
+  ASSERT_EQ(w.size(), 1u);
+  ExpectRel(w[0].Y1, 823.257194, 1e-6);
+}
+
 TEST(WapeningBijAfdrukPunten3D, DubbeleBuigingVergrootBeideMomenten) {
   // With a normal force the biaxial factor f of the plain design scales both moment lines
   // before the design: the areas are those of the section under f·My and f·Mz.
