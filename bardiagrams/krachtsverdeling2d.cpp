@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "numbers/eenheden.h"
+#include "numerics/tekenwisseling.h"
 #include "solver2d/berekening2d.h"
 
 namespace {
@@ -76,28 +77,14 @@ std::vector<double> LastPlaatsen2D(double L, const std::vector<StaafBelastingen2
 /// from one sign to the other (beyond 1e-9 of its largest size), interpolated linearly;
 /// none within 1e-9·L of a sample.
 std::vector<double> DwarskrachtNulPlaatsen2D(const Krachtsverdeling2D& kv) {
-  struct Monster {
-    double x, V;
-  };
-  std::vector<Monster> s;
+  std::vector<LijnMonster> s;
   for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) s.push_back({kv.Plaats(i), kv.DwarsKrachtVerdeling[i]});
+  // A special place at a division point: its value before, then after, then the point's.
   for (const auto& t : kv.TussenPunten) {
     s.push_back({t.x, t.Voor[1]});
     s.push_back({t.x, t.Na[1]});
   }
-  // A special place at a division point: its value before, then after, then the point's.
-  std::stable_sort(s.begin(), s.end(), [](const Monster& a, const Monster& b) { return a.x < b.x; });
-  double schaal = 0;
-  for (const Monster& q : s) schaal = std::max(schaal, std::fabs(q.V));
-  const double ruis = 1e-9 * schaal, tol = 1e-9 * kv.StaafLengte;
-  std::vector<double> uit;
-  for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-    const Monster &a = s[k], &b = s[k + 1];
-    if (!(b.x > a.x + tol) || !((a.V > ruis && b.V < -ruis) || (a.V < -ruis && b.V > ruis))) continue;
-    const double x = a.x + (b.x - a.x) * a.V / (a.V - b.V);
-    if (x > a.x + tol && x < b.x - tol) uit.push_back(x);
-  }
-  return uit;
+  return TekenWisselPlaatsen(std::move(s), 1e-9 * kv.StaafLengte);
 }
 
 bool Gevormd(const Krachtsverdeling2D& kv) {

@@ -340,18 +340,6 @@ void SdVul(VerloopLijn2D& rec, const TKrachtsverdeling& l, const Krachtsverdelin
   rec.Vul(l, kv.StapLengte);
 }
 
-/// The range of a force line with the extremes of its bar (`lo`, `hi`), which take the
-/// special places between the division points too (a peak under a point load): the labels
-/// give them, the scale holds them.
-void SdMetUitersten(VerloopBereik2D& b, double lo, double hi) {
-  if (!b.HeeftWaarden() || !(lo <= hi)) return;
-  b.MinimumVerloop = std::min(b.MinimumVerloop, lo);
-  b.MaximumVerloop = std::max(b.MaximumVerloop, hi);
-  if (lo < b.WereldMinY || hi > b.WereldMaxY) {
-    const auto [l, h] = AfgerondBereik2D(std::min({b.WereldMinY, lo, 0.0}), std::max({b.WereldMaxY, hi, 0.0}));
-    b.WereldMinY = l, b.WereldMaxY = h;
-  }
-}
 
 std::string SdOmschrijving(const SdGegevens& g) {
   const Model& m = g.m;
@@ -433,7 +421,7 @@ void SdKrachtenPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& 
     // Moments, with the two shifted lines of a concrete beam on the same scale.
     SdVul(rec, kv.MomentVerdeling, kv);
     p.b = BepaalBereikVerloopLijn2D(rec);
-    SdMetUitersten(p.b, kv.MinimumWaarde2, kv.MaximumWaarde2);
+    MetUitersten2D(p.b, kv.MinimumWaarde2, kv.MaximumWaarde2);
     if (p.b.HeeftWaarden()) {
       p.Diagram(SdPagina::Soort::Moment, rec, false, true, true, false);
       ++uit.lijnen;
@@ -451,7 +439,7 @@ void SdKrachtenPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& 
     // Shear forces, with the reduced line of a concrete beam.
     SdVul(rec, kv.DwarsKrachtVerdeling, kv);
     p.b = BepaalBereikVerloopLijn2D(rec);
-    SdMetUitersten(p.b, kv.MinimumWaarde, kv.MaximumWaarde);
+    MetUitersten2D(p.b, kv.MinimumWaarde, kv.MaximumWaarde);
     if (p.b.HeeftWaarden()) {
       p.Diagram(SdPagina::Soort::Dwarskracht, rec, false, true, true, false);
       ++uit.lijnen;
@@ -465,7 +453,7 @@ void SdKrachtenPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& 
   }
   SdVul(rec, kv.NormaalKrachtVerdeling, kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
-  SdMetUitersten(p.b, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
+  MetUitersten2D(p.b, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
   if (p.b.HeeftWaarden()) {
     p.Diagram(SdPagina::Soort::Normaalkracht, rec, false, true, true, false);
     ++uit.lijnen;
@@ -526,7 +514,7 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
   VerloopLijn2D rec;
   SdVul(rec, s.Boven, g.kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
-  SdMetUitersten(p.b, s.MinimumSpanning1, s.MaximumSpanning1);
+  MetUitersten2D(p.b, s.MinimumSpanning1, s.MaximumSpanning1);
   if (p.b.HeeftWaarden()) {
     if (!p.SpanningsLijn(rec, true, t, c, ec5, rb)) {
       uit.gestopt = true;
@@ -538,7 +526,7 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
   }
   SdVul(rec, s.Onder, g.kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
-  SdMetUitersten(p.b, s.MinimumSpanning2, s.MaximumSpanning2);
+  MetUitersten2D(p.b, s.MinimumSpanning2, s.MaximumSpanning2);
   if (p.b.HeeftWaarden()) {
     if (p.SpanningsLijn(rec, false, t, c, ec5, ro)) ++uit.lijnen;
   } else {
@@ -655,7 +643,7 @@ void SdUnityPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& uit
   VerloopLijn2D rec;
   SdVul(rec, u, kv);
   p.b = BepaalBereikVerloopLijn2D(rec);
-  SdMetUitersten(p.b, mini, maxi);
+  MetUitersten2D(p.b, mini, maxi);
   if (!p.b.HeeftWaarden()) {
     p.Nul(!elastisch && !beton ? 0.01 : 0.1, 0.7);
     return;
@@ -686,6 +674,16 @@ void SdUnityPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& uit
 }
 
 }  // namespace
+
+void MetUitersten2D(VerloopBereik2D& b, double lo, double hi) {
+  if (!b.HeeftWaarden() || !(lo <= hi)) return;
+  b.MinimumVerloop = std::min(b.MinimumVerloop, lo);
+  b.MaximumVerloop = std::max(b.MaximumVerloop, hi);
+  if (lo < b.WereldMinY || hi > b.WereldMaxY) {
+    const auto [l, h] = AfgerondBereik2D(std::min({b.WereldMinY, lo, 0.0}), std::max({b.WereldMaxY, hi, 0.0}));
+    b.WereldMinY = l, b.WereldMaxY = h;
+  }
+}
 
 void VerloopLijn2D::Vul(const std::vector<double>& waarden, double stap) {
   const int n = std::min(AantalPunten, Grootte - 4);

@@ -58,6 +58,13 @@ std::pair<double, double> AfgerondBereik2D(double min, double max);
 /// extremes over the division points.
 VerloopBereik2D BepaalBereikVerloopLijn2D(const VerloopLijn2D& r);
 
+/// Widens the range `b` of a force line to the extremes `lo`, `hi` of its bar, which take
+/// the special places between the division points too (a peak under a point load), so
+/// that the labels give them and the scale holds them; the world y range rounded again by
+/// AfgerondBereik2D where they lie outside it. Nothing for a line without values or
+/// extremes that are not in order (NaN).
+void MetUitersten2D(VerloopBereik2D& b, double lo, double hi);
+
 /// The horizontal scale of a diagram panel [px/L]: (rnd(W/2) − 2 mX) / (max − min), 1.0 for
 /// a zero-length range (a bar of length 0).
 double DiagramSchaalX2D(int W, int mX, double minX, double maxX);

@@ -173,13 +173,7 @@ void S3MetUitersten(VerloopBereik2D& b, const Extremen3D& e, S3Routine s) {
     case S3Routine::Mz: lo = e.MinMomentZ, hi = e.MaxMomentZ; break;
     case S3Routine::Vz: lo = e.MinDwarsKrachtZ, hi = e.MaxDwarsKrachtZ; break;
   }
-  if (!b.HeeftWaarden() || !(lo <= hi)) return;
-  b.MinimumVerloop = std::min(b.MinimumVerloop, lo);
-  b.MaximumVerloop = std::max(b.MaximumVerloop, hi);
-  if (lo < b.WereldMinY || hi > b.WereldMaxY) {
-    const auto [l, h] = AfgerondBereik2D(std::min({b.WereldMinY, lo, 0.0}), std::max({b.WereldMaxY, hi, 0.0}));
-    b.WereldMinY = l, b.WereldMaxY = h;
-  }
+  MetUitersten2D(b, lo, hi);
 }
 
 /// The range of a stress line with the values at the special places of its bar (a peak

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "model/modeltabellen.h"
 #include "numerics/kleinstelsel.h"
+#include "numerics/tekenwisseling.h"
 #include "numerics/winkler.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
@@ -317,10 +318,7 @@ void MaatKrachtsverdeling3d(Krachtsverdeling3D& v, int n) {
 /// where it goes from one sign to the other (beyond 1e-9 of its largest size): the peaks
 /// of the moment line of that plane, interpolated linearly between the two samples.
 std::vector<double> DwarskrachtNulPlaatsen3D(const Krachtsverdeling3D& v, bool y) {
-  struct Monster {
-    double x, V;
-  };
-  std::vector<Monster> s;
+  std::vector<LijnMonster> s;
   const TKrachtsverdeling& V = y ? v.DwarsKrachtYVerdeling : v.DwarsKrachtZVerdeling;
   const TKrachtsverdeling& S = y ? v.SprongDwarsKrachtY : v.SprongDwarsKrachtZ;
   const std::vector<double> xs = DelingsPunten(v.StaafLengte, v.AantalPuntenPerStaaf);
@@ -332,18 +330,7 @@ std::vector<double> DwarskrachtNulPlaatsen3D(const Krachtsverdeling3D& v, bool y
     s.push_back({t.x, y ? t.Vy : t.Vz});
     s.push_back({t.x, y ? t.Vy - t.SprongVy : t.Vz - t.SprongVz});
   }
-  std::stable_sort(s.begin(), s.end(), [](const Monster& a, const Monster& b) { return a.x < b.x; });
-  double schaal = 0;
-  for (const Monster& q : s) schaal = std::max(schaal, std::fabs(q.V));
-  const double ruis = 1e-9 * schaal, tol = kSnapPunt * v.StaafLengte;
-  std::vector<double> uit;
-  for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-    const Monster &a = s[k], &b = s[k + 1];
-    if (!(b.x > a.x + tol) || !((a.V > ruis && b.V < -ruis) || (a.V < -ruis && b.V > ruis))) continue;
-    const double x = a.x + (b.x - a.x) * a.V / (a.V - b.V);
-    if (x > a.x + tol && x < b.x - tol) uit.push_back(x);
-  }
-  return uit;
+  return TekenWisselPlaatsen(std::move(s), kSnapPunt * v.StaafLengte);
 }
 
 void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
