@@ -759,9 +759,9 @@ std::array<double, 6> LineaireModaleKrachten3D(const AardbevingResultaten& a, in
   return k;
 }
 
-Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
-                                           BelastingKeuze3D keuze, int n, const AardbevingResultaten* aardbeving) {
-  ControleerVraag(m, r, staaf, keuze, n, aardbeving);
+/// The distribution of bar `staaf` (1-based) for `keuze` at n + 1 division points, every
+/// line zero, its geometry that of the run `r`; not valid for a bar without length.
+static Krachtsverdeling3D LegeVerdeling3D(const Resultaten3D& r, int staaf, BelastingKeuze3D keuze, int n) {
   Krachtsverdeling3D v;
   v.Staaf = staaf;
   v.Keuze = keuze;
@@ -771,10 +771,15 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
   v.StapLengte = v.StaafLengte / n;
   v.Geldig = true;
   MaatKrachtsverdeling3d(v, n);
-  if (!(v.StaafLengte > 0)) {
-    MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
-    return v;
-  }
+  if (!(v.StaafLengte > 0)) MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+  return v;
+}
+
+Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
+                                           BelastingKeuze3D keuze, int n, const AardbevingResultaten* aardbeving) {
+  ControleerVraag(m, r, staaf, keuze, n, aardbeving);
+  Krachtsverdeling3D v = LegeVerdeling3D(r, staaf, keuze, n);
+  if (!v.Geldig) return v;
   // The earthquake case: straight lines between its combined end forces, no member loads.
   if (keuze.BasisBelastingGekozen && IsAardbevingsGeval(m, keuze.Nummer)) {
     AardbevingsVerdelingLineair3D(*aardbeving, 1.0, v);
@@ -820,19 +825,8 @@ Krachtsverdeling3D KrachtsverdelingOpPlaatsen3D(const Model& m, const Resultaten
                                                 const std::vector<double>& plaatsen) {
   const BelastingKeuze3D keuze = BelastingKeuze3D::Basis(geval);
   ControleerVraag(m, r, staaf, keuze, n, nullptr);
-  Krachtsverdeling3D v;
-  v.Staaf = staaf;
-  v.Keuze = keuze;
-  v.AantalPuntenPerStaaf = n;
-  v.Geometrie = r.Geometrie[static_cast<std::size_t>(staaf - 1)];
-  v.StaafLengte = v.Geometrie.L;
-  v.StapLengte = v.StaafLengte / n;
-  v.Geldig = true;
-  MaatKrachtsverdeling3d(v, n);
-  if (!(v.StaafLengte > 0)) {
-    MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
-    return v;
-  }
+  Krachtsverdeling3D v = LegeVerdeling3D(r, staaf, keuze, n);
+  if (!v.Geldig) return v;
   for (double x : plaatsen) v.TussenPunten.push_back({x});
   KrachtsverdelingGeval3D(m, r, geval, 1.0, v);
   if (v.OpBedding) v.TussenPunten.clear();
