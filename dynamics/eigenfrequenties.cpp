@@ -294,6 +294,7 @@ class DelingsFactorMatrix : public StelselMatrix {
   void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const override {
     Terug(b, kolommen, draden);
   }
+  std::size_t KolomDelen(std::size_t kolommen) const override { return Ls_.KolomDelen(kolommen); }
   std::uint64_t FactorBytes() const override {
     std::uint64_t bytes = 8 * naar_.size();
     for (const Staaf& s : staven_)
@@ -653,7 +654,7 @@ std::optional<std::size_t> SturmTelling(double sigma, const IjleMatrix* Ki, cons
 
 std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
                                                        bool geconcentreerd, const std::vector<double>& omega,
-                                                       const RekenMeldingen& meld) {
+                                                       const RekenMeldingen& meld, GehoudenFactor gehouden) {
   const DynamicaEenheden eh = DynamicaEenhedenVan(m);
   const int d = s.vrijheden;
   try {
@@ -666,8 +667,11 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
     const std::uint64_t band = std::uint64_t{8} * n * W;
     const auto vrij = VrijGeheugen();
     const GeschaaldeStijfheid kElementen(s.Elementen(), d, kSchaal);
+    const auto* eigen = dynamic_cast<const IjleMatrix*>(gehouden.factor);
+    if (!gehouden.waarden || (eigen && eigen->n() != static_cast<std::size_t>(d) * static_cast<std::size_t>(s.aantalKnopen)))
+      eigen = nullptr;
     std::unique_ptr<LineairStelsel> ls;
-    if (n > EigenOpdracht{}.dichtTot) {
+    if (n > EigenOpdracht{}.dichtTot && !eigen) {
       ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
       StelselOpties o;
       o.eerst = EerstTeElimineren(s);
@@ -676,7 +680,7 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
       if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
     }
-    if (!ls && vrij && !PastInGeheugen(2 * band, *vrij)) throw EigenFout(meld.T(563));
+    if (!ls && !eigen && vrij && !PastInGeheugen(2 * band, *vrij)) throw EigenFout(meld.T(563));
 
     // 2. On the sparse path: K over all equations with the supports held, factorised once
     //    for the analysis of its fronts; a held equation is a unit row (a positive pivot).
@@ -695,9 +699,10 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       factor = ls->NeemMatrix();
       ls.reset();
       static_cast<IjleMatrix&>(*factor).GeefFactorVrij();
+    }
+    if (factor || eigen)
       for (std::size_t q = 0; q < v.vrij.size(); ++q)
         if (v.vrij[q] >= 0) alle.push_back(q);
-    }
 
     // 3. Per ω the negative pivots of K − ω²·M; a shift on an eigenvalue of a leading part
     //    moves up a little.
@@ -708,8 +713,8 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       for (int poging = 0; poging < 4 && !telling; ++poging) {
         if (poging > 0) sigma *= 1 + 1e-9 * std::pow(100.0, poging);
         try {
-          const IjleMatrix* Ki = factor ? static_cast<const IjleMatrix*>(factor.get()) : nullptr;
-          telling = SturmTelling(sigma, Ki, waardenK, alle, M, s, v, kSchaal, meld.afbreken);
+          const IjleMatrix* Ki = factor ? static_cast<const IjleMatrix*>(factor.get()) : eigen;
+          telling = SturmTelling(sigma, Ki, eigen ? *gehouden.waarden : waardenK, alle, M, s, v, kSchaal, meld.afbreken);
           if (!telling) return std::nullopt;
         } catch (const InstabielStelsel&) {
           // σ lies on an eigenvalue of a leading part: a little higher.
@@ -1045,7 +1050,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
     }
     uit.controleOmega = std::sqrt(controle);
-    if (opdracht.bewaarFactor && ijl && !overgenomen && !factorVrij) *opdracht.bewaarFactor = std::move(factor);
+    if (opdracht.bewaarFactor && ijl && !overgenomen && !factorVrij) {
+      *opdracht.bewaarFactor = std::move(factor);
+      if (opdracht.bewaarWaarden) *opdracht.bewaarWaarden = std::move(waardenK);
+    }
     uit.dicht = dicht;
     uit.ijl = ijl;
     uit.iteraties = paren.iteraties;

@@ -305,7 +305,7 @@ class FrequentieDeling : public DelingsProbleem {
     for (std::size_t j = grofAantal_; j < r_->EigenWaarden.size(); ++j)
       if (r_->EigenWaarden[j] > 0 && r_->Omega(static_cast<int>(j) + 1) < top) return false;
     const auto telling = AantallenOnder(MassaModel(ingevoerd_->deling, m_), *ingevoerd_->stelsel, opdracht_.geconcentreerd,
-                                        {grofControle_}, meld_);
+                                        {grofControle_}, meld_, Gehouden());
     return telling && (*telling)[0] == grofAantal_;
   }
 
@@ -314,8 +314,9 @@ class FrequentieDeling : public DelingsProbleem {
   /// runs again with its check.
   Bevestiging Bevestig() override {
     if (!r_ || r_->gecontroleerd || r_->controleOmega <= 0) return Bevestiging::Klopt;
-    const auto telling =
-        AantallenOnder(MassaModel(deling_, m_), *stelsel_, opdracht_.geconcentreerd, {r_->controleOmega}, meld_);
+    const auto telling = AantallenOnder(MassaModel(deling_, m_), *stelsel_, opdracht_.geconcentreerd,
+                                        {r_->controleOmega}, meld_,
+                                        ingevoerd_ && stelsel_ == ingevoerd_->stelsel ? Gehouden() : GehoudenFactor{});
     if (!telling) return Bevestiging::Gestopt;
     if ((*telling)[0] == r_->sturmAantal) {
       r_->gecontroleerd = true;
@@ -365,7 +366,15 @@ class FrequentieDeling : public DelingsProbleem {
     EigenDeling deling;
     std::shared_ptr<StijfheidsStelsel> stelsel;
     std::unique_ptr<StelselMatrix> factor;
+    std::vector<double> waarden;  // K's values beside the factor, for a Sturm count on it
   };
+
+  /// The factor kept of the frame as entered, for a Sturm count of its system without a
+  /// factorisation of its own.
+  GehoudenFactor Gehouden() const {
+    if (!ingevoerd_ || !ingevoerd_->factor || ingevoerd_->waarden.empty()) return {};
+    return {ingevoerd_->factor.get(), &ingevoerd_->waarden};
+  }
 
   int Grootste() const { return delen_.empty() ? 1 : *std::max_element(delen_.begin(), delen_.end()); }
 
@@ -408,8 +417,10 @@ class FrequentieDeling : public DelingsProbleem {
         ingevoerd_->stelsel = StelselVanDeling(ingevoerd_->deling, m_, opties_, shell_);
       }
       ingevoerd_->factor.reset();
+      ingevoerd_->waarden.clear();
       stelsel_ = ingevoerd_->stelsel;
       o.bewaarFactor = &ingevoerd_->factor;
+      o.bewaarWaarden = &ingevoerd_->waarden;
     } else {
       stelsel_ = StelselVanDeling(deling_, m_, opties_, shell_);
       if (ingevoerd_ && ingevoerd_->factor) {
@@ -552,6 +563,16 @@ DelingsDoelen EigenDelingDoelen(bool geconcentreerd) {
   d.planNaarVoorspelling = true;
   // At least a fourfold fall (linear axial and twist shapes) leaves a third of the step.
   d.restFactor = 4.0 / 3.0;
+  // Whether the division is done is judged by each part of the estimate at its own fall:
+  // the linear shapes' part falls fourfold (what is left is a third of the step, 4/3 as
+  // above), bending's of a cubic element with consistent mass sixteenfold (1/15 of the
+  // step), whose fall is trusted to 1/1.2 of it (a step 1.081 times). From one element to
+  // two the bending modes of the grid frames of bench/raamwerken.h (Rooster3D) fell 14.6
+  // (2.4 k equations, ω₁₀), 15.05 (18 k, ω₉) and 15.8 times (55 k, ω₉), the step the splits
+  // estimate within 0.1 % of the true one: judged at 4/3 of the step, the 55 k frame, 9.8·10⁻⁵
+  // off as entered, was estimated at 1.22·10⁻⁴ and divided once more; at its own fall at
+  // 9.9·10⁻⁵. With lumped mass the estimate is judged as it stands.
+  d.valZekerheid = geconcentreerd ? 0 : 1.2;
   return d;
 }
 

@@ -49,7 +49,11 @@
 // 3. Done when the estimate of every frequency asked lies within the tolerance (10⁻⁴ with
 //    consistent mass, whose estimate covers the error; half of it with lumped mass, whose
 //    estimate covers half) and no mode of the margin could by its own estimate come down
-//    below ω less twice it.
+//    below ω less twice it. With consistent mass each part of a frequency's estimate is
+//    judged at its own fall (adaptievedeling.h, DelingsDoelen::valZekerheid): what the
+//    linear shapes take off is a third of their error away, bending's of a cubic element
+//    a fifteenth, so that a frame as entered that is within the tolerance stands after
+//    its first analysis and the count that checks it (on the factor of that analysis).
 // 4. Otherwise each bar gets the elements that bring the estimate of every mode to a part
 //    of the tolerance, mode by mode (a bar in which only one mode lives is divided for that
 //    mode alone, and no bar keeps an element that every mode could spare). With consistent
