@@ -125,7 +125,8 @@ std::vector<int> PlanNieuweDeling(const Oordeel& o, const DelingsSchatting& s, c
   for (const double f : s.fout) nabij = nabij && f <= doelen.planMachtNabijTot;
   const double macht = nabij ? doelen.planMachtNabij : doelen.planMacht;
   std::vector<int> nieuw = doelen.planPerMode ? PlanDelingPerMode(perMode, heeft, doel, macht, doelen.maxDelen)
-                                              : PlanDeling(grootste, heeft, doel, macht, doelen.maxDelen);
+                                              : PlanDeling(grootste, heeft, doel, macht, doelen.maxDelen,
+                                                           doelen.eersteHalvering);
   // A part whose fall with the first power is known: elements short enough that it comes
   // within a quarter of the tolerance (the rest is planned to its aim).
   metEersteMacht = false;

@@ -68,6 +68,10 @@ struct DelingsDoelen {
   double planMacht = 4;
   double planMachtNabij = 4;
   double planMachtNabijTot = 5e-3;
+  /// How much the error of a bar of one element falls when it is first halved, where that
+  /// step falls slower than `planMacht` and the steps after it as that says (0: as it says);
+  /// the plan of the division by bars (not `planPerMode`) takes it.
+  double eersteHalvering = 0;
   /// How the plan holds the modes to its aim: each mode that is not within the tolerance
   /// on its own (PlanDelingPerMode: the frequencies, whose modes live in different bars),
   /// or the largest part of each bar over every mode asked and every mode of a margin that

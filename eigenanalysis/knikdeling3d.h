@@ -42,8 +42,8 @@
 //    mode that one element cannot show at all (the bending of a pinned column whose
 //    torsional mode lies lower on one element, the lateral-torsional buckling of a beam
 //    that carries bending and no compression) would otherwise stay unseen by the estimate.
-// 3. Done when every case's estimate lies within the tolerance (α within about 10⁻⁴ of
-//    what doubling the division gives), no factor of a margin could by its own estimate
+// 3. Done when every case's estimate lies within the tolerance (α within 10⁻⁴ of its
+//    converged value), no factor of a margin could by its own estimate
 //    come down below its case's factor less twice it, and every element is short enough;
 //    the margin is searched first on a division that would be final but for it.
 // 4. Otherwise each member gets the elements that bring the largest estimate of those to a
