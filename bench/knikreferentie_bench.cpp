@@ -183,8 +183,10 @@ void BM_KnikReferentie3D(benchmark::State& state) {
   // The peer is a plain program: its OpenMP regions are libgomp's own.
   ZetRegiosHier(!referentie);
   // The shift of a plain program that knows where the factor lies: 2 % below the converged
-  // factors of the three frames (7.20698, 7.24781, 2.18511; the grid frames KGROOSTER).
-  const double bekend = rooster ? (kolommen == 5 ? 1.0 : kolommen == 10 ? 1.0 : 1.0)
+  // factors of the three frames (7.20698, 7.24781, 2.18511) and of the three grid frames
+  // (26.14259, 27.83890 and 3.67041: 8 and 16 elements a member, the error falling with
+  // the fourth power).
+  const double bekend = rooster ? (kolommen == 5 ? 26.14259 : kolommen == 10 ? 27.83890 : 3.67041)
                                 : (kolommen == 5 ? 7.20698 : kolommen == 10 ? 7.24781 : 2.18511);
   const double sigma = state.range(4) != 2 ? 0.0 : 0.98 * bekend;
   Model m = rooster ? bench::Rooster3D(kolommen, kolommen, lagen) : bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
@@ -230,8 +232,10 @@ void BM_KnikReferentie3D(benchmark::State& state) {
 
 }  // namespace
 
-// 600, 2 400 and 18 144 equations as entered; the plain program on the fewest elements a
-// member that reach 10⁻⁴ (14, 14, 7), on their neighbours and on a fine division. The
+// 600, 2 400 and 18 144 equations as entered (`raam:0`, the frames of raamwerken.h; `raam:1`,
+// the grid frames, bench::Rooster3D: 5 · 5 · 4, 10 · 10 · 4 and 12 · 12 · 21, the case of the
+// node loads); the plain program on the fewest elements a member that reach 10⁻⁴ (14, 14,
+// 7; the grid frames 5, 5, 4), on their neighbours and on a fine division. The
 // factor of the 18 k frame falls with the first power of the element length (as a twist
 // under a normal force that grows along the member does), so that 16 elements are still
 // 3.8·10⁻⁵ off and its converged value comes from 16 and 32 by that power.
