@@ -14,7 +14,7 @@
 // that does not ask for huge pages:
 //
 //   for i in 1 2 3 4 5; do for w in 0 1; do
-//     bench/cholmodreferentie_bench --benchmark_filter="kolommen:12/lagen:21/wie:$w/"; done; done
+//     bench/cholmodreferentie_bench --benchmark_filter="raam:0/kolommen:12/lagen:21/wie:$w/"; done; done
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
@@ -53,10 +53,11 @@ std::vector<std::vector<std::size_t>> Buren(const IjlPatroon& p) {
 }
 
 void BM_CholmodReferentie(benchmark::State& state) {
-  const int wie = static_cast<int>(state.range(2));
+  const int wie = static_cast<int>(state.range(3));
   // The peer is a plain program: its OpenMP regions are libgomp's own.
   ZetRegiosHier(wie != 1);
-  const bench::RaamwerkStelsel3D raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const bench::RaamwerkStelsel3D raamwerk(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                                          state.range(0) == 1);
   const StijfheidsStelsel* s = raamwerk.stelsel.get();
   const std::vector<Randvoorwaarde>& rv = raamwerk.randvoorwaarden;
   GevalVectoren f(1, std::vector<double>(rv.size(), 0.0));
@@ -152,16 +153,16 @@ void BM_CholmodReferentie(benchmark::State& state) {
 
 }  // namespace
 
-// Columns × columns × storeys (raamwerk3d_bench's frames of 19 k, 57 k and 108 k
-// equations), who factorises.
+// Columns × columns × storeys (`raam:0`: raamwerk3d_bench's frames of 19 k, 57 k and 108 k
+// equations; `raam:1`: the grid frames, bench::Rooster3D, of 18 k, 55 k and 106 k), who
+// factorises.
 BENCHMARK(BM_CholmodReferentie)
     ->Name("CholmodReferentie")
-    ->ArgsProduct({{12}, {21}, {0, 1, 2, 3}})
-    ->Args({17, 32, 0})
-    ->Args({17, 32, 1})
-    ->Args({21, 40, 0})
-    ->Args({21, 40, 1})
-    ->ArgNames({"kolommen", "lagen", "wie"})
+    ->ArgsProduct({{0}, {12}, {21}, {0, 1, 2, 3}})
+    ->ArgsProduct({{0, 1}, {17}, {32}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {21}, {40}, {0, 1}})
+    ->ArgsProduct({{1}, {12}, {21}, {0, 1}})
+    ->ArgNames({"raam", "kolommen", "lagen", "wie"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -69,9 +69,8 @@ void Tellers(benchmark::State& state, const Model& m, const Resultaten3D& r) {
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
-void BM_Raamwerk3D(benchmark::State& state) {
-  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
-  const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+/// One static run of `m` on the path `pad`, with its counters.
+void Run(benchmark::State& state, const Model& m, int pad) {
   StilleShell shell;
   RekenOpties opties;
   Resultaten3D r;
@@ -82,8 +81,7 @@ void BM_Raamwerk3D(benchmark::State& state) {
     WisPiek();
     state.ResumeTiming();
     const double begin = bench::ProcesTijd();
-    if (!BerekenConstructie3D(m, opties, shell, r, Pad(static_cast<int>(state.range(2)))))
-      state.SkipWithError("calculation failed");
+    if (!BerekenConstructie3D(m, opties, shell, r, Pad(pad))) state.SkipWithError("calculation failed");
     cpu = bench::ProcesTijd() - begin;
     benchmark::DoNotOptimize(r.Verplaatsingen3D.data());
   }
@@ -92,6 +90,17 @@ void BM_Raamwerk3D(benchmark::State& state) {
   state.counters["piek_per_factor"] = r.FactorGeheugen ? state.counters["piek_MB"] * (1 << 20) / static_cast<double>(r.FactorGeheugen) : 0;
 }
 
+void BM_Raamwerk3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  Run(state, m, static_cast<int>(state.range(2)));
+}
+
+/// The same on the grid frame bench::Rooster3D(kolommen, kolommen, lagen).
+void BM_Rooster3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  Run(state, bench::Rooster3D(kolommen, kolommen, lagen), static_cast<int>(state.range(2)));
+}
 /// Both paths once on a small frame.
 void Opwarmen(StilleShell& shell) {
   const Model m = Raamwerk3D(3, 3, 4);
@@ -141,6 +150,17 @@ BENCHMARK(BM_Raamwerk3D)
     ->Args({21, 80, 0})
     ->Args({21, 80, 1})
     ->Args({21, 80, 3})
+    ->ArgNames({"kolommen", "lagen", "pad"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The grid frames of 18 k, 55 k and 106 k equations.
+BENCHMARK(BM_Rooster3D)
+    ->Name("Rooster3D")
+    ->ArgsProduct({{12}, {21}, {0, 3}})
+    ->ArgsProduct({{17}, {32}, {0, 3, 4}})
+    ->ArgsProduct({{21}, {40}, {0, 3, 4}})
     ->ArgNames({"kolommen", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -137,11 +137,13 @@ inline Model Rooster3D(int lijnenX, int lijnenY, int lagen) {
 }
 
 /// The stiffness system of the space frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen)
-/// as the static run numbers it (solver3d/eigenstelsel3d.h), the band row width W of that
-/// numbering and the supports with every prescribed value 0. Neither copied nor moved:
-/// the system refers to the model.
+/// (`rooster`: the grid frame Rooster3D(kolommen, kolommen, lagen)) as the static run
+/// numbers it (solver3d/eigenstelsel3d.h), the band row width W of that numbering and the
+/// supports with every prescribed value 0. Neither copied nor moved: the system refers to
+/// the model.
 struct RaamwerkStelsel3D {
-  RaamwerkStelsel3D(int kolommen, int lagen) : model(Raamwerk3D(kolommen - 1, kolommen - 1, lagen)) {
+  RaamwerkStelsel3D(int kolommen, int lagen, bool rooster = false)
+      : model(rooster ? Rooster3D(kolommen, kolommen, lagen) : Raamwerk3D(kolommen - 1, kolommen - 1, lagen)) {
     StilleShell shell;
     stelsel = BouwStijfheidsStelsel3D(model, {}, shell);
     const EigenElementen& el = stelsel->Elementen();
