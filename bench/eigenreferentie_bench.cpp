@@ -35,6 +35,7 @@
 
 #include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
 #include "eigenanalysis/eigendeling.h"

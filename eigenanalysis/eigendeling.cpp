@@ -13,11 +13,8 @@
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
-#include "solver2d/staafsplitsen2d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
-#include "solver3d/staafsplitsen3d.h"
-#include "solver3d/staafstijfheid3d.h"
 
 namespace {
 
@@ -83,60 +80,6 @@ GolfGetallen GolfGetallenVan(const Model& m, int b, double omega, bool geconcent
 
 std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const Model& m, const RekenOpties& opties, Shell& shell) {
   return IsDrieD(m) ? BouwStijfheidsStelsel3D(m, opties, shell) : BouwStijfheidsStelsel2D(m, opties, shell);
-}
-
-namespace {
-
-/// Member b of the copy `k` (length L between its ends) about to be divided: where its
-/// warping raises its St-Venant stiffness (WelvingsFactor3D over L), its torsion constant
-/// takes the factor and it warps no more, so that its elements keep the member's
-/// torsional stiffness (as the analysis model divides it, WelvingBijDeling::VanStaaf).
-void HoudWelvingVanStaaf(Model& k, int b, double L) {
-  StaafGegevens3D g;
-  if (!LeesStaafGegevens3D(k, b, false, g)) return;
-  const StaafDoorsnede3D& d = g.doorsnede;
-  const std::size_t i = static_cast<std::size_t>(b - 1);
-  if (const double w = WelvingsFactor3D(d.E, d.G, d.It, d.Iw, L, g.opties.welvingZijde);
-      w > 1 && i < k.StEig.SE.size() && i < k.StEig.WelvingZijde.size()) {
-    k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
-    k.StEig.WelvingZijde[i] = 'F';
-  }
-}
-
-}  // namespace
-
-EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
-  EigenDeling d;
-  d.AantalKnopen = m.AantalKnopen;
-  d.AantalStaven = m.AantalStaven;
-  d.model = m;
-  Model& k = d.model;
-  // The loads take no part in a frequency analysis: the splits need not divide them.
-  k.AantalBasisBelastingen = 0;
-  const bool drieD = IsDrieD(m);
-  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  d.elementen.resize(S);
-  d.punten.resize(S);
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b - 1);
-    d.elementen[i] = {b};
-    const int n = i < delen.size() ? delen[i] : 1;
-    if (n < 2) continue;
-    const double L = DeelLengte(m, b);
-    if (!(L > 0)) continue;
-    if (drieD) HoudWelvingVanStaaf(k, b, L);
-    // Every split takes one element's length off the front of the rest of the bar (the
-    // last bar of the copy, from the new node to node J).
-    int rest = b;
-    for (int j = 1; j < n; ++j) {
-      if (!(drieD ? SplitsStaaf3D(k, rest - 1, L / n) : SplitsStaaf2D(k, rest - 1, L / n))) break;
-      rest = k.AantalStaven;
-      d.elementen[i].push_back(rest);
-      d.punten[i].plaats.push_back(static_cast<double>(j) / n);
-      d.punten[i].knopen.push_back(k.AantalKnopen);
-    }
-  }
-  return d;
 }
 
 EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {

@@ -120,12 +120,11 @@ struct EigenDeling {
   }
 };
 
-/// `m` with bar b divided into `delen[b − 1]` equal elements (1: as it is), measured
-/// between the bar's end points as a split measures them (offsets included). Loads take
-/// no part in the copy.
-EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
-/// The same division of a space frame as an operation on its analysis model `ingevoerd`
-/// (the frame as entered): the model copied and its elements divided, `model` left empty.
+/// The analysis model `ingevoerd` of a space frame (the frame as entered) with bar b
+/// divided into `delen[b − 1]` equal elements (1: as it is), measured between the bar's end
+/// points as a split measures them (offsets included): the model copied and its elements
+/// divided, `model` left empty. (The same division of a copy of the tables, which the plain
+/// programs of the benches and the tests take: bench/tabeldelingen.h.)
 EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 /// The same of a plane frame's analysis model `ingevoerd`.
 EigenDeling DeelStavenEigen(const RekenModel2D& ingevoerd, const std::vector<int>& delen);

@@ -27,7 +27,6 @@
 #include "solver3d/lastkanalen3d.h"
 #include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafbelasting3d.h"
-#include "solver3d/staafsplitsen3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "stability/veldmomenten3d.h"
 
@@ -284,41 +283,6 @@ int KnikDeling3D::RekenElementen() const { return reken ? reken->AantalElementen
 KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
   KnikDeling3D d;
   d.reken = DeelRekenModel3D(ingevoerd, delen, d.elementen, d.punten);
-  return d;
-}
-
-KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen) {
-  KnikDeling3D d;
-  d.model = m;
-  Model& k = d.model;
-  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  d.elementen.resize(S);
-  d.punten.resize(S);
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b - 1);
-    d.elementen[i] = {b};
-    const int n = i < delen.size() ? delen[i] : 1;
-    if (n < 2) continue;
-    const double L = KnikDeelLengte(m, b);
-    if (!(L > 0)) continue;
-    // The member's warping raises its St-Venant stiffness by a factor of its length
-    // (WelvingsFactor3D): its elements keep the member's, as a torsion constant raised by
-    // it without warping of their own, which their shorter lengths would raise again.
-    if (const double w = WelvingsFactorStaaf(m, b, L); w > 1) {
-      k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
-      if (i < k.StEig.WelvingZijde.size()) k.StEig.WelvingZijde[i] = 'F';
-    }
-    // Every split takes one element's length off the front of the rest of the member (the
-    // last member of the copy, from the new node to node J).
-    int rest = b;
-    for (int j = 1; j < n; ++j) {
-      if (!SplitsStaaf3D(k, rest - 1, L / n)) break;
-      rest = k.AantalStaven;
-      d.elementen[i].push_back(rest);
-      d.punten[i].plaats.push_back(static_cast<double>(j) / n);
-      d.punten[i].knopen.push_back(k.AantalKnopen);
-    }
-  }
   return d;
 }
 

@@ -133,13 +133,12 @@ struct KnikDeling3D {
   int RekenElementen() const;
 };
 
-/// `m` with member b divided into `delen[b − 1]` equal elements (1: as it is), measured
-/// between the member's end points as a split measures them (offsets included); the loads
-/// divided with the members.
-KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen);
-/// The same division as an operation on the analysis model `ingevoerd` of the frame as
-/// entered: the model copied and its members divided (each element keeping its member's
-/// warping factor), numbered as the copy numbers them; `model` left empty.
+/// The analysis model `ingevoerd` of the frame as entered with member b divided into
+/// `delen[b − 1]` equal elements (1: as it is), measured between the member's end points
+/// as a split measures them (offsets included): the model copied and its members divided
+/// (each element keeping its member's warping factor), numbered as a divided copy of the
+/// tables numbers them (bench/tabeldelingen.h, which the benches and the tests take);
+/// `model` left empty.
 KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 
 /// The end forces of every element of the division `d` of `m` for each slot of `slots`

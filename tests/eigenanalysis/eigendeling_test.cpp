@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
 #include "report/rapportschrijver.h"

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/tabeldelingen.h"
 #include "core/opnameshell.h"
 #include "eigenanalysis/kritiekefactoren3d.h"
 #include "solver3d/berekening3d.h"
