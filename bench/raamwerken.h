@@ -225,6 +225,65 @@ inline Model Raamwerk2D(int vakken, int lagen) {
   return m;
 }
 
+/// The plane grid frame of the cost comparisons with a peer: `vakken` bays of 5 m and
+/// `lagen` storeys of 3.5 m, fixed feet, every member E = 2.1e8 kN/m², A = 0.01 m², I = 1e-4
+/// m⁴ and steel's density; base case 1 holds at every node above the feet 100 kN down and
+/// 10 kN along X. Nodes numbered storey by storey, bars columns first. 50 × 2000: 306 k
+/// equations, 202 k bars.
+inline Model Rooster2D(int vakken, int lagen) {
+  Model m;
+  m.ProgrammaModus = "Kalvo2D";
+  m.StatischeBerekening = true;
+  m.AantalBasisBelastingen = 1;
+  m.BasisBelastingTeksten = {"", "Node loads"};
+  const int nx = vakken + 1, ny = lagen + 1;
+  m.AantalKnopen = nx * ny;
+  auto nr = [&](int i, int j) { return 1 + j * nx + i; };
+  m.KnoopCoordinaten.resize(m.AantalKnopen);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) m.KnoopCoordinaten[nr(i, j) - 1] = {5.0 * i, 3.5 * j};
+  auto staaf = [&](int a, int b) {
+    m.StaafKnopen.push_back({a, b});
+    std::vector<double> se(12, 0.0);
+    se[0] = 2.1e8, se[1] = 0.01, se[2] = 1e-4, se[3] = 7850;
+    m.StEig.SE.push_back(se);
+    TStaafAansluitingen s;
+    s.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+    m.StaafAansluitingen.push_back(s);
+  };
+  for (int j = 0; j < lagen; ++j)
+    for (int i = 0; i < nx; ++i) staaf(nr(i, j), nr(i, j + 1));
+  for (int j = 1; j < ny; ++j)
+    for (int i = 0; i < vakken; ++i) staaf(nr(i, j), nr(i + 1, j));
+  m.AantalStaven = static_cast<int>(m.StaafKnopen.size());
+  m.StEig.PrismatischeStaaf.assign(m.AantalStaven + 1, true);
+  m.StEig.Draad.resize(m.AantalStaven);
+  m.Excentriciteiten.assign(m.AantalStaven + 1, std::vector<double>(4, 0.0));
+  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(3, VrijeWaarde));
+  for (int i = 0; i < nx; ++i) m.Opleggingen[nr(i, 0)] = {0, 0, 0};
+  m.RolOplegging.assign(m.AantalKnopen + 1, false);
+  m.RolHoek.assign(m.AantalKnopen + 1, 0.0);
+  m.KnoopBelastingen.assign(2, std::vector<double>(3 * m.AantalKnopen + 1, 0.0));
+  for (int j = 1; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      m.KnoopBelastingen[0][3 * (nr(i, j) - 1)] = 10.0;
+      m.KnoopBelastingen[0][3 * (nr(i, j) - 1) + 1] = -100.0;
+    }
+  m.StaafVerdeeldeBelastingen.resize(2);
+  m.AantalVerdeeldeBelastingen.assign(2, 0);
+  m.StaafPuntBelastingen.resize(2);
+  m.AantalPuntBelastingen.assign(2, 0);
+  m.StaafMomentBelastingen.resize(2);
+  m.AantalMomentBelastingen.assign(2, 0);
+  m.StaafBlokBelastingen.resize(2);
+  m.AantalBlokBelastingen.assign(2, 0);
+  m.StaafDriehoekBelastingen.resize(2);
+  m.AantalDriehoekBelastingen.assign(2, 0);
+  m.AantalTemperatuurBelastingen.assign(2, 0);
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
+  return m;
+}
+
 /// The shortest wall time [s] of `rondes` runs of `run`.
 template <class F>
 double KortsteTijd(int rondes, F run) {
