@@ -3,7 +3,7 @@
 // consistent mass) against a plain program that reaches the same accuracy by meshing every
 // bar uniformly into `delen` elements and solving once: K and M of the meshed frame over
 // its free equations (the program's own element matrices), CHOLMOD's supernodal factor of
-// K in CHOLMOD's own order, and Spectra's shift-invert Lanczos at σ = 0 (ten pairs, 21
+// K in CHOLMOD's own order, and Spectra's shift-invert Lanczos at σ = 0 (twelve pairs, 25
 // basis vectors), no Sturm check. `wie` 0: the program's converged analysis
 // (eigenanalysis/eigendeling.h); 1: that plain program. Counters: `cpu` the CPU seconds of
 // the process for the run (every thread), `t` its wall seconds, `omega1` … `omega10` the
@@ -35,6 +35,7 @@
 
 #include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"
 #include "eigenanalysis/eigendeling.h"
@@ -104,8 +105,11 @@ std::vector<double> Referentie(const Model& m, int delen, std::size_t& vergelijk
   cholmod_sparse A = k.Kop();
   CholmodShiftInvert op(&A, static_cast<Eigen::Index>(v.n));
   MassaProductOp bop(M);
-  Spectra::SymGEigsShiftSolver<CholmodShiftInvert, MassaProductOp, Spectra::GEigsMode::ShiftInvert> eigs(op, bop, 10,
-                                                                                                        21, 0.0);
+  // Twelve pairs for the ten: with ten (21 vectors) the search found one of the two equal
+  // tenth frequencies of the square grid frames of 18 k and 55 k equations and took the
+  // eleventh for the tenth.
+  Spectra::SymGEigsShiftSolver<CholmodShiftInvert, MassaProductOp, Spectra::GEigsMode::ShiftInvert> eigs(op, bop, 12,
+                                                                                                        25, 0.0);
   eigs.init();
   eigs.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10, Spectra::SortRule::SmallestAlge);
   if (eigs.info() != Spectra::CompInfo::Successful) throw std::runtime_error("Lanczos did not converge");
@@ -115,12 +119,14 @@ std::vector<double> Referentie(const Model& m, int delen, std::size_t& vergelijk
 }
 
 void BM_EigenReferentie3D(benchmark::State& state) {
-  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
-  const int delen = static_cast<int>(state.range(2));
-  const bool referentie = state.range(3) == 1;
+  const bool rooster = state.range(0) == 1;
+  const int kolommen = static_cast<int>(state.range(1)), lagen = static_cast<int>(state.range(2));
+  const int delen = static_cast<int>(state.range(3));
+  const bool referentie = state.range(4) == 1;
   // The peer is a plain program: its OpenMP regions are libgomp's own.
   ZetRegiosHier(!referentie);
-  const Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  const Model m = rooster ? bench::Rooster3D(kolommen, kolommen, lagen)
+                          : bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;
   double cpu = 0, t = 0;
@@ -163,16 +169,21 @@ void BM_EigenReferentie3D(benchmark::State& state) {
 
 }  // namespace
 
-// 2 400, 18 144 and 55 566 equations as entered.
+// The frames of raamwerken.h (`raam:0`): 2 400, 18 144 and 55 566 equations as entered.
+// The grid frames (`raam:1`, bench::Rooster3D): 5 · 5 · 16 2 400, 12 · 12 · 21 18 144, 17 · 17 ·
+// 32 55 488.
 BENCHMARK(BM_EigenReferentie3D)
     ->Name("EigenReferentie3D")
-    ->ArgsProduct({{10}, {3}, {2}, {0, 1}})
-    ->ArgsProduct({{10}, {3}, {3, 4, 8}, {1}})
-    ->ArgsProduct({{12}, {20}, {2}, {0, 1}})
-    ->ArgsProduct({{12}, {20}, {1, 7}, {1}})
-    ->ArgsProduct({{21}, {20}, {2}, {0, 1}})
-    ->ArgsProduct({{21}, {20}, {1, 5}, {1}})
-    ->ArgNames({"kolommen", "lagen", "delen", "wie"})
+    ->ArgsProduct({{0}, {10}, {3}, {2}, {0, 1}})
+    ->ArgsProduct({{0}, {10}, {3}, {3, 4, 8}, {1}})
+    ->ArgsProduct({{0}, {12}, {20}, {2}, {0, 1}})
+    ->ArgsProduct({{0}, {12}, {20}, {1, 7}, {1}})
+    ->ArgsProduct({{0}, {21}, {20}, {2}, {0, 1}})
+    ->ArgsProduct({{0}, {21}, {20}, {1, 5}, {1}})
+    ->ArgsProduct({{1}, {5}, {16}, {1, 2, 3, 4, 8}, {0, 1}})
+    ->ArgsProduct({{1}, {12}, {21}, {1, 2, 3, 6}, {0, 1}})
+    ->ArgsProduct({{1}, {17}, {32}, {1, 2, 4}, {0, 1}})
+    ->ArgNames({"raam", "kolommen", "lagen", "delen", "wie"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

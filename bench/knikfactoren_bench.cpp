@@ -52,6 +52,7 @@
 #include <memory>
 
 #include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "core/shell.h"
 #include "eigenanalysis/knikdeling3d.h"
 #include "eigenanalysis/kritiekefactoren3d.h"

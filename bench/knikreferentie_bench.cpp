@@ -35,6 +35,7 @@
 
 #include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "core/shell.h"
 #include "eigenanalysis/knikdeling3d.h"
 #include "model/modelgeometrie.h"
@@ -176,15 +177,20 @@ double Referentie(const Model& m, int delen, double sigma, std::size_t& vergelij
 }
 
 void BM_KnikReferentie3D(benchmark::State& state) {
-  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
-  const int delen = static_cast<int>(state.range(2));
-  const bool referentie = state.range(3) >= 1;
+  const bool rooster = state.range(0) == 1;
+  const int kolommen = static_cast<int>(state.range(1)), lagen = static_cast<int>(state.range(2));
+  const int delen = static_cast<int>(state.range(3));
+  const bool referentie = state.range(4) >= 1;
   // The peer is a plain program: its OpenMP regions are libgomp's own.
   ZetRegiosHier(!referentie);
   // The shift of a plain program that knows where the factor lies: 2 % below the converged
-  // factors of the three frames (7.20698, 7.24781, 2.18511).
-  const double sigma = state.range(3) != 2 ? 0.0 : 0.98 * (kolommen == 5 ? 7.20698 : kolommen == 10 ? 7.24781 : 2.18511);
-  Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  // factors of the three frames (7.20698, 7.24781, 2.18511) and of the three grid frames
+  // (26.14259, 27.83890 and 3.67041: 8 and 16 elements a member, the error falling with
+  // the fourth power).
+  const double bekend = rooster ? (kolommen == 5 ? 26.14259 : kolommen == 10 ? 27.83890 : 3.67041)
+                                : (kolommen == 5 ? 7.20698 : kolommen == 10 ? 7.24781 : 2.18511);
+  const double sigma = state.range(4) != 2 ? 0.0 : 0.98 * bekend;
+  Model m = rooster ? bench::Rooster3D(kolommen, kolommen, lagen) : bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   m.AantalBasisBelastingen = 1;
   m.KnikEigenwaardenBerekenen = true;
   MaakTabellenOpMaat(m);
@@ -227,20 +233,28 @@ void BM_KnikReferentie3D(benchmark::State& state) {
 
 }  // namespace
 
-// 600, 2 400 and 18 144 equations as entered; the plain program on the fewest elements a
-// member that reach 10⁻⁴ (14, 14, 7), on their neighbours and on a fine division. The
+// 600, 2 400 and 18 144 equations as entered (`raam:0`, the frames of raamwerken.h; `raam:1`,
+// the grid frames, bench::Rooster3D: 5 · 5 · 4, 10 · 10 · 4 and 12 · 12 · 21, the case of the
+// node loads); the plain program on the fewest elements a member that reach 10⁻⁴ (14, 14,
+// 7; the grid frames 5, 5, 4), on their neighbours and on a fine division. The
 // factor of the 18 k frame falls with the first power of the element length (as a twist
 // under a normal force that grows along the member does), so that 16 elements are still
 // 3.8·10⁻⁵ off and its converged value comes from 16 and 32 by that power.
 BENCHMARK(BM_KnikReferentie3D)
     ->Name("KnikReferentie3D")
-    ->ArgsProduct({{5}, {4}, {1}, {0}})
-    ->ArgsProduct({{5}, {4}, {8, 12, 14, 16, 64}, {1, 2}})
-    ->ArgsProduct({{10}, {3}, {1}, {0}})
-    ->ArgsProduct({{10}, {3}, {8, 12, 14, 16, 64}, {1, 2}})
-    ->ArgsProduct({{12}, {20}, {1}, {0}})
-    ->ArgsProduct({{12}, {20}, {4, 6, 7, 8, 16, 32}, {1, 2}})
-    ->ArgNames({"kolommen", "lagen", "delen", "wie"})
+    ->ArgsProduct({{0}, {5}, {4}, {1}, {0}})
+    ->ArgsProduct({{0}, {5}, {4}, {8, 12, 14, 16, 64}, {1, 2}})
+    ->ArgsProduct({{0}, {10}, {3}, {1}, {0}})
+    ->ArgsProduct({{0}, {10}, {3}, {8, 12, 14, 16, 64}, {1, 2}})
+    ->ArgsProduct({{0}, {12}, {20}, {1}, {0}})
+    ->ArgsProduct({{0}, {12}, {20}, {4, 6, 7, 8, 16, 32}, {1, 2}})
+    ->ArgsProduct({{1}, {5}, {4}, {1}, {0}})
+    ->ArgsProduct({{1}, {5}, {4}, {1, 2, 3, 4, 5, 6, 8, 16}, {1, 2}})
+    ->ArgsProduct({{1}, {10}, {4}, {1}, {0}})
+    ->ArgsProduct({{1}, {10}, {4}, {1, 2, 3, 4, 5, 6, 8, 16}, {1, 2}})
+    ->ArgsProduct({{1}, {12}, {21}, {1}, {0}})
+    ->ArgsProduct({{1}, {12}, {21}, {1, 2, 3, 4, 8}, {1, 2}})
+    ->ArgNames({"raam", "kolommen", "lagen", "delen", "wie"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

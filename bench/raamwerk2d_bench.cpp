@@ -46,8 +46,20 @@ Model Raamwerk(int vakken, int lagen) {
 using bench::PiekGeheugenMB;
 using bench::WisPiek;
 
+void Run(benchmark::State& state, const Model& m);
+
 void BM_Raamwerk(benchmark::State& state) {
-  const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Run(state, Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+
+/// The same on the plane grid frame bench::Rooster2D (node loads only): `piek_MB` against
+/// the plain CHOLMOD of cholmodreferentie_bench (`CholmodReferentie2D`).
+void BM_Rooster2D(benchmark::State& state) {
+  Run(state, bench::Rooster2D(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+
+/// One static run of `m` on the path state.range(2), with its counters.
+void Run(benchmark::State& state, const Model& m) {
   StilleShell shell;
   RekenOpties opties;
   StelselOpties stelsel;
@@ -136,6 +148,14 @@ BENCHMARK(BM_Raamwerk)
     ->Args({50, 2000, 1})
     ->Args({200, 500, 1})
     ->Args({200, 500, 2})
+    ->ArgNames({"vakken", "lagen", "pad"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK(BM_Rooster2D)
+    ->Name("Rooster2D")
+    ->ArgsProduct({{50}, {400, 2000}, {0, 3}})
     ->ArgNames({"vakken", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

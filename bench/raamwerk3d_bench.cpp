@@ -88,14 +88,14 @@ void ReserveerAdresruimte() {
   (void)eenmaal;
 }
 
-void BM_Raamwerk3D(benchmark::State& state) {
+/// One static run of `m` on the path `pad` (5: the sparse factor on four threads with a stop
+/// request, as a calculation of the program runs it), with its counters.
+void Run(benchmark::State& state, const Model& m, int pad) {
   ReserveerAdresruimte();
-  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
-  const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;
   AfbreekVlag stop;
-  if (state.range(2) == 5) opties.afbreken = &stop;
+  if (pad == 5) opties.afbreken = &stop;
   Resultaten3D r;
   double cpu = 0;
   for (auto _ : state) {
@@ -104,8 +104,7 @@ void BM_Raamwerk3D(benchmark::State& state) {
     WisPiek();
     state.ResumeTiming();
     const double begin = bench::ProcesTijd();
-    if (!BerekenConstructie3D(m, opties, shell, r, Pad(state.range(2) == 5 ? 4 : static_cast<int>(state.range(2)))))
-      state.SkipWithError("calculation failed");
+    if (!BerekenConstructie3D(m, opties, shell, r, Pad(pad == 5 ? 4 : pad))) state.SkipWithError("calculation failed");
     cpu = bench::ProcesTijd() - begin;
     benchmark::DoNotOptimize(r.Verplaatsingen3D.data());
   }
@@ -114,6 +113,17 @@ void BM_Raamwerk3D(benchmark::State& state) {
   state.counters["piek_per_factor"] = r.FactorGeheugen ? state.counters["piek_MB"] * (1 << 20) / static_cast<double>(r.FactorGeheugen) : 0;
 }
 
+void BM_Raamwerk3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  Run(state, m, static_cast<int>(state.range(2)));
+}
+
+/// The same on the grid frame bench::Rooster3D(kolommen, kolommen, lagen).
+void BM_Rooster3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  Run(state, bench::Rooster3D(kolommen, kolommen, lagen), static_cast<int>(state.range(2)));
+}
 /// Both paths once on a small frame.
 void Opwarmen(StilleShell& shell) {
   const Model m = Raamwerk3D(3, 3, 4);
@@ -164,6 +174,17 @@ BENCHMARK(BM_Raamwerk3D)
     ->Args({21, 80, 0})
     ->Args({21, 80, 1})
     ->Args({21, 80, 3})
+    ->ArgNames({"kolommen", "lagen", "pad"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The grid frames of 18 k, 55 k and 106 k equations.
+BENCHMARK(BM_Rooster3D)
+    ->Name("Rooster3D")
+    ->ArgsProduct({{12}, {21}, {0, 3}})
+    ->ArgsProduct({{17}, {32}, {0, 3, 4}})
+    ->ArgsProduct({{21}, {40}, {0, 3, 4}})
     ->ArgNames({"kolommen", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -75,12 +75,75 @@ inline Model Raamwerk3D(int nx, int ny, int lagen) {
   return m;
 }
 
+/// The regular grid frame of the cost comparisons with a peer (docs/solver-cost.md, the
+/// rows of the grid frames): `lijnenX` × `lijnenY` column lines 5 m apart each way and
+/// `lagen` storeys of 3.5 m, fixed feet, every member E = 2.1e8, G = 8.1e7 kN/m², A = 0.01
+/// m², Iy = Iz = 1e-4 m⁴, It = 2e-4 m⁴ and steel's density (7 850 kg/m³, its only mass);
+/// base case 1 holds at every node above the feet 100 kN down and 10 kN along X and 5 kN
+/// along Y, no self weight. Nodes numbered storey by storey, columns first. The
+/// equations as entered: 6 · lijnenX · lijnenY · lagen (5·5·4 600, 5·5·16 and 10·10·4
+/// 2 400, 12·12·21 18 k, 17·17·32 55 k, 21·21·40 106 k).
+inline Model Rooster3D(int lijnenX, int lijnenY, int lagen) {
+  Model m;
+  m.ProgrammaModus = "Kalvo3D";
+  m.EigenGewichtBerekenen = false;
+  m.ZwaartekrachtRichting = 'Z';
+  m.ZwaartekrachtPositief = false;
+  m.AantalBasisBelastingen = 1;
+  const int kx = lijnenX, ky = lijnenY, kz = lagen + 1;
+  m.AantalKnopen = kx * ky * kz;
+  auto nr = [&](int i, int j, int k) { return 1 + i + kx * (j + ky * k); };
+  m.KnoopCoordinaten.resize(m.AantalKnopen);
+  for (int k = 0; k < kz; ++k)
+    for (int j = 0; j < ky; ++j)
+      for (int i = 0; i < kx; ++i) m.KnoopCoordinaten[nr(i, j, k) - 1] = {5.0 * i, 5.0 * j, 3.5 * k};
+  auto staaf = [&](int a, int b) {
+    m.StaafKnopen.push_back({a, b});
+    std::vector<double> se(14, 0.0);
+    se[0] = 2.1e8, se[1] = 8.1e7, se[2] = 0.01, se[3] = 2e-4, se[4] = 1e-4, se[5] = 1e-4, se[7] = 7850;
+    m.StEig.SE.push_back(se);
+    m.StEig.WelvingZijde.push_back('B');
+    m.Scharniercodes3D.push_back({'V', 'V'});
+  };
+  for (int k = 0; k < lagen; ++k)
+    for (int j = 0; j < ky; ++j)
+      for (int i = 0; i < kx; ++i) staaf(nr(i, j, k), nr(i, j, k + 1));
+  for (int k = 1; k < kz; ++k)
+    for (int j = 0; j < ky; ++j)
+      for (int i = 0; i < kx; ++i) {
+        if (i + 1 < kx) staaf(nr(i, j, k), nr(i + 1, j, k));
+        if (j + 1 < ky) staaf(nr(i, j, k), nr(i, j + 1, k));
+      }
+  m.AantalStaven = static_cast<int>(m.StaafKnopen.size());
+  m.Excentriciteiten.assign(m.AantalStaven, std::vector<double>(6, 0.0));
+  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(6, VrijeWaarde));
+  for (int j = 0; j < ky; ++j)
+    for (int i = 0; i < kx; ++i) m.Opleggingen[nr(i, j, 0)] = {0, 0, 0, 0, 0, 0};
+  m.KnoopBelastingen.assign(2, std::vector<double>(6 * m.AantalKnopen + 1, 0.0));
+  for (int k = 1; k < kz; ++k)
+    for (int j = 0; j < ky; ++j)
+      for (int i = 0; i < kx; ++i) {
+        double* f = &m.KnoopBelastingen[0][6 * (nr(i, j, k) - 1)];
+        f[0] = 10.0, f[1] = 5.0, f[2] = -100.0;
+      }
+  auto& V = m.VerdeeldeBelastingen3D;
+  V.staafbelX.assign(1, std::vector<belasttypeX>(m.AantalStaven + 1));
+  V.staafbelY.assign(1, std::vector<belasttypeY>(m.AantalStaven + 1));
+  V.staafbelZ.assign(1, std::vector<belasttypeZ>(m.AantalStaven + 1));
+  V.StaafBel3DGlobaal.assign(1, std::vector<bool>(m.AantalStaven + 1, true));
+  m.AantalPuntlasten3D.assign(1, {0, 0, 0});
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
+  return m;
+}
+
 /// The stiffness system of the space frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen)
-/// as the static run numbers it (solver3d/eigenstelsel3d.h), the band row width W of that
-/// numbering and the supports with every prescribed value 0. Neither copied nor moved:
-/// the system refers to the model.
+/// (`rooster`: the grid frame Rooster3D(kolommen, kolommen, lagen)) as the static run
+/// numbers it (solver3d/eigenstelsel3d.h), the band row width W of that numbering and the
+/// supports with every prescribed value 0. Neither copied nor moved: the system refers to
+/// the model.
 struct RaamwerkStelsel3D {
-  RaamwerkStelsel3D(int kolommen, int lagen) : model(Raamwerk3D(kolommen - 1, kolommen - 1, lagen)) {
+  RaamwerkStelsel3D(int kolommen, int lagen, bool rooster = false)
+      : model(rooster ? Rooster3D(kolommen, kolommen, lagen) : Raamwerk3D(kolommen - 1, kolommen - 1, lagen)) {
     StilleShell shell;
     stelsel = BouwStijfheidsStelsel3D(model, {}, shell);
     const EigenElementen& el = stelsel->Elementen();
@@ -158,6 +221,65 @@ inline Model Raamwerk2D(int vakken, int lagen) {
         q.HQGlobaal.push_back(true);
     ++m.AantalVerdeeldeBelastingen[0];
   }
+  MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
+  return m;
+}
+
+/// The plane grid frame of the cost comparisons with a peer: `vakken` bays of 5 m and
+/// `lagen` storeys of 3.5 m, fixed feet, every member E = 2.1e8 kN/m², A = 0.01 m², I = 1e-4
+/// m⁴ and steel's density; base case 1 holds at every node above the feet 100 kN down and
+/// 10 kN along X. Nodes numbered storey by storey, bars columns first. 50 × 2000: 306 k
+/// equations, 202 k bars.
+inline Model Rooster2D(int vakken, int lagen) {
+  Model m;
+  m.ProgrammaModus = "Kalvo2D";
+  m.StatischeBerekening = true;
+  m.AantalBasisBelastingen = 1;
+  m.BasisBelastingTeksten = {"", "Node loads"};
+  const int nx = vakken + 1, ny = lagen + 1;
+  m.AantalKnopen = nx * ny;
+  auto nr = [&](int i, int j) { return 1 + j * nx + i; };
+  m.KnoopCoordinaten.resize(m.AantalKnopen);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) m.KnoopCoordinaten[nr(i, j) - 1] = {5.0 * i, 3.5 * j};
+  auto staaf = [&](int a, int b) {
+    m.StaafKnopen.push_back({a, b});
+    std::vector<double> se(12, 0.0);
+    se[0] = 2.1e8, se[1] = 0.01, se[2] = 1e-4, se[3] = 7850;
+    m.StEig.SE.push_back(se);
+    TStaafAansluitingen s;
+    s.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+    m.StaafAansluitingen.push_back(s);
+  };
+  for (int j = 0; j < lagen; ++j)
+    for (int i = 0; i < nx; ++i) staaf(nr(i, j), nr(i, j + 1));
+  for (int j = 1; j < ny; ++j)
+    for (int i = 0; i < vakken; ++i) staaf(nr(i, j), nr(i + 1, j));
+  m.AantalStaven = static_cast<int>(m.StaafKnopen.size());
+  m.StEig.PrismatischeStaaf.assign(m.AantalStaven + 1, true);
+  m.StEig.Draad.resize(m.AantalStaven);
+  m.Excentriciteiten.assign(m.AantalStaven + 1, std::vector<double>(4, 0.0));
+  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(3, VrijeWaarde));
+  for (int i = 0; i < nx; ++i) m.Opleggingen[nr(i, 0)] = {0, 0, 0};
+  m.RolOplegging.assign(m.AantalKnopen + 1, false);
+  m.RolHoek.assign(m.AantalKnopen + 1, 0.0);
+  m.KnoopBelastingen.assign(2, std::vector<double>(3 * m.AantalKnopen + 1, 0.0));
+  for (int j = 1; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      m.KnoopBelastingen[0][3 * (nr(i, j) - 1)] = 10.0;
+      m.KnoopBelastingen[0][3 * (nr(i, j) - 1) + 1] = -100.0;
+    }
+  m.StaafVerdeeldeBelastingen.resize(2);
+  m.AantalVerdeeldeBelastingen.assign(2, 0);
+  m.StaafPuntBelastingen.resize(2);
+  m.AantalPuntBelastingen.assign(2, 0);
+  m.StaafMomentBelastingen.resize(2);
+  m.AantalMomentBelastingen.assign(2, 0);
+  m.StaafBlokBelastingen.resize(2);
+  m.AantalBlokBelastingen.assign(2, 0);
+  m.StaafDriehoekBelastingen.resize(2);
+  m.AantalDriehoekBelastingen.assign(2, 0);
+  m.AantalTemperatuurBelastingen.assign(2, 0);
   MaakTabellenOpMaat(m);  // at its counts, as a file read or a calculation road leaves it
   return m;
 }

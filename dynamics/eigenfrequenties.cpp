@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "model/model.h"
 #include "model/modeltabellen.h"
@@ -294,6 +297,7 @@ class DelingsFactorMatrix : public StelselMatrix {
   void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const override {
     Terug(b, kolommen, draden);
   }
+  std::size_t KolomDelen(std::size_t kolommen) const override { return Ls_.KolomDelen(kolommen); }
   std::uint64_t FactorBytes() const override {
     std::uint64_t bytes = 8 * naar_.size();
     for (const Staaf& s : staven_)
@@ -653,7 +657,7 @@ std::optional<std::size_t> SturmTelling(double sigma, const IjleMatrix* Ki, cons
 
 std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
                                                        bool geconcentreerd, const std::vector<double>& omega,
-                                                       const RekenMeldingen& meld) {
+                                                       const RekenMeldingen& meld, GehoudenFactor gehouden) {
   const DynamicaEenheden eh = DynamicaEenhedenVan(m);
   const int d = s.vrijheden;
   try {
@@ -666,8 +670,11 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
     const std::uint64_t band = std::uint64_t{8} * n * W;
     const auto vrij = VrijGeheugen();
     const GeschaaldeStijfheid kElementen(s.Elementen(), d, kSchaal);
+    const auto* eigen = dynamic_cast<const IjleMatrix*>(gehouden.factor);
+    if (!gehouden.waarden || (eigen && eigen->n() != static_cast<std::size_t>(d) * static_cast<std::size_t>(s.aantalKnopen)))
+      eigen = nullptr;
     std::unique_ptr<LineairStelsel> ls;
-    if (n > EigenOpdracht{}.dichtTot) {
+    if (n > EigenOpdracht{}.dichtTot && !eigen) {
       ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
       StelselOpties o;
       o.eerst = EerstTeElimineren(s);
@@ -676,7 +683,7 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
       if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
     }
-    if (!ls && vrij && !PastInGeheugen(2 * band, *vrij)) throw EigenFout(meld.T(563));
+    if (!ls && !eigen && vrij && !PastInGeheugen(2 * band, *vrij)) throw EigenFout(meld.T(563));
 
     // 2. On the sparse path: K over all equations with the supports held, factorised once
     //    for the analysis of its fronts; a held equation is a unit row (a positive pivot).
@@ -695,9 +702,10 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       factor = ls->NeemMatrix();
       ls.reset();
       static_cast<IjleMatrix&>(*factor).GeefFactorVrij();
+    }
+    if (factor || eigen)
       for (std::size_t q = 0; q < v.vrij.size(); ++q)
         if (v.vrij[q] >= 0) alle.push_back(q);
-    }
 
     // 3. Per ω the negative pivots of K − ω²·M; a shift on an eigenvalue of a leading part
     //    moves up a little.
@@ -708,8 +716,8 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       for (int poging = 0; poging < 4 && !telling; ++poging) {
         if (poging > 0) sigma *= 1 + 1e-9 * std::pow(100.0, poging);
         try {
-          const IjleMatrix* Ki = factor ? static_cast<const IjleMatrix*>(factor.get()) : nullptr;
-          telling = SturmTelling(sigma, Ki, waardenK, alle, M, s, v, kSchaal, meld.afbreken);
+          const IjleMatrix* Ki = factor ? static_cast<const IjleMatrix*>(factor.get()) : eigen;
+          telling = SturmTelling(sigma, Ki, eigen ? *gehouden.waarden : waardenK, alle, M, s, v, kSchaal, meld.afbreken);
           if (!telling) return std::nullopt;
         } catch (const InstabielStelsel&) {
           // σ lies on an eigenvalue of a leading part: a little higher.
@@ -780,321 +788,393 @@ void VormNaarKnoopAssen(std::vector<double>& x, const StijfheidsStelsel& s) {
   }
 }
 
-std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const StijfheidsStelsel& s,
-                                                         const EigenOpdracht& opdracht,
-                                                         const RekenMeldingen& meld) {
-  const DynamicaEenheden eh = DynamicaEenhedenVan(m);
-  const int d = s.vrijheden;
-  auto resultaat = std::make_unique<EigenResultaten>();
-  EigenResultaten& uit = *resultaat;
-  uit.vrijheden = d;
-  uit.AantalKnopen = uit.RekenKnopen = s.aantalKnopen;
-  uit.geconcentreerd = opdracht.geconcentreerd;
-  const std::size_t nAlle = static_cast<std::size_t>(d) * static_cast<std::size_t>(s.aantalKnopen);
-  try {
-    // 1. The free equations and their band.
-    meld.Regel(meld.T(545));
-    const VrijeVergelijkingen v = NummerVrij(s);
-    const std::size_t n = v.n, W = v.W;
+namespace {
 
-    // 2. Memory: the factor of K and K − σ·M (bands), the mass (sparse, at most a band),
-    //    and the work of the solver (dense: about 3·n² values; Lanczos: about
-    //    3·(2k + 20)·n). Lanczos works on the sparse factor of K over all equations when
-    //    that is the cheaper one of the two that fit in what the rest leaves (as in a
-    //    static run). On that path no band is made: beside the factor there are the
-    //    Lanczos work, the mass twice (the free equations' and the result's copy) and K's
-    //    values (kept for a second factorisation); the Sturm count runs on the fronts of
-    //    the factor's own analysis after its numbers are given back (GeefFactorVrij).
-    const std::size_t k0 = std::min<std::size_t>(static_cast<std::size_t>(std::max(opdracht.aantal, 0)), n);
-    const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
+/// One analysis of BerekenEigenfrequenties in its steps, each keeping for the next what it
+/// made: the free equations, the storage of K and its factor, the mass, the pairs found and
+/// the Sturm check. The results go into `uit`.
+class FrequentieStappen {
+ public:
+  FrequentieStappen(const Model& m, const StijfheidsStelsel& s, const EigenOpdracht& opdracht,
+                    const RekenMeldingen& meld, EigenResultaten& uit)
+      : m_(m), s_(s), o_(opdracht), meld_(meld), uit_(uit), eh_(DynamicaEenhedenVan(m)), d_(s.vrijheden),
+        nAlle_(static_cast<std::size_t>(d_) * static_cast<std::size_t>(s.aantalKnopen)), kSchaal_(eh_.Stijfheid()),
+        kElementen_(s.Elementen(), d_, kSchaal_) {}
+
+  /// 1–2. The free equations and their band, and the memory: the factor of K and K − σ·M
+  /// (bands), the mass (sparse, at most a band), and the work of the solver (dense: about
+  /// 3·n² values; Lanczos: about 3·(2k + 20)·n). Lanczos works on the sparse factor of K
+  /// over all equations when that is the cheaper one of the two that fit in what the rest
+  /// leaves (as in a static run). On that path no band is made: beside the factor there are
+  /// the Lanczos work, the mass twice (the free equations' and the result's copy) and K's
+  /// values (kept for a second factorisation); the Sturm count runs on the fronts of the
+  /// factor's own analysis after its numbers are given back (GeefFactorVrij).
+  void KiesOpslag() {
+    meld_.Regel(meld_.T(545));
+    v_ = NummerVrij(s_);
+    const std::size_t n = v_.n, W = v_.W;
+    k0_ = std::min<std::size_t>(static_cast<std::size_t>(std::max(o_.aantal, 0)), n);
+    dicht_ = n <= o_.dichtTot || 2 * k0_ + 20 >= n;
     const std::uint64_t band = std::uint64_t{8} * n * W;  // U, K − σ·M, and the mass at most
-    const std::uint64_t werk = dicht ? std::uint64_t{24} * n * n : std::uint64_t{24} * (2 * k0 + 40) * n;
+    const std::uint64_t werk = dicht_ ? std::uint64_t{24} * n * n : std::uint64_t{24} * (2 * k0_ + 40) * n;
     // The factor kept of the frame as entered is taken over or let go before K is
     // factorised: its memory counts as free.
-    std::unique_ptr<StelselMatrix>* const bewaard =
-        opdracht.deling && opdracht.deling->factor && *opdracht.deling->factor ? opdracht.deling->factor : nullptr;
+    bewaard_ = o_.deling && o_.deling->factor && *o_.deling->factor ? o_.deling->factor : nullptr;
     auto vrij = VrijGeheugen();
-    if (const auto* kept = bewaard ? dynamic_cast<const IjleMatrix*>(bewaard->get()) : nullptr; vrij && kept)
+    if (const auto* kept = bewaard_ ? dynamic_cast<const IjleMatrix*>(bewaard_->get()) : nullptr; vrij && kept)
       *vrij += 8 * kept->FactorTermen();
-    const double kSchaal = eh.Stijfheid();
-    const GeschaaldeStijfheid kElementen(s.Elementen(), d, kSchaal);
-    std::unique_ptr<LineairStelsel> ls;  // K over all equations, when sparse
-    if (!dicht && opdracht.opslag != StelselOpslag::Band) {
-      ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
-      const std::uint64_t naast = IjlWerkGeheugen(s, k0, ls->AantalVergelijkingen());
-      StelselOpties o;
-      o.opslag = opdracht.opslag;
-      o.eerst = EerstTeElimineren(s);
-      if (vrij) o.vrijGeheugen = *vrij > naast ? *vrij - naast : 0;
-      const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
-      if (keuze.soort == StelselUitkomst::Soort::TeGroot && opdracht.opslag) throw EigenFout(meld.T(563));
-      if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
-      if (ls) uit.geschatGeheugen = naast + ls->FactorBytes();
+    if (!dicht_ && o_.opslag != StelselOpslag::Band) {
+      ls_ = std::make_unique<LineairStelsel>(d_, s_.positie, kElementen_, meld_.afbreken);
+      const std::uint64_t naast = IjlWerkGeheugen(s_, k0_, ls_->AantalVergelijkingen());
+      StelselOpties so;
+      so.opslag = o_.opslag;
+      so.eerst = EerstTeElimineren(s_);
+      if (vrij) so.vrijGeheugen = *vrij > naast ? *vrij - naast : 0;
+      const StelselUitkomst keuze = ls_->KiesOpslag(BandBreedteAlle(s_), so);
+      if (keuze.soort == StelselUitkomst::Soort::TeGroot && o_.opslag) throw EigenFout(meld_.T(563));
+      if (!keuze.Klaar() || ls_->Opslag() != StelselOpslag::Ijl) ls_.reset();
+      if (ls_) uit_.geschatGeheugen = naast + ls_->FactorBytes();
     }
-    const bool ijl = ls != nullptr;
-    if (!ijl) uit.geschatGeheugen = 3 * band + werk;
-    if (!ijl && vrij && !PastInGeheugen(3 * band + werk, *vrij)) throw EigenFout(meld.T(563));
+    ijl_ = ls_ != nullptr;
+    if (!ijl_) uit_.geschatGeheugen = 3 * band + werk;
+    if (!ijl_ && vrij && !PastInGeheugen(3 * band + werk, *vrij)) throw EigenFout(meld_.T(563));
+  }
 
-    // 3. Stiffness and mass: K on the band of the free equations, or sparse over all
-    //    equations with the supports held (a settlement only moves load terms, and there
-    //    are none; the springs in the units of ω²); M of the free equations.
-    BandMatrix U;
-    std::vector<double> waardenK;  // K over all equations, for the Sturm count, when sparse
-    if (ijl) {
-      if (!ls->Assembleer().Klaar()) return nullptr;
-      std::vector<Randvoorwaarde> rv = s.randvoorwaarden;
-      for (Randvoorwaarde& r : rv) r.veer *= kSchaal;
-      ls->Ondersteun(std::move(rv), {});
-      waardenK = static_cast<const IjleMatrix&>(*ls->Matrix()).Waarden();
+  /// 3. Stiffness and mass: K on the band of the free equations, or sparse over all
+  /// equations with the supports held (a settlement only moves load terms, and there are
+  /// none; the springs in the units of ω²); M of the free equations, and its copy in the
+  /// index of the modes for the earthquake response. False at the stop request.
+  bool BouwMatrices() {
+    const std::size_t n = v_.n;
+    if (ijl_) {
+      if (!ls_->Assembleer().Klaar()) return false;
+      std::vector<Randvoorwaarde> rv = s_.randvoorwaarden;
+      for (Randvoorwaarde& r : rv) r.veer *= kSchaal_;
+      ls_->Ondersteun(std::move(rv), {});
+      waardenK_ = static_cast<const IjleMatrix&>(*ls_->Matrix()).Waarden();
     }
     // A division of the frame whose factor was kept: that factor with its bars' inner
     // nodes, where it is exact; else it is let go.
-    std::unique_ptr<StelselMatrix> overgenomen;
-    if (bewaard && ijl && opdracht.deling->punten) {
+    if (bewaard_ && ijl_ && o_.deling->punten) {
       // Only where K's own factor costs more than the substitutions through the bars add.
-      const IjleMatrix& Kd = static_cast<const IjleMatrix&>(*ls->Matrix());
+      const IjleMatrix& Kd = static_cast<const IjleMatrix&>(*ls_->Matrix());
       double extra = 0;
-      for (const StaafDeling& p : *opdracht.deling->punten)
-        if (!p.knopen.empty()) extra += static_cast<double>(d * p.knopen.size()) * (3 * d) + d * d;
-      if (Kd.FactorFlops() > opdracht.overnameVanaf * extra)
-        overgenomen = BouwDelingsFactor(*opdracht.deling, s, Kd, waardenK, kSchaal);
+      for (const StaafDeling& p : *o_.deling->punten)
+        if (!p.knopen.empty()) extra += static_cast<double>(d_ * p.knopen.size()) * (3 * d_) + d_ * d_;
+      if (Kd.FactorFlops() > o_.overnameVanaf * extra)
+        overgenomen_ = BouwDelingsFactor(*o_.deling, s_, Kd, waardenK_, kSchaal_);
     }
-    if (bewaard && !overgenomen) bewaard->reset();
-    if (!ijl) {
-      U = BandMatrix(n, W);
-      BouwStijfheid(U, s, v, kSchaal);
+    if (bewaard_ && !overgenomen_) bewaard_->reset();
+    if (!ijl_) {
+      U_ = BandMatrix(n, v_.W);
+      BouwStijfheid(U_, s_, v_, kSchaal_);
     }
-    SymMassa M(n);
-    BouwMassa(M, m, s, v, opdracht.geconcentreerd, eh);
-    if (meld.Afgebroken()) return nullptr;
+    M_ = SymMassa(n);
+    BouwMassa(M_, m_, s_, v_, o_.geconcentreerd, eh_);
+    if (meld_.Afgebroken()) return false;
 
     // The mass for the earthquake response, in the index of the modes.
     std::vector<long> systeem(n);  // free index → component index
-    for (int k = 1; k <= s.aantalKnopen; ++k)
-      for (int c = 0; c < d; ++c) {
-        const long f = v.vrij[s.Vergelijking(k, c)];
-        if (f >= 0) systeem[static_cast<std::size_t>(f)] = static_cast<long>(d) * (k - 1) + c;
+    for (int k = 1; k <= s_.aantalKnopen; ++k)
+      for (int c = 0; c < d_; ++c) {
+        const long f = v_.vrij[s_.Vergelijking(k, c)];
+        if (f >= 0) systeem[static_cast<std::size_t>(f)] = static_cast<long>(d_) * (k - 1) + c;
       }
-    uit.Massa.assign(nAlle, {});
+    uit_.Massa.assign(nAlle_, {});
     double mMax = 0;
-    std::size_t metMassa = 0;
-    for (std::size_t i = 0; i < n; ++i) mMax = std::max(mMax, std::fabs(M.Diagonaal(i)));
+    metMassa_ = 0;
+    for (std::size_t i = 0; i < n; ++i) mMax = std::max(mMax, std::fabs(M_.Diagonaal(i)));
     for (std::size_t i = 0; i < n; ++i) {
-      metMassa += M.Diagonaal(i) > 1e-14 * mMax ? 1 : 0;
-      for (const auto& [j, x] : M.Rij(i))
+      metMassa_ += M_.Diagonaal(i) > 1e-14 * mMax ? 1 : 0;
+      for (const auto& [j, x] : M_.Rij(i))
         if (x != 0.0) {
           long a = systeem[i], b = systeem[j];
           if (a > b) std::swap(a, b);
-          uit.Massa[static_cast<std::size_t>(a)].push_back({static_cast<int>(b), x});
+          uit_.Massa[static_cast<std::size_t>(a)].push_back({static_cast<int>(b), x});
         }
     }
+    return true;
+  }
 
-    // 4. K = UᵀU: a mechanism or a free node without stiffness fails here.
-    meld.Regel(meld.T(4346));
-    std::unique_ptr<StelselMatrix> factor;  // the sparse factor of K, over all equations
-    if (overgenomen) {
+  /// 4. K = UᵀU: a mechanism or a free node without stiffness fails here (text 4343). False
+  /// at the stop request.
+  bool Factoriseer() {
+    meld_.Regel(meld_.T(4346));
+    if (overgenomen_) {
       // K is not factorised: its analysis stays for the Sturm count.
-      factor = ls->NeemMatrix();
-      ls.reset();
-      static_cast<IjleMatrix&>(*factor).NeemWaarden();
-      uit.factorOvergenomen = true;
-    } else if (ijl) {
-      const StelselUitkomst f = ls->Factoriseer();
-      if (f.soort == StelselUitkomst::Soort::Afgebroken) return nullptr;
+      factor_ = ls_->NeemMatrix();
+      ls_.reset();
+      static_cast<IjleMatrix&>(*factor_).NeemWaarden();
+      uit_.factorOvergenomen = true;
+    } else if (ijl_) {
+      const StelselUitkomst f = ls_->Factoriseer();
+      if (f.soort == StelselUitkomst::Soort::Afgebroken) return false;
       if (!f.Klaar()) {
-        meld.Piep(Geluid::Fout);
-        throw EigenFout(meld.T(4343));
+        meld_.Piep(Geluid::Fout);
+        throw EigenFout(meld_.T(4343));
       }
-      factor = ls->NeemMatrix();
-      ls.reset();
+      factor_ = ls_->NeemMatrix();
+      ls_.reset();
     } else {
       try {
-        if (!U.Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
+        if (!U_.Factoriseer(1e-12, 0, meld_.afbreken)) return false;
       } catch (const InstabielStelsel&) {
-        meld.Piep(Geluid::Fout);
-        throw EigenFout(meld.T(4343));
+        meld_.Piep(Geluid::Fout);
+        throw EigenFout(meld_.T(4343));
       }
     }
-    const StelselMatrix& K = overgenomen ? *overgenomen : ijl ? *factor : static_cast<const StelselMatrix&>(U);
-    IjleMatrix* const Kijl = ijl ? static_cast<IjleMatrix*>(factor.get()) : nullptr;
-    // On the sparse factor the solver works over all equations: the equation of every
-    // free index; a held equation has no mass.
-    std::vector<std::size_t> alle;
-    if (ijl) {
-      alle.reserve(n);
-      for (std::size_t q = 0; q < v.vrij.size(); ++q)
-        if (v.vrij[q] >= 0) alle.push_back(q);
+    Kijl_ = ijl_ ? static_cast<IjleMatrix*>(factor_.get()) : nullptr;
+    // On the sparse factor the solver works over all equations: the equation of every free
+    // index; a held equation has no mass.
+    if (ijl_) {
+      alle_.reserve(v_.n);
+      for (std::size_t q = 0; q < v_.vrij.size(); ++q)
+        if (v_.vrij[q] >= 0) alle_.push_back(q);
     }
+    return true;
+  }
 
-    // 5. The largest μ of M·x = μ·K·x (μ = 1/ω²), checked by the Sturm count of K − σ·M
-    //    just above the highest ω² found: every eigenvalue below must have been found;
-    //    when some were missed (Lanczos), more are computed.
+  /// 5. The largest μ of M·x = μ·K·x (μ = 1/ω²), checked by the Sturm count of K − σ·M just
+  /// above the highest ω² found: every eigenvalue below must have been found; when some
+  /// were missed (Lanczos), more are computed. False at the stop request.
+  bool Zoek() {
+    const StelselMatrix& K = Factor();
+    const std::size_t n = v_.n;
     EigenMeldingen em;
-    em.stap = [&meld](const char* t) { meld.Regel(t); };
-    em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
-    em.afbreken = meld.afbreken;
-    const GepakteMassa gepakt(M, ijl ? &alle : nullptr, K.n());
+    em.stap = [this](const char* t) { meld_.Regel(t); };
+    em.iteratie = [this](long i) { meld_.Regel(meld_.T(4347) + std::to_string(i)); };
+    em.afbreken = meld_.afbreken;
+    const GepakteMassa gepakt(M_, ijl_ ? &alle_ : nullptr, K.n());
     const MassaProduct product = [&gepakt](const double* x, double* y) { gepakt.Product(x, y); };
-    const std::size_t gevraagd = std::min(k0, metMassa);
+    gevraagd_ = std::min(k0_, metMassa_);
     // With a margin the search takes half as many modes more at once (or a few more than
     // the caller expects below the check): those of the margin are looked for, and a
     // second search (a factorisation, a Lanczos run and a count again) costs far more than
     // they do (18 k equations, ten modes: 18 pairs took 0.49 s of Lanczos against 0.42 s
     // for 12, where 13 lay within the margin).
-    const bool metMarge = opdracht.marge > 0 && gevraagd == k0;
-    std::size_t zoek = metMarge ? std::min(metMassa, std::max(gevraagd + std::max<std::size_t>(2, gevraagd / 2),
-                                                              opdracht.verwacht + 3))
-                                : gevraagd;
-    double controle = 0;  // the shift of the Sturm check [ω² units]
-    EigenParen paren;
+    metMarge_ = o_.marge > 0 && gevraagd_ == k0_;
+    std::size_t zoek = metMarge_ ? std::min(metMassa_, std::max(gevraagd_ + std::max<std::size_t>(2, gevraagd_ / 2),
+                                                                 o_.verwacht + 3))
+                                 : gevraagd_;
     // On the sparse path the factor's numbers are given back before the count (its fronts
-    // then take memory the process already has) and computed again should a larger
-    // search need them.
+    // then take memory the process already has) and computed again should a larger search
+    // need them.
     bool factorVrij = false;
     // With a margin, the pairs sought beyond those that can lie below the check shift need
     // not converge (a few more are sought so that the count seldom asks for a second
     // search; the innermost pairs of a Lanczos search converge last); all pairs converge
     // once one that did not lies below the shift after all.
     LanczosDoel doel;
-    if (metMarge) doel = {gevraagd, 1.0 / ((1 + opdracht.marge) * (1 + opdracht.marge) * 1.01)};
-    auto onzeker = [&paren](double sigma) {
-      for (std::size_t p = paren.geconvergeerd; p < paren.mu.size(); ++p)
-        if (paren.mu[p] > 0 && 1.0 / paren.mu[p] < sigma) return true;
+    if (metMarge_) doel = {gevraagd_, 1.0 / ((1 + o_.marge) * (1 + o_.marge) * 1.01)};
+    auto onzeker = [this](double sigma) {
+      for (std::size_t p = paren_.geconvergeerd; p < paren_.mu.size(); ++p)
+        if (paren_.mu[p] > 0 && 1.0 / paren_.mu[p] < sigma) return true;
       return false;
     };
-    // The shapes given, in the nodes' axes over the equations of the solver.
-    std::vector<std::vector<double>> start;
-    if (opdracht.begin && !dicht) {
-      const std::size_t nv = static_cast<std::size_t>(d) * static_cast<std::size_t>(std::max(s.aantalKnopen, 0));
-      for (std::vector<double> vorm : *opdracht.begin) {
-        if (vorm.size() != nv) continue;
-        VormNaarKnoopAssen(vorm, s);
-        std::vector<double>& x = start.emplace_back(K.n(), 0.0);
-        for (int k = 1; k <= s.aantalKnopen; ++k)
-          for (int c = 0; c < d; ++c) {
-            const std::size_t q = s.Vergelijking(k, c);
-            const long f = v.vrij[q];
-            const std::size_t i = ijl ? q : static_cast<std::size_t>(f);
-            if (f >= 0 && i < x.size()) x[i] = vorm[static_cast<std::size_t>(d * (k - 1) + c)];
-          }
-      }
-    }
+    const std::vector<std::vector<double>> start = StartVormen(K);
     for (int poging = 0;; ++poging) {
       if (zoek == 0) break;
       if (factorVrij) {
-        Kijl->ZetWaarden(waardenK);
-        if (!Kijl->Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
+        Kijl_->ZetWaarden(waardenK_);
+        if (!Kijl_->Factoriseer(1e-12, 0, meld_.afbreken)) return false;
         factorVrij = false;
       }
-      if (dicht || 2 * zoek + 20 >= n) {
-        paren = DichteEigenParen(K, product, n, em);
+      if (dicht_ || 2 * zoek + 20 >= n) {
+        paren_ = DichteEigenParen(K, product, n, em);
       } else {
         const std::size_t ncv = std::min(n, std::max(2 * zoek + 1, zoek + 20));
-        paren = LanczosEigenParen(K, product, zoek, ncv, em, doel, start);
+        paren_ = LanczosEigenParen(K, product, zoek, ncv, em, doel, start);
       }
-      const double muMax = paren.mu.empty() ? 0.0 : paren.mu.front();
-      for (double& mu : paren.mu)
+      const double muMax = paren_.mu.empty() ? 0.0 : paren_.mu.front();
+      for (double& mu : paren_.mu)
         if (!(mu > 1e-12 * muMax)) mu = 0;
       // The check shift: just above the highest ω² of the modes asked that have mass.
       std::size_t metWaarde = 0;
-      for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
+      for (std::size_t j = 0; j < std::min(gevraagd_, paren_.mu.size()); ++j) metWaarde += paren_.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
-      double sigma = 1.0 / paren.mu[metWaarde - 1] * (metMarge ? (1 + opdracht.marge) * (1 + opdracht.marge) : 1.0);
-      sigma = std::max(sigma, opdracht.controleVanaf);
-      if (!opdracht.sturmControle) {
+      double sigma = 1.0 / paren_.mu[metWaarde - 1] * (metMarge_ ? (1 + o_.marge) * (1 + o_.marge) : 1.0);
+      sigma = std::max(sigma, o_.controleVanaf);
+      if (!o_.sturmControle) {
         // Unchecked: the modes found below the shift of the first check.
         sigma *= 1 + 1e-7;
         if (onzeker(sigma) && poging < 4) {
           doel = {};
           continue;
         }
-        std::size_t onder = 0;
-        for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
-        uit.sturmAantal = onder;
-        uit.gecontroleerd = false;
-        controle = sigma;
+        uit_.sturmAantal = Onder(sigma);
+        uit_.gecontroleerd = false;
+        controle_ = sigma;
         break;
       }
-      if (Kijl && !overgenomen) {
-        Kijl->GeefFactorVrij();
+      if (Kijl_ && !overgenomen_) {
+        Kijl_->GeefFactorVrij();
         factorVrij = true;
       }
-      std::optional<std::size_t> sturm;
-      for (int s2 = 0; s2 < 4 && !sturm; ++s2) {
-        sigma *= 1 + 1e-7 * std::pow(100.0, s2);
-        try {
-          // K − σ·M over all equations, on the fronts of the factor's analysis; should the
-          // analysis not have the shape the fronts need, the band counts.
-          sturm = SturmTelling(sigma, Kijl, waardenK, alle, M, s, v, kSchaal, meld.afbreken);
-          if (!sturm) return nullptr;
-        } catch (const InstabielStelsel&) {
-          // σ lies on an eigenvalue of a leading part: a little higher.
-        }
-      }
-      if (!sturm) throw EigenNietConvergent();
+      const std::optional<std::size_t> sturm = Telling(sigma);
+      if (!sturm) return false;
       if (onzeker(sigma) && poging < 4) {
         doel = {};
         continue;
       }
-      std::size_t onder = 0;
-      for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
-      uit.sturmAantal = *sturm;
-      controle = sigma;
+      const std::size_t onder = Onder(sigma);
+      uit_.sturmAantal = *sturm;
+      controle_ = sigma;
       if (*sturm == onder) break;
-      if (*sturm < onder || dicht || poging >= 4 || zoek >= metMassa) throw EigenNietConvergent();
-      zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
+      if (*sturm < onder || dicht_ || poging >= 4 || zoek >= metMassa_) throw EigenNietConvergent();
+      zoek = std::min(metMassa_, *sturm + 5);  // missed modes: a larger search
     }
-    uit.controleOmega = std::sqrt(controle);
-    if (opdracht.bewaarFactor && ijl && !overgenomen && !factorVrij) *opdracht.bewaarFactor = std::move(factor);
-    uit.dicht = dicht;
-    uit.ijl = ijl;
-    uit.iteraties = paren.iteraties;
+    uit_.controleOmega = std::sqrt(controle_);
+    if (o_.bewaarFactor && ijl_ && !overgenomen_ && !factorVrij) {
+      *o_.bewaarFactor = std::move(factor_);
+      if (o_.bewaarWaarden) *o_.bewaarWaarden = std::move(waardenK_);
+    }
+    uit_.dicht = dicht_;
+    uit_.ijl = ijl_;
+    uit_.iteraties = paren_.iteraties;
+    return true;
+  }
 
-    // 6. Sort from the lowest frequency up (the largest μ first); a mode without mass last.
-    meld.Regel(meld.T(4344));
-    std::vector<std::size_t> volgorde(paren.mu.size());
+  /// 6–7. The modes from the lowest frequency up (the largest μ first; a mode without mass
+  /// last), over every component in global axes, divided by the first component of
+  /// largest magnitude; those of the margin after those asked, every further one below the
+  /// check shift.
+  void Vormen() {
+    meld_.Regel(meld_.T(4344));
+    std::vector<std::size_t> volgorde(paren_.mu.size());
     std::iota(volgorde.begin(), volgorde.end(), 0);
     std::stable_sort(volgorde.begin(), volgorde.end(),
-                     [&](std::size_t a, std::size_t b) { return paren.mu[a] > paren.mu[b]; });
-
-    // 7. The modes over every component in global axes, divided by the first component of
-    //    largest magnitude.
-    meld.Regel(meld.T(4345));
-    uit.Vast.assign(nAlle, false);
-    for (int k = 1; k <= s.aantalKnopen; ++k)
-      for (int c = 0; c < d; ++c) {
-        const bool gedraaid = !s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0 && c < 2;
-        uit.Vast[static_cast<std::size_t>(d * (k - 1) + c)] = v.vrij[s.Vergelijking(k, c)] < 0 && !gedraaid;
+                     [&](std::size_t a, std::size_t b) { return paren_.mu[a] > paren_.mu[b]; });
+    meld_.Regel(meld_.T(4345));
+    uit_.Vast.assign(nAlle_, false);
+    for (int k = 1; k <= s_.aantalKnopen; ++k)
+      for (int c = 0; c < d_; ++c) {
+        const bool gedraaid = !s_.knoopAsHoek.empty() && s_.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0 && c < 2;
+        uit_.Vast[static_cast<std::size_t>(d_ * (k - 1) + c)] = v_.vrij[s_.Vergelijking(k, c)] < 0 && !gedraaid;
       }
-    // The modes of the margin after those asked: every further one below the check shift.
-    std::size_t binnen = gevraagd;
-    while (metMarge && binnen < volgorde.size() && paren.mu[volgorde[binnen]] > 0 &&
-           1.0 / paren.mu[volgorde[binnen]] < controle)
+    std::size_t binnen = gevraagd_;
+    while (metMarge_ && binnen < volgorde.size() && paren_.mu[volgorde[binnen]] > 0 &&
+           1.0 / paren_.mu[volgorde[binnen]] < controle_)
       ++binnen;
-    const int aantal = std::max(opdracht.aantal, 0) + static_cast<int>(binnen - gevraagd);
-    uit.EigenWaarden.assign(static_cast<std::size_t>(aantal), 0.0);
-    uit.Vormen.assign(static_cast<std::size_t>(aantal), std::vector<double>(nAlle, 0.0));
+    const int aantal = std::max(o_.aantal, 0) + static_cast<int>(binnen - gevraagd_);
+    uit_.EigenWaarden.assign(static_cast<std::size_t>(aantal), 0.0);
+    uit_.Vormen.assign(static_cast<std::size_t>(aantal), std::vector<double>(nAlle_, 0.0));
     for (std::size_t j = 0; j < std::min<std::size_t>(binnen, volgorde.size()); ++j) {
       const std::size_t p = volgorde[j];
-      if (!(paren.mu[p] > 0)) continue;
-      uit.EigenWaarden[j] = paren.mu[p];  // K is in the units of ω² already
-      std::vector<double>& x = uit.Vormen[j];
-      for (int k = 1; k <= s.aantalKnopen; ++k) {
+      if (!(paren_.mu[p] > 0)) continue;
+      uit_.EigenWaarden[j] = paren_.mu[p];  // K is in the units of ω² already
+      std::vector<double>& x = uit_.Vormen[j];
+      for (int k = 1; k <= s_.aantalKnopen; ++k) {
         double w[6] = {};
-        for (int c = 0; c < d; ++c) {
-          const std::size_t q = s.Vergelijking(k, c);
-          const long f = v.vrij[q];
-          if (f >= 0) w[c] = paren.x[p][ijl ? q : static_cast<std::size_t>(f)];
+        for (int c = 0; c < d_; ++c) {
+          const std::size_t q = s_.Vergelijking(k, c);
+          const long f = v_.vrij[q];
+          if (f >= 0) w[c] = paren_.x[p][ijl_ ? q : static_cast<std::size_t>(f)];
         }
-        if (!s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0) {
-          const double a = s.knoopAsHoek[static_cast<std::size_t>(k)], ca = std::cos(a), sa = std::sin(a);
+        if (!s_.knoopAsHoek.empty() && s_.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0) {
+          const double a = s_.knoopAsHoek[static_cast<std::size_t>(k)], ca = std::cos(a), sa = std::sin(a);
           const double X = ca * w[0] - sa * w[1], Y = sa * w[0] + ca * w[1];
           w[0] = X, w[1] = Y;
         }
-        for (int c = 0; c < d; ++c) x[static_cast<std::size_t>(d * (k - 1) + c)] = w[c];
+        for (int c = 0; c < d_; ++c) x[static_cast<std::size_t>(d_ * (k - 1) + c)] = w[c];
       }
     }
-    uit.SchaalVormen();
+    uit_.SchaalVormen();
+  }
+
+ private:
+  const StelselMatrix& Factor() const {
+    return overgenomen_ ? *overgenomen_ : ijl_ ? *factor_ : static_cast<const StelselMatrix&>(U_);
+  }
+
+  /// The shapes given (EigenOpdracht::begin), in the nodes' axes over the equations of the
+  /// solver `K`.
+  std::vector<std::vector<double>> StartVormen(const StelselMatrix& K) const {
+    std::vector<std::vector<double>> start;
+    if (!o_.begin || dicht_) return start;
+    const std::size_t nv = static_cast<std::size_t>(d_) * static_cast<std::size_t>(std::max(s_.aantalKnopen, 0));
+    for (std::vector<double> vorm : *o_.begin) {
+      if (vorm.size() != nv) continue;
+      VormNaarKnoopAssen(vorm, s_);
+      std::vector<double>& x = start.emplace_back(K.n(), 0.0);
+      for (int k = 1; k <= s_.aantalKnopen; ++k)
+        for (int c = 0; c < d_; ++c) {
+          const std::size_t q = s_.Vergelijking(k, c);
+          const long f = v_.vrij[q];
+          const std::size_t i = ijl_ ? q : static_cast<std::size_t>(f);
+          if (f >= 0 && i < x.size()) x[i] = vorm[static_cast<std::size_t>(d_ * (k - 1) + c)];
+        }
+    }
+    return start;
+  }
+
+  /// The pairs found below the shift σ.
+  std::size_t Onder(double sigma) const {
+    std::size_t onder = 0;
+    for (double mu : paren_.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
+    return onder;
+  }
+
+  /// The Sturm count of K − σ·M, σ raised a little where it lies on an eigenvalue of a
+  /// leading part (σ is left at the shift counted); empty at the stop request. Throws
+  /// EigenNietConvergent where no shift near σ counts.
+  std::optional<std::size_t> Telling(double& sigma) const {
+    for (int s2 = 0; s2 < 4; ++s2) {
+      sigma *= 1 + 1e-7 * std::pow(100.0, s2);
+      try {
+        // K − σ·M over all equations, on the fronts of the factor's analysis; should the
+        // analysis not have the shape the fronts need, the band counts.
+        const std::optional<std::size_t> t =
+            SturmTelling(sigma, Kijl_, waardenK_, alle_, M_, s_, v_, kSchaal_, meld_.afbreken);
+        if (!t) return std::nullopt;
+        return t;
+      } catch (const InstabielStelsel&) {
+        // σ lies on an eigenvalue of a leading part: a little higher.
+      }
+    }
+    throw EigenNietConvergent();
+  }
+
+  const Model& m_;
+  const StijfheidsStelsel& s_;
+  const EigenOpdracht& o_;
+  const RekenMeldingen& meld_;
+  EigenResultaten& uit_;
+  const DynamicaEenheden eh_;
+  const int d_;
+  const std::size_t nAlle_;
+  const double kSchaal_;
+  const GeschaaldeStijfheid kElementen_;
+  VrijeVergelijkingen v_;
+  std::size_t k0_ = 0, metMassa_ = 0, gevraagd_ = 0;
+  bool dicht_ = false, ijl_ = false, metMarge_ = false;
+  std::unique_ptr<StelselMatrix>* bewaard_ = nullptr;  // the factor kept of the frame as entered
+  std::unique_ptr<LineairStelsel> ls_;                 // K over all equations, when sparse
+  std::vector<double> waardenK_;  // K over all equations, for the Sturm count, when sparse
+  std::unique_ptr<StelselMatrix> overgenomen_;  // the factor of a division taken over
+  BandMatrix U_;
+  SymMassa M_{0};
+  std::unique_ptr<StelselMatrix> factor_;  // the sparse factor of K, over all equations
+  IjleMatrix* Kijl_ = nullptr;
+  std::vector<std::size_t> alle_;
+  EigenParen paren_;
+  double controle_ = 0;  // the shift of the Sturm check [ω² units]
+};
+
+}  // namespace
+
+std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const StijfheidsStelsel& s,
+                                                         const EigenOpdracht& opdracht,
+                                                         const RekenMeldingen& meld) {
+  auto resultaat = std::make_unique<EigenResultaten>();
+  EigenResultaten& uit = *resultaat;
+  uit.vrijheden = s.vrijheden;
+  uit.AantalKnopen = uit.RekenKnopen = s.aantalKnopen;
+  uit.geconcentreerd = opdracht.geconcentreerd;
+  try {
+    FrequentieStappen stappen(m, s, opdracht, meld, uit);
+    stappen.KiesOpslag();
+    if (!stappen.BouwMatrices() || !stappen.Factoriseer() || !stappen.Zoek()) return nullptr;
+    stappen.Vormen();
     return resultaat;
   } catch (const EigenAfgebroken&) {
     return nullptr;

@@ -206,6 +206,9 @@ struct EigenOpdracht {
   /// the sparse path, or its numbers given back for the Sturm count (`sturmControle`):
   /// nothing kept.
   std::unique_ptr<StelselMatrix>* bewaarFactor = nullptr;
+  /// Where to keep K's values beside that factor (the layout of IjleMatrix::Waarden), for a
+  /// Sturm count on its analysis later (AantallenOnder's `gehouden`); null: not kept.
+  std::vector<double>* bewaarWaarden = nullptr;
   /// The frame as entered and the factor kept of it, when this analysis is of a division
   /// of it; null: K is factorised as it is.
   const DelingsFactor* deling = nullptr;
@@ -248,15 +251,24 @@ std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m);
 std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
                                  const DynamicaEenheden& eh, bool torsieMassa = true);
 
+/// The sparse factor of K of a stiffness system that an analysis kept
+/// (EigenOpdracht::bewaarFactor) and K's values beside it (EigenOpdracht::bewaarWaarden).
+struct GehoudenFactor {
+  const StelselMatrix* factor = nullptr;
+  const std::vector<double>* waarden = nullptr;
+};
+
 /// The counts of natural frequencies of the stiffness system `s` of model `m` (the mass of
 /// BerekenEigenfrequenties) below each of `omega` [rad/s]: the negative pivots of
 /// L·D·Lᵀ of K − ω²·M (a Sturm count), on the band of the free equations or, for a large
 /// system that the static run would solve sparse, on the fronts of the sparse factor of
-/// K. Empty at the stop request. Throws EigenFout: text 4343 when K is not positive
-/// definite, text 563 when the memory does not suffice.
+/// K: of the factor `gehouden` of this system where one is given (its order and analysis,
+/// K's values as they were kept; nothing is factorised or analysed again), else of its own.
+/// Empty at the stop request. Throws EigenFout: text 4343 when K is not positive definite,
+/// text 563 when the memory does not suffice.
 std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
                                                        bool geconcentreerd, const std::vector<double>& omega,
-                                                       const RekenMeldingen& meld);
+                                                       const RekenMeldingen& meld, GehoudenFactor gehouden = {});
 
 /// A shape over every node of `s` ([vrijheden·(node − 1) + component], global axes, as
 /// `EigenResultaten::Vormen`) turned into the axes of the nodes (2D roll supports at an

@@ -38,6 +38,25 @@ long Elementen(const std::vector<int>& delen) {
   return n;
 }
 
+/// The error of mode `i` asked as step 3 judges it (DelingsDoelen::valZekerheid): each part
+/// of its estimate at the rate of its own fall; its estimate where that rate is not given.
+double GeoordeeldeFout(const DelingsSchatting& s, std::size_t i, const DelingsDoelen& doelen) {
+  if (!(doelen.valZekerheid > 0) || i >= s.traag.size() || i >= s.perStaaf.size() || !std::isfinite(s.fout[i]))
+    return s.fout[i];
+  // What is left of a step that falls by r, against the step times restFactor.
+  auto over = [&](double r) { return r / (r - 1) / doelen.restFactor; };
+  const double traag = over(std::pow(2.0, doelen.traagsteMacht));
+  const double snel = over(std::pow(2.0, doelen.voorspelMacht) / doelen.valZekerheid);
+  // What the estimate holds beside the bars' parts is judged as it stands.
+  double f = s.fout[i];
+  for (std::size_t b = 0; b < s.perStaaf[i].size(); ++b) {
+    const double deel = s.perStaaf[i][b];
+    const double t = b < s.traag[i].size() ? std::min(s.traag[i][b], deel) : deel;
+    f += (traag - 1) * t + (snel - 1) * (deel - t);
+  }
+  return std::max(f, 0.0);
+}
+
 /// The judgement of step 3 and what the plan of step 4 takes from it.
 struct Oordeel {
   bool klaar = true;   ///< within the tolerance, every element short enough
@@ -61,7 +80,7 @@ Oordeel Beoordeel(const std::vector<DelingsModus>& modes, const DelingsSchatting
     const DelingsModus& q = modes[i];
     // A mode of a margin counts when by its own estimate it could come down below the
     // highest mode asked of its group.
-    const bool binnen = q.gevraagd ? s.fout[i] <= doelen.tolerantie
+    const bool binnen = q.gevraagd ? GeoordeeldeFout(s, i, doelen) <= doelen.tolerantie
                                    : q.waarde * (1 - s.fout[i]) >= top.waarde[q.groep] * (1 - 2 * doelen.tolerantie);
     if (binnen && (doelen.planPerMode || !q.gevraagd)) continue;
     // The part of the estimate in bars at their most elements, which no further division
@@ -106,7 +125,8 @@ std::vector<int> PlanNieuweDeling(const Oordeel& o, const DelingsSchatting& s, c
   for (const double f : s.fout) nabij = nabij && f <= doelen.planMachtNabijTot;
   const double macht = nabij ? doelen.planMachtNabij : doelen.planMacht;
   std::vector<int> nieuw = doelen.planPerMode ? PlanDelingPerMode(perMode, heeft, doel, macht, doelen.maxDelen)
-                                              : PlanDeling(grootste, heeft, doel, macht, doelen.maxDelen);
+                                              : PlanDeling(grootste, heeft, doel, macht, doelen.maxDelen,
+                                                           doelen.eersteHalvering);
   // A part whose fall with the first power is known: elements short enough that it comes
   // within a quarter of the tolerance (the rest is planned to its aim).
   metEersteMacht = false;

@@ -15,9 +15,11 @@
 //    (the problem's element terms: the Rayleigh quotient with the middle node of every
 //    element added), and the least division at which no element has a mode of its own
 //    near the margin (DelingsProbleem::MinsteDeling).
-// 3. Stop: when every mode asked lies within the tolerance, no mode of a margin could by
-//    its estimate come down below the highest mode asked of its group less twice the
-//    tolerance, and every element is short enough; first the margin is searched where the
+// 3. Stop: when every mode asked lies within the tolerance (each part of its estimate at
+//    the rate of its own fall where the problem says how its parts fall,
+//    DelingsDoelen::valZekerheid), no mode of a margin could by its estimate come down
+//    below the highest mode asked of its group less twice the tolerance, and every
+//    element is short enough; first the margin is searched where the
 //    problem has not searched it yet (DelingsProbleem::ZoekMarge), and the estimate made
 //    again with its modes. An analysis made without its Sturm check is confirmed
 //    (DelingsProbleem::Bevestig) before its modes are taken.
@@ -66,6 +68,10 @@ struct DelingsDoelen {
   double planMacht = 4;
   double planMachtNabij = 4;
   double planMachtNabijTot = 5e-3;
+  /// How much the error of a bar of one element falls when it is first halved, where that
+  /// step falls slower than `planMacht` and the steps after it as that says (0: as it says);
+  /// the plan of the division by bars (not `planPerMode`) takes it.
+  double eersteHalvering = 0;
   /// How the plan holds the modes to its aim: each mode that is not within the tolerance
   /// on its own (PlanDelingPerMode: the frequencies, whose modes live in different bars),
   /// or the largest part of each bar over every mode asked and every mode of a margin that
@@ -92,6 +98,12 @@ struct DelingsDoelen {
   /// The error of a division from what halving its elements takes off (the estimate's
   /// factor on that step): at least a fourfold fall leaves a third of the step.
   double restFactor = 4.0 / 3.0;
+  /// Whether step 3 judges a mode asked by each part of its estimate at the rate of its
+  /// own fall instead of `restFactor`'s: the part that falls slowly (DelingsSchatting::
+  /// traag) as halving the elements divides it by 2^traagsteMacht, the rest by
+  /// 2^voorspelMacht / `valZekerheid` (a part that falls by r has r / (r − 1) times the step
+  /// left). 0: by the estimate as it stands. The plan and the prediction keep `restFactor`.
+  double valZekerheid = 0;
 };
 
 /// A mode to estimate, in the order the problem numbers them.

@@ -13,11 +13,8 @@
 #include "model/modelgeometrie.h"
 #include "model/modeltabellen.h"
 #include "solver2d/berekening2d.h"
-#include "solver2d/staafsplitsen2d.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
-#include "solver3d/staafsplitsen3d.h"
-#include "solver3d/staafstijfheid3d.h"
 
 namespace {
 
@@ -83,60 +80,6 @@ GolfGetallen GolfGetallenVan(const Model& m, int b, double omega, bool geconcent
 
 std::unique_ptr<StijfheidsStelsel> StelselVanDeling(const Model& m, const RekenOpties& opties, Shell& shell) {
   return IsDrieD(m) ? BouwStijfheidsStelsel3D(m, opties, shell) : BouwStijfheidsStelsel2D(m, opties, shell);
-}
-
-namespace {
-
-/// Member b of the copy `k` (length L between its ends) about to be divided: where its
-/// warping raises its St-Venant stiffness (WelvingsFactor3D over L), its torsion constant
-/// takes the factor and it warps no more, so that its elements keep the member's
-/// torsional stiffness (as the analysis model divides it, WelvingBijDeling::VanStaaf).
-void HoudWelvingVanStaaf(Model& k, int b, double L) {
-  StaafGegevens3D g;
-  if (!LeesStaafGegevens3D(k, b, false, g)) return;
-  const StaafDoorsnede3D& d = g.doorsnede;
-  const std::size_t i = static_cast<std::size_t>(b - 1);
-  if (const double w = WelvingsFactor3D(d.E, d.G, d.It, d.Iw, L, g.opties.welvingZijde);
-      w > 1 && i < k.StEig.SE.size() && i < k.StEig.WelvingZijde.size()) {
-    k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
-    k.StEig.WelvingZijde[i] = 'F';
-  }
-}
-
-}  // namespace
-
-EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
-  EigenDeling d;
-  d.AantalKnopen = m.AantalKnopen;
-  d.AantalStaven = m.AantalStaven;
-  d.model = m;
-  Model& k = d.model;
-  // The loads take no part in a frequency analysis: the splits need not divide them.
-  k.AantalBasisBelastingen = 0;
-  const bool drieD = IsDrieD(m);
-  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  d.elementen.resize(S);
-  d.punten.resize(S);
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b - 1);
-    d.elementen[i] = {b};
-    const int n = i < delen.size() ? delen[i] : 1;
-    if (n < 2) continue;
-    const double L = DeelLengte(m, b);
-    if (!(L > 0)) continue;
-    if (drieD) HoudWelvingVanStaaf(k, b, L);
-    // Every split takes one element's length off the front of the rest of the bar (the
-    // last bar of the copy, from the new node to node J).
-    int rest = b;
-    for (int j = 1; j < n; ++j) {
-      if (!(drieD ? SplitsStaaf3D(k, rest - 1, L / n) : SplitsStaaf2D(k, rest - 1, L / n))) break;
-      rest = k.AantalStaven;
-      d.elementen[i].push_back(rest);
-      d.punten[i].plaats.push_back(static_cast<double>(j) / n);
-      d.punten[i].knopen.push_back(k.AantalKnopen);
-    }
-  }
-  return d;
 }
 
 EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
@@ -305,7 +248,7 @@ class FrequentieDeling : public DelingsProbleem {
     for (std::size_t j = grofAantal_; j < r_->EigenWaarden.size(); ++j)
       if (r_->EigenWaarden[j] > 0 && r_->Omega(static_cast<int>(j) + 1) < top) return false;
     const auto telling = AantallenOnder(MassaModel(ingevoerd_->deling, m_), *ingevoerd_->stelsel, opdracht_.geconcentreerd,
-                                        {grofControle_}, meld_);
+                                        {grofControle_}, meld_, Gehouden());
     return telling && (*telling)[0] == grofAantal_;
   }
 
@@ -314,8 +257,9 @@ class FrequentieDeling : public DelingsProbleem {
   /// runs again with its check.
   Bevestiging Bevestig() override {
     if (!r_ || r_->gecontroleerd || r_->controleOmega <= 0) return Bevestiging::Klopt;
-    const auto telling =
-        AantallenOnder(MassaModel(deling_, m_), *stelsel_, opdracht_.geconcentreerd, {r_->controleOmega}, meld_);
+    const auto telling = AantallenOnder(MassaModel(deling_, m_), *stelsel_, opdracht_.geconcentreerd,
+                                        {r_->controleOmega}, meld_,
+                                        ingevoerd_ && stelsel_ == ingevoerd_->stelsel ? Gehouden() : GehoudenFactor{});
     if (!telling) return Bevestiging::Gestopt;
     if ((*telling)[0] == r_->sturmAantal) {
       r_->gecontroleerd = true;
@@ -365,7 +309,15 @@ class FrequentieDeling : public DelingsProbleem {
     EigenDeling deling;
     std::shared_ptr<StijfheidsStelsel> stelsel;
     std::unique_ptr<StelselMatrix> factor;
+    std::vector<double> waarden;  // K's values beside the factor, for a Sturm count on it
   };
+
+  /// The factor kept of the frame as entered, for a Sturm count of its system without a
+  /// factorisation of its own.
+  GehoudenFactor Gehouden() const {
+    if (!ingevoerd_ || !ingevoerd_->factor || ingevoerd_->waarden.empty()) return {};
+    return {ingevoerd_->factor.get(), &ingevoerd_->waarden};
+  }
 
   int Grootste() const { return delen_.empty() ? 1 : *std::max_element(delen_.begin(), delen_.end()); }
 
@@ -408,8 +360,10 @@ class FrequentieDeling : public DelingsProbleem {
         ingevoerd_->stelsel = StelselVanDeling(ingevoerd_->deling, m_, opties_, shell_);
       }
       ingevoerd_->factor.reset();
+      ingevoerd_->waarden.clear();
       stelsel_ = ingevoerd_->stelsel;
       o.bewaarFactor = &ingevoerd_->factor;
+      o.bewaarWaarden = &ingevoerd_->waarden;
     } else {
       stelsel_ = StelselVanDeling(deling_, m_, opties_, shell_);
       if (ingevoerd_ && ingevoerd_->factor) {
@@ -552,6 +506,16 @@ DelingsDoelen EigenDelingDoelen(bool geconcentreerd) {
   d.planNaarVoorspelling = true;
   // At least a fourfold fall (linear axial and twist shapes) leaves a third of the step.
   d.restFactor = 4.0 / 3.0;
+  // Whether the division is done is judged by each part of the estimate at its own fall:
+  // the linear shapes' part falls fourfold (what is left is a third of the step, 4/3 as
+  // above), bending's of a cubic element with consistent mass sixteenfold (1/15 of the
+  // step), whose fall is trusted to 1/1.2 of it (a step 1.081 times). From one element to
+  // two the bending modes of the grid frames of bench/raamwerken.h (Rooster3D) fell 14.6
+  // (2.4 k equations, ω₁₀), 15.05 (18 k, ω₉) and 15.8 times (55 k, ω₉), the step the splits
+  // estimate within 0.1 % of the true one: judged at 4/3 of the step, the 55 k frame, 9.8·10⁻⁵
+  // off as entered, was estimated at 1.22·10⁻⁴ and divided once more; at its own fall at
+  // 9.9·10⁻⁵. With lumped mass the estimate is judged as it stands.
+  d.valZekerheid = geconcentreerd ? 0 : 1.2;
   return d;
 }
 

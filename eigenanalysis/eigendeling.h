@@ -49,7 +49,11 @@
 // 3. Done when the estimate of every frequency asked lies within the tolerance (10⁻⁴ with
 //    consistent mass, whose estimate covers the error; half of it with lumped mass, whose
 //    estimate covers half) and no mode of the margin could by its own estimate come down
-//    below ω less twice it.
+//    below ω less twice it. With consistent mass each part of a frequency's estimate is
+//    judged at its own fall (adaptievedeling.h, DelingsDoelen::valZekerheid): what the
+//    linear shapes take off is a third of their error away, bending's of a cubic element
+//    a fifteenth, so that a frame as entered that is within the tolerance stands after
+//    its first analysis and the count that checks it (on the factor of that analysis).
 // 4. Otherwise each bar gets the elements that bring the estimate of every mode to a part
 //    of the tolerance, mode by mode (a bar in which only one mode lives is divided for that
 //    mode alone, and no bar keeps an element that every mode could spare). With consistent
@@ -116,12 +120,11 @@ struct EigenDeling {
   }
 };
 
-/// `m` with bar b divided into `delen[b − 1]` equal elements (1: as it is), measured
-/// between the bar's end points as a split measures them (offsets included). Loads take
-/// no part in the copy.
-EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
-/// The same division of a space frame as an operation on its analysis model `ingevoerd`
-/// (the frame as entered): the model copied and its elements divided, `model` left empty.
+/// The analysis model `ingevoerd` of a space frame (the frame as entered) with bar b
+/// divided into `delen[b − 1]` equal elements (1: as it is), measured between the bar's end
+/// points as a split measures them (offsets included): the model copied and its elements
+/// divided, `model` left empty. (The same division of a copy of the tables, which the plain
+/// programs of the benches and the tests take: bench/tabeldelingen.h.)
 EigenDeling DeelStavenEigen(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 /// The same of a plane frame's analysis model `ingevoerd`.
 EigenDeling DeelStavenEigen(const RekenModel2D& ingevoerd, const std::vector<int>& delen);

@@ -346,9 +346,10 @@ EigenDeling VerdubbelDeling(const RekenModel& a) {
   return d;
 }
 
-/// The same of a divided copy of the tables.
+/// The same of a divided copy of the tables (a plain program's, bench/tabeldelingen.h), on
+/// its analysis model: its bars are that model's elements, in their order.
 EigenDeling VerdubbelDeling(const Model& m) {
-  return DeelStavenEigen(m, std::vector<int>(static_cast<std::size_t>(std::max(m.AantalStaven, 0)), 2));
+  return m.ProgrammaModus != "Kalvo2D" ? VerdubbelDeling(RekenModel3D(m)) : VerdubbelDeling(RekenModel2D(m));
 }
 
 }  // namespace

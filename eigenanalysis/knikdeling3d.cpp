@@ -27,7 +27,6 @@
 #include "solver3d/lastkanalen3d.h"
 #include "solver3d/rekenmodel3d.h"
 #include "solver3d/staafbelasting3d.h"
-#include "solver3d/staafsplitsen3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "stability/veldmomenten3d.h"
 
@@ -284,41 +283,6 @@ int KnikDeling3D::RekenElementen() const { return reken ? reken->AantalElementen
 KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen) {
   KnikDeling3D d;
   d.reken = DeelRekenModel3D(ingevoerd, delen, d.elementen, d.punten);
-  return d;
-}
-
-KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen) {
-  KnikDeling3D d;
-  d.model = m;
-  Model& k = d.model;
-  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  d.elementen.resize(S);
-  d.punten.resize(S);
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b - 1);
-    d.elementen[i] = {b};
-    const int n = i < delen.size() ? delen[i] : 1;
-    if (n < 2) continue;
-    const double L = KnikDeelLengte(m, b);
-    if (!(L > 0)) continue;
-    // The member's warping raises its St-Venant stiffness by a factor of its length
-    // (WelvingsFactor3D): its elements keep the member's, as a torsion constant raised by
-    // it without warping of their own, which their shorter lengths would raise again.
-    if (const double w = WelvingsFactorStaaf(m, b, L); w > 1) {
-      k.StEig.SE[i][static_cast<std::size_t>(SE3D::It)] *= w;
-      if (i < k.StEig.WelvingZijde.size()) k.StEig.WelvingZijde[i] = 'F';
-    }
-    // Every split takes one element's length off the front of the rest of the member (the
-    // last member of the copy, from the new node to node J).
-    int rest = b;
-    for (int j = 1; j < n; ++j) {
-      if (!SplitsStaaf3D(k, rest - 1, L / n)) break;
-      rest = k.AantalStaven;
-      d.elementen[i].push_back(rest);
-      d.punten[i].plaats.push_back(static_cast<double>(j) / n);
-      d.punten[i].knopen.push_back(k.AantalKnopen);
-    }
-  }
   return d;
 }
 
@@ -660,9 +624,13 @@ class KnikDelingProbleem : public DelingsProbleem {
 
 DelingsDoelen KnikDelingDoelen() {
   DelingsDoelen d;
-  // Each factor within about 10⁻⁴ of what doubling the division gives: its estimate within
-  // half of that.
-  d.tolerantie = 5e-5;
+  // Each factor within 10⁻⁴ of its converged value: the estimate, 4/3 of what halving the
+  // elements takes off, covers the error wherever the error falls at least fourfold (from
+  // one element a member the regular frames' factors fell 4.1 times, then 13 and 17). With
+  // half of it the grid frames of 600 and 2 400 equations (bench/raamwerken.h, Rooster3D)
+  // took a third analysis where the second was 7.8·10⁻⁵ and 10.0·10⁻⁵ off, and came out
+  // at 2·10⁻⁵.
+  d.tolerantie = 1e-4;
   d.planFractie = 0.5;
   d.marge = 0.05;
   // With its twist bubble an element's error falls with the fourth power of its length in
@@ -675,6 +643,13 @@ DelingsDoelen KnikDelingDoelen() {
   // still decides, so a mode that falls slower gets another round.)
   d.planMacht = 4;
   d.planMachtNabij = 4;
+  // A member of one element errs far more than its estimate's fourth power says of two:
+  // from one element a member to two the lowest factors of the grid frames of 600, 2 400
+  // and 18 k equations (bench/raamwerken.h, Rooster3D) fell 4.1, 3.6 and 3.1 times (then
+  // 13, 14 and 4.6 from two to three), so that a plan from one element with the fourth
+  // power alone left them 2·10⁻⁴, 2.7·10⁻⁴ and 1.0·10⁻⁴ off where it aimed at 5·10⁻⁵, and
+  // they took a third analysis. The first halving is taken to fall threefold.
+  d.eersteHalvering = 3;
   // The largest part of each member over the factors, summed: planned mode by mode, five
   // cases of a frame of 7 260 equations took 41.4–41.9 s against 30.0–33.7 s, the division
   // planned nearer the aim bringing another round.

@@ -42,8 +42,8 @@
 //    mode that one element cannot show at all (the bending of a pinned column whose
 //    torsional mode lies lower on one element, the lateral-torsional buckling of a beam
 //    that carries bending and no compression) would otherwise stay unseen by the estimate.
-// 3. Done when every case's estimate lies within the tolerance (α within about 10⁻⁴ of
-//    what doubling the division gives), no factor of a margin could by its own estimate
+// 3. Done when every case's estimate lies within the tolerance (α within 10⁻⁴ of its
+//    converged value), no factor of a margin could by its own estimate
 //    come down below its case's factor less twice it, and every element is short enough;
 //    the margin is searched first on a division that would be final but for it.
 // 4. Otherwise each member gets the elements that bring the largest estimate of those to a
@@ -133,13 +133,12 @@ struct KnikDeling3D {
   int RekenElementen() const;
 };
 
-/// `m` with member b divided into `delen[b − 1]` equal elements (1: as it is), measured
-/// between the member's end points as a split measures them (offsets included); the loads
-/// divided with the members.
-KnikDeling3D DeelStavenKnik3D(const Model& m, const std::vector<int>& delen);
-/// The same division as an operation on the analysis model `ingevoerd` of the frame as
-/// entered: the model copied and its members divided (each element keeping its member's
-/// warping factor), numbered as the copy numbers them; `model` left empty.
+/// The analysis model `ingevoerd` of the frame as entered with member b divided into
+/// `delen[b − 1]` equal elements (1: as it is), measured between the member's end points
+/// as a split measures them (offsets included): the model copied and its members divided
+/// (each element keeping its member's warping factor), numbered as a divided copy of the
+/// tables numbers them (bench/tabeldelingen.h, which the benches and the tests take);
+/// `model` left empty.
 KnikDeling3D DeelRekenModelKnik3D(const RekenModel3D& ingevoerd, const std::vector<int>& delen);
 
 /// The end forces of every element of the division `d` of `m` for each slot of `slots`

@@ -5,17 +5,22 @@
 #include <cstddef>
 
 std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel, double macht,
-                            int maxDelen) {
+                            int maxDelen, double eersteVal) {
+  // The error a bar keeps once divided, at its element length to the power: of a bar of one
+  // element whose first halving falls slower, what that step leaves, falling on from there.
+  const double traag = eersteVal > 0 ? std::max(1.0, std::pow(2.0, macht) / eersteVal) : 1.0;
+  auto gedeeld = [&](std::size_t b) { return delen[b] == 1 ? traag * fout[b] : fout[b]; };
   auto deling = [&](double drempel) {
     std::vector<int> n = delen;
     for (std::size_t b = 0; b < n.size(); ++b)
-      if (fout[b] > drempel)
-        n[b] = static_cast<int>(std::min<double>(maxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / macht))));
+      if (gedeeld(b) > drempel)
+        n[b] = static_cast<int>(std::min<double>(maxDelen, std::ceil(delen[b] * std::pow(gedeeld(b) / drempel, 1 / macht))));
     return n;
   };
   auto rest = [&](const std::vector<int>& n) {
     double r = 0;
-    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], macht);
+    for (std::size_t b = 0; b < n.size(); ++b)
+      r += n[b] > delen[b] ? gedeeld(b) * std::pow(static_cast<double>(delen[b]) / n[b], macht) : fout[b];
     return r;
   };
   double hoog = 0;

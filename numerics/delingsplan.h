@@ -9,8 +9,11 @@
 /// `delen` elements per bar to at most `doel` in all, the error of a bar taken to fall with
 /// the element length to the power `macht`; the fewest elements that do, at most `maxDelen`
 /// a bar.
+/// `eersteVal` (0: none): how much the error of a bar of one element falls when that element
+/// is halved, where that first step falls slower than `macht` says and the steps after it
+/// as `macht` says: such a bar divided into n ≥ 2 keeps fout · 2^macht / eersteVal / nᵐᵃᶜʰᵗ.
 std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel, double macht,
-                            int maxDelen);
+                            int maxDelen, double eersteVal = 0);
 
 /// The elements per bar that bring the estimated errors of every mode, `fouten`
 /// [mode][bar − 1] of a division with `delen` elements per bar, to at most `doel` each (each

@@ -172,10 +172,14 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
   Eigen::Index kols = b;
   long stappen = 0;
   // The columns of a block side by side on their own threads, where the factor is large
-  // enough to be worth them (a small one is read from the cache in no time); the sparse
-  // factor takes a block of four through it at once on one thread.
-  const unsigned draden =
-      U.FactorBytes() < kDradenVanaf ? 1 : std::min<unsigned>(static_cast<unsigned>(blok), VrijeProcessors());
+  // enough to be worth them (a small one is read from the cache in no time) and the store
+  // shares a block out at all: the sparse factor takes a block of four through it at once
+  // on one thread, and the free processors are then not read (the reading could wait
+  // 50 ms).
+  const std::size_t delen = U.KolomDelen(blok);
+  const unsigned draden = U.FactorBytes() < kDradenVanaf || delen < 2
+                              ? 1
+                              : std::min<unsigned>(static_cast<unsigned>(delen), VrijeProcessors());
   const DradenGrens blas(1);  // the orthogonalisation's products are thin: one thread
   const double drempel = std::pow(std::numeric_limits<double>::epsilon(), 2.0 / 3.0);
   for (;;) {

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "numerics/minimumgraad.h"
 #include "numerics/nesteddissectie.h"
 #include "texts/rekenmeldingen.h"
 
@@ -41,14 +42,40 @@ IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren
     }
   }
   x_.assign(termen, 0.0);
-  // 2. The nodes in nested dissection order (after those to go first), each node's
-  //    equations together.
-  const std::vector<std::size_t> knopen = eerst.empty() ? NestedDissectie(buren_) : NestedDissectieNa(buren_, eerst);
-  std::vector<std::size_t> volgorde;
-  volgorde.reserve(N * D);
-  for (std::size_t p : knopen)
-    for (std::size_t c = 0; c < D; ++c) volgorde.push_back(D * p + c);
-  factor_ = std::make_unique<CholmodFactor>(p_, volgorde);
+  // 2. The nodes in a fill-reducing order, each node's equations together: a plane frame's
+  //    (d = 3) in the minimum degree order, unless its factor's work would repay the
+  //    nested dissection (its order and analysis about 10⁻⁶ s an entry of the couplings,
+  //    the factorisation some 10⁻¹⁰ s an operation), which it then takes where it has
+  //    fewer operations; a space frame's, and a division's (after the nodes to go first),
+  //    by nested dissection. On the plane frame of 50 bays and 2 000 storeys (306 k
+  //    equations) the minimum degree order and its analysis took 0.20–0.22 s where the
+  //    nested dissection's took 0.58–0.73 s, its factor 2.4·10⁹ operations against
+  //    3.2·10⁹; on one of 200 bays and 500 storeys 13.4·10⁹ against 9.1·10⁹ and 0.19 s
+  //    against 0.73 s, its factorisation no slower (0.77 s against 0.81 s: a plane frame's
+  //    many small supernodes cost more than their operations). A space frame's nested
+  //    dissection has a quarter fewer operations (55 k equations: 4.9·10¹⁰ against
+  //    6.3·10¹⁰).
+  auto analyse = [&](const std::vector<std::size_t>& knopen) {
+    std::vector<std::size_t> volgorde;
+    volgorde.reserve(N * D);
+    for (std::size_t p : knopen)
+      for (std::size_t c = 0; c < D; ++c) volgorde.push_back(D * p + c);
+    return std::make_unique<CholmodFactor>(p_, volgorde);
+  };
+  if (!eerst.empty()) {
+    factor_ = analyse(NestedDissectieNa(buren_, eerst));
+  } else if (D == 3) {
+    factor_ = analyse(MinimumGraad(buren_));
+    std::size_t ingangen = 0;
+    for (const auto& b : buren_) ingangen += b.size();
+    constexpr double kDissectieWaard = 4e4;  // operations an entry, 4 × 10⁻⁶ s over 10⁻¹⁰ s
+    if (factor_->Flops() > kDissectieWaard * static_cast<double>(ingangen)) {
+      std::unique_ptr<CholmodFactor> nd = analyse(NestedDissectie(buren_));
+      if (nd->Flops() < factor_->Flops()) factor_ = std::move(nd);
+    }
+  } else {
+    factor_ = analyse(NestedDissectie(buren_));
+  }
 }
 
 IjleMatrix::~IjleMatrix() = default;

@@ -45,6 +45,8 @@ class IjleMatrix : public StelselMatrix {
   void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const override {
     factor_->LosDeel(b, kolommen, false, draden);
   }
+  /// Four columns go through the factor together (CholmodFactor::LosDeel), on one thread.
+  std::size_t KolomDelen(std::size_t kolommen) const override { return (kolommen + 3) / 4; }
   /// The values 0 again for a new assembly; the pattern, the order and the analysis stay,
   /// and the next Factoriseer refactorises into the factor's own memory.
   void Nul() override { x_.assign(p_.rijen.size(), 0.0); }

@@ -170,20 +170,28 @@ unsigned VrijeProcessors(const ProcessorLezing& voor, const ProcessorLezing& na,
   auto verschil = [](const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b, unsigned p) {
     return p < a.size() && p < b.size() && b[p] >= a[p] ? double(b[p] - a[p]) : 0.0;
   };
-  // The busy share of every processor of the mask that both readings list.
-  double bezet = 0, ticks = 0;
+  // The busy share of every processor of the mask that both readings list, of the time it
+  // ran: what the host took from it (steal) is nobody's work on it. Counted as busy, it
+  // made this process's own threads look like other work on a busy host, while their own
+  // time (utime + stime) leaves it out.
+  double bezet = 0, bezigeTicks = 0, ticks = 0;
   unsigned geteld = 0;
   for (unsigned p : mag) {
-    const double alles = verschil(voor.alles, na.alles, p);
+    const double gestolen = verschil(voor.gestolen, na.gestolen, p);
+    const double alles = verschil(voor.alles, na.alles, p) - gestolen;
     if (!(alles > 0)) continue;
-    bezet += std::min(1.0, verschil(voor.bezig, na.bezig, p) / alles);
+    const double bezig = std::clamp(verschil(voor.bezig, na.bezig, p) - gestolen, 0.0, alles);
+    bezet += bezig / alles;
+    bezigeTicks += bezig;
     ticks += alles;
     ++geteld;
   }
   const unsigned n = std::max<unsigned>(1, static_cast<unsigned>(mag.size()));
   if (geteld == 0) return n;
-  // This process's own share, in processors: its ticks over the ticks of one processor.
-  const double eigen = na.eigen >= voor.eigen ? double(na.eigen - voor.eigen) / (ticks / geteld) : 0.0;
+  // This process's own share, in processors: its ticks over the ticks a busy processor ran
+  // (those its threads ran on).
+  const double perProcessor = bezet > 0 ? bezigeTicks / bezet : ticks / geteld;
+  const double eigen = na.eigen >= voor.eigen ? double(na.eigen - voor.eigen) / perProcessor : 0.0;
   const long anderen = std::max(0L, std::lround(bezet - eigen));
   unsigned vrij = anderen >= static_cast<long>(n) ? 1u : n - static_cast<unsigned>(anderen);
   const double dt = na.tijd - voor.tijd;
@@ -266,9 +274,10 @@ std::optional<ProcessorLezing> LeesProcessors() {
     if (!(s >> p)) continue;
     for (std::uint64_t& x : t) s >> x;  // user nice system idle iowait irq softirq steal
     if (p >= CPU_SETSIZE) continue;
-    if (l.alles.size() <= p) l.alles.resize(p + 1), l.bezig.resize(p + 1);
+    if (l.alles.size() <= p) l.alles.resize(p + 1), l.bezig.resize(p + 1), l.gestolen.resize(p + 1);
     l.bezig[p] = t[0] + t[1] + t[2] + t[5] + t[6] + t[7];
     l.alles[p] = l.bezig[p] + t[3] + t[4];
+    l.gestolen[p] = t[7];
   }
   if (l.alles.empty()) return std::nullopt;
   // utime and stime are the 14th and 15th fields, after the name in parentheses.
@@ -308,31 +317,61 @@ unsigned VrijeProcessorsUitLast() {
 
 }  // namespace
 
+namespace {
+
+/// The readings of this process, shared by its threads: the last reading (`vorige`, and
+/// the mask it was read for) and the last result (when, for which mask).
+struct ProcessorLezingen {
+  std::mutex slot;
+  std::optional<ProcessorLezing> vorige;
+  std::vector<unsigned> vorigeMasker;
+  std::optional<std::pair<double, unsigned>> laatste;  // when, result
+  std::vector<unsigned> laatsteMasker;
+};
+
+ProcessorLezingen& EigenLezingen() {
+  static ProcessorLezingen l;
+  return l;
+}
+
+// A first reading when the process starts: the first call of a run 50 ms or more later
+// has the interval since then to go by and does not wait (an eigen analysis of 2 400
+// equations on four processors waited 50 ms of its 0.25 s for the second reading).
+const bool kProcessorsBijStartGelezen = [] {
+  ProcessorLezingen& l = EigenLezingen();
+  const std::lock_guard<std::mutex> zet(l.slot);
+  l.vorigeMasker = ProcessorMasker();
+  if (l.vorigeMasker.size() > 1) l.vorige = LeesProcessors();
+  return true;
+}();
+
+}  // namespace
+
 unsigned VrijeProcessors() {
-  // The reading of the last call, and its result: the process's own readings, shared by
-  // its threads.
-  static std::mutex slot;
-  static std::optional<ProcessorLezing> vorige;
-  static std::optional<std::pair<double, unsigned>> laatste;  // when, result
-  static std::vector<unsigned> laatsteMasker;                 // the mask of both
-  constexpr double kKortst = 0.05, kLangst = 1.0;               // s
-  const std::lock_guard<std::mutex> zet(slot);
+  constexpr double kKortst = 0.05, kLangst = 1.0;  // s
+  ProcessorLezingen& l = EigenLezingen();
+  const std::lock_guard<std::mutex> zet(l.slot);
   const std::vector<unsigned> mag = ProcessorMasker();
   // One processor to run on: nothing to choose, and no 50 ms to wait for it.
   if (mag.size() == 1) return 1;
   std::optional<ProcessorLezing> nu = LeesProcessors();
   if (!nu || mag.empty()) return VrijeProcessorsUitLast();
-  if (laatste && mag == laatsteMasker && nu->tijd - laatste->first < kKortst) return laatste->second;
-  if (!vorige || mag != laatsteMasker || nu->tijd - vorige->tijd > kLangst || nu->tijd - vorige->tijd < kKortst) {
-    vorige = nu;
-    std::this_thread::sleep_for(std::chrono::duration<double>(kKortst));
+  if (l.laatste && mag == l.laatsteMasker && nu->tijd - l.laatste->first < kKortst) return l.laatste->second;
+  // The interval since the last reading of this mask when it is 50 ms to 1 s long; one
+  // shorter is waited out, else a new reading and 50 ms.
+  if (!l.vorige || mag != l.vorigeMasker || nu->tijd - l.vorige->tijd > kLangst) {
+    l.vorige = nu;
+    l.vorigeMasker = mag;
+  }
+  if (const double wacht = kKortst - (nu->tijd - l.vorige->tijd); wacht > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(wacht));
     nu = LeesProcessors();
     if (!nu) return VrijeProcessorsUitLast();
   }
-  const unsigned vrij = VrijeProcessors(*vorige, *nu, mag);
-  vorige = nu;
-  laatste = std::pair{nu->tijd, vrij};
-  laatsteMasker = mag;
+  const unsigned vrij = VrijeProcessors(*l.vorige, *nu, mag);
+  l.vorige = nu;
+  l.laatste = std::pair{nu->tijd, vrij};
+  l.laatsteMasker = mag;
   return vrij;
 }
 

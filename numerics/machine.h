@@ -46,14 +46,15 @@ unsigned AanwezigeProcessors();
 bool GebruikAvx2();
 
 /// One reading of what the processors did, for VrijeProcessors: per processor number the
-/// ticks of /proc/stat it was busy (user, nice, system, irq, softirq and steal: what another
-/// guest of the host took is lost to this process too) and all its ticks (0 for a number
-/// that /proc/stat does not list); the ticks this process ran, all its threads together
-/// (utime + stime of /proc/self/stat, the same clock); the processors' worth of the control
-/// group's quota (cgroup v2 cpu.max, v1 cpu.cfs_quota_us / cpu.cfs_period_us; empty:
-/// none) and the processor time the group used [s]; and when it was read [s, steady clock].
+/// ticks of /proc/stat it was busy (user, nice, system, irq, softirq and steal), all its
+/// ticks and of them those the host took from it for other guests (steal; each 0 for a
+/// number that /proc/stat does not list); the ticks this process ran, all its threads
+/// together (utime + stime of /proc/self/stat, the same clock); the processors' worth of
+/// the control group's quota (cgroup v2 cpu.max, v1 cpu.cfs_quota_us / cpu.cfs_period_us;
+/// empty: none) and the processor time the group used [s]; and when it was read [s,
+/// steady clock].
 struct ProcessorLezing {
-  std::vector<std::uint64_t> bezig, alles;
+  std::vector<std::uint64_t> bezig, alles, gestolen;
   std::uint64_t eigen = 0;
   std::optional<double> quotum;
   std::optional<double> groepGebruik;
@@ -61,9 +62,9 @@ struct ProcessorLezing {
 };
 
 /// The processors of `mag` (the numbers of the affinity mask) that other work left free
-/// between the readings `voor` and `na`: each processor by its own busy share, less this
-/// process's share (its own threads, helpers that spun included, are not other work); the
-/// others' work rounded to whole processors. Under a quota, no more than the quota less the
+/// between the readings `voor` and `na`: each processor by its own busy share of the time
+/// it ran (steal left out of both), less this process's share (its own threads, helpers
+/// that spun included, are not other work); the others' work rounded to whole processors. Under a quota, no more than the quota less the
 /// group's other use. At least 1; all of `mag` when the readings span no time.
 /// A reading of the whole machine's load would count work on processors this process may
 /// not use (four idle processors of its own beside busy ones elsewhere took one thread).
@@ -79,10 +80,11 @@ unsigned VrijeProcessors(const ProcessorLezing& voor, const ProcessorLezing& na,
 unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld = 0,
                          unsigned aanwezig = 0);
 /// The same for this process now: the processors of its affinity mask that other work left
-/// free over the last 50 ms to 1 s, from the reading the last call made when it is that
-/// old and of the same mask, else from two readings 50 ms apart (a result of the last
-/// 50 ms for the same mask is given again; a mask of one processor gives 1 unread);
-/// from /proc/loadavg when /proc/stat cannot be read.
+/// free over the last 50 ms to 1 s, from the last reading of the same mask when it is no
+/// more than 1 s old (the first is made when the process starts; one less than 50 ms old
+/// is waited out to 50 ms), else from two readings 50 ms apart (a result of the last 50 ms
+/// for the same mask is given again; a mask of one processor gives 1 unread); from
+/// /proc/loadavg when /proc/stat cannot be read.
 unsigned VrijeProcessors();
 
 /// Threads for work worth `nuttig` threads: a count the caller gives (`gegeven`, 0: none)

@@ -75,6 +75,10 @@ class StelselMatrix {
   /// takes up to four columns through it together instead: numerics/cholmodfactor.h.)
   virtual void SubstitueerVoorwaartsBlok(double* b, std::size_t kolommen, unsigned draden) const;
   virtual void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const;
+  /// The parts into which those share `kolommen` columns over threads (a thread's work
+  /// each, so the most threads they can take): a column each, unless the store takes
+  /// several through it together.
+  virtual std::size_t KolomDelen(std::size_t kolommen) const { return kolommen; }
   /// Memory the factor takes [bytes].
   virtual std::uint64_t FactorBytes() const = 0;
   /// Sets every term to 0 for a new assembly of the same structure, keeping the storage

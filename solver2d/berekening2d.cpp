@@ -122,7 +122,7 @@ std::optional<double> TweedeOrdeN(const Run& run, int b) {
   const auto* p = run.pass;
   if (!p || static_cast<std::size_t>(b - 1) >= p->NormNieuw.size()) return std::nullopt;
   const double N = (p->NormNieuw[b - 1][0] + p->NormNieuw[b - 1][1]) / 2;
-  if (N == 0 || run.r.Geometrie[b - 1].L == 0) return std::nullopt;
+  if (N == 0 || run.Staaf(b).g.L == 0) return std::nullopt;
   return N;
 }
 
@@ -143,7 +143,7 @@ void BerekenTweedeOrdeTermen(const Run& run, int b, std::optional<TweedeOrdeStaa
     uit.reset();
     return;
   }
-  const auto& g = run.r.Geometrie[b - 1];
+  const auto& g = run.Staaf(b).g;
   const StaafDoorsnede2D& d = run.Staaf(b).doorsnede;
   const EindAansluiting2D& a = run.Staaf(b).aansluiting;
   const double kb = run.Staaf(b).bedding;
@@ -197,7 +197,7 @@ bool BeddingTweedeOrde(const Run& run, int b) { return run.Staaf(b).bedding >= 0
 
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
-  s.L = run.r.Geometrie[b - 1].L;
+  s.L = run.Staaf(b).g.L;
   s.d = run.Staaf(b).doorsnede;
   s.a = run.Staaf(b).aansluiting;
   s.scharnierCode = run.Staaf(b).scharnierCode;
@@ -207,7 +207,7 @@ BelasteStaaf2D Belast(const Run& run, int b) {
 /// Adds a bar's local equivalent loads to the load vector of a case and to the bar's
 /// end-load stores (`RolOpleggingDraaiing2D`, `NaarGlobaleAssen2D`, `TelStaafBelastingOp2D`).
 void TelOp(Run& run, int b, int geval, const EindKrachten2D& k) {
-  const auto& g = run.r.Geometrie[b - 1];
+  const auto& g = run.Staaf(b).g;
   const auto& e = run.Staaf(b).exc;
   const double FXI = k.NI * g.r.cI - k.VI * g.r.sI, FYI = k.NI * g.r.sI + k.VI * g.r.cI;
   const double FXJ = k.NJ * g.r.cJ - k.VJ * g.r.sJ, FYJ = k.NJ * g.r.sJ + k.VJ * g.r.cJ;
@@ -226,7 +226,7 @@ void TelOp(Run& run, int b, int geval, const EindKrachten2D& k) {
 }
 
 bool GeldigeStaafBerekening2d(const Run& run, int b) {
-  return b >= 1 && b <= run.S && run.r.Geometrie[b - 1].L > 0;
+  return b >= 1 && b <= run.S && run.Staaf(b).g.L > 0;
 }
 
 /// The self weight q_I → q_J [F/L] at `hoekGraden` (global) of a bar left out of the pass
@@ -235,7 +235,7 @@ bool GeldigeStaafBerekening2d(const Run& run, int b) {
 /// moments at the bar ends. Added to case 1 like any bar load, so that the bar's end forces
 /// (minus the stored terms, as it has no stiffness) hold its weight at its nodes.
 void HangEigenGewicht(Run& run, int b, double qI, double qJ, double hoekGraden) {
-  const auto& g = run.r.Geometrie[b - 1];
+  const auto& g = run.Staaf(b).g;
   const double L = g.L, cg = std::cos(hoekGraden * kGraadBerekening2d), sg = std::sin(hoekGraden * kGraadBerekening2d);
   const double RI = L * (2 * qI + qJ) / 6, RJ = L * (qI + 2 * qJ) / 6;
   // The forces in the bar axes, then as TelOp turns them into the axes of the end nodes.
@@ -334,7 +334,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
   // 1. The bar loads of the model, realised once on the bars as the run takes them.
   if (run.B > 0)
     run.lasten = RealiseerStaafLasten2D(
-        m, [&run](int b) { return StaafLigging2D{run.r.Geometrie[b - 1].L, run.r.Geometrie[b - 1].hoek}; },
+        m, [&run](int b) { return StaafLigging2D{run.Staaf(b).g.L, run.Staaf(b).g.hoek}; },
         run.lambda);
   // 2. Influence lines or no base case: nothing is realised.
   if (m.AantalInvloedslijnen >= 1 || run.B == 0) return true;
@@ -398,7 +398,7 @@ struct ElementBerekening2d {
 
 ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   ElementBerekening2d el;
-  const auto& g = run.r.Geometrie[b - 1];
+  const auto& g = run.Staaf(b).g;
   Mat6 K;
   // A bar with second-order terms (bedded or not) has its element from them, formed when
   // the run started and kept alone once the loads are realised (LaatTermenGaan): its
@@ -438,7 +438,7 @@ void LaatTermenGaan(Run& run) {
 /// `l` on a bedded bar.
 void BeddingBelastingTermen2D(Run& run, int b, int geval, const ElementBerekening2d& el, double qI,
                               double qJ, const StaafLast2D& l) {
-  const auto& g = run.r.Geometrie[b - 1];
+  const auto& g = run.Staaf(b).g;
   const double kb = run.Staaf(b).bedding, L = g.L;
   const double t = l.t, c = l.a;
   EindKrachten2D k;
@@ -497,7 +497,7 @@ class StaafElementen2D : public StelselElementen {
 /// hold them).
 void KnikLasten(Run& run, int b, const ElementBerekening2d& el) {
   if (!run.pass || run.Uit(b)) return;
-  const auto& g = run.r.Geometrie[b - 1];
+  const auto& g = run.Staaf(b).g;
   for (int c = 0; c < run.B && static_cast<std::size_t>(c) < run.pass->Knikken.size(); ++c) {
     const auto& knik = run.pass->Knikken[static_cast<std::size_t>(c)];
     if (static_cast<std::size_t>(b - 1) >= knik.size()) continue;
@@ -536,16 +536,23 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& he
   if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
     return false;
 
-  // 3. Bar geometry.
-  uit.Geometrie.resize(run.S);
+  // 3. Bar geometry: the analysis model's (the results take their copy once the factor is
+  //    gone, KopieerGeometrie2D).
   OmvangConstructie omvang;
   for (int b = 1; b <= run.S; ++b) {
-    const auto& g = uit.Geometrie[b - 1] = run.Staaf(b).g;
+    const auto& g = run.Staaf(b).g;
     omvang.Voeg(g.xI, g.yI);
     omvang.Voeg(g.xJ, g.yJ);
   }
   maat = omvang.Diagonaal();
   return true;
+}
+
+/// The bars' geometry into the results, from the analysis model: after the solve, so that
+/// the copy (128 bytes a bar) does not add to the memory of the factorisation.
+void KopieerGeometrie2D(const Run& run) {
+  run.r.Geometrie.resize(static_cast<std::size_t>(run.S));
+  for (int b = 1; b <= run.S; ++b) run.r.Geometrie[static_cast<std::size_t>(b - 1)] = run.Staaf(b).g;
 }
 
 /// Step 7 of a run: how every equation is held. A support value that IsVoorgeschreven is
@@ -793,7 +800,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
           if (GeldigeStaafBerekening2d(run, b)) {
             auto& t = run.tweedeOrde[b - 1];
             BerekenTweedeOrdeTermen(run, b, t);
-            const auto& g = uit.Geometrie[b - 1];
+            const auto& g = run.Staaf(b).g;
             if (t) {
               try {
                 t->element.emplace(TweedeOrdeMetEindVeren2D(t->k, t->KG, g.L, t->veren.I, t->veren.J, g.r));
@@ -893,6 +900,8 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       shell.Fout(SlechtGeconditioneerdMelding(stap.geval + 1, stap.residu));
     }
     if (!stap.Klaar()) return zonderResultaat();
+
+    KopieerGeometrie2D(run);
 
     // 10. The displacements, the dependent nodes restored; end forces of every element
     //     from its own matrices and the displacements of its own nodes

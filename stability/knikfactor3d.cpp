@@ -207,6 +207,7 @@ struct KnikAnalyse3D::Staat {
   /// Whether xᵀ·(K + σ·Kg)·x < 0 for the mode x (over the equations of the solver) beyond
   /// the rounding of that sum: then K + σ·Kg is not positive definite.
   bool NietPositief(const std::vector<double>& x, double sigma) const;
+  struct Bepaling;
 };
 
 std::optional<std::size_t> KnikAnalyse3D::Staat::Traagheid(double sigma) const {
@@ -394,27 +395,43 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
   return Bepaal([&r, slot](int staaf) { return r.EindKrachtenLokaal(slot, staaf); });
 }
 
-KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKrachten,
-                                   const std::function<VeldMomenten3D(int staaf)>& veld,
-                                   const KnikStart& begin) const {
-  Staat& s = *s_;
-  const RekenMeldingen& meld = s.meld;
-  const int knopen = s.aantalKnopen;
-  const std::size_t n = s.v.n, W = s.v.W;
-  KnikFactor3D uit;
-  meld.Regel(meld.T(4346));
-  try {
-    // 1. The member forces of the case: all of them make the geometric stiffness, the
-    //    bending moments, shears and torsion as well as the normal force (a beam that
-    //    carries bending and no compression buckles laterally).
+/// One call of Bepaal in its steps, each keeping for the next what it made: the geometric
+/// stiffness of the case, the product −Kg·x the solver multiplies by, the shapes it starts
+/// from, the shift σ of the factor it works on and the factor found. The factor and its
+/// mode go into `uit`.
+struct KnikAnalyse3D::Staat::Bepaling {
+  Bepaling(Staat& staat, const KnikStart& start, KnikFactor3D& resultaat)
+      : s(staat), meld(staat.meld), begin(start), uit(resultaat), knopen(staat.aantalKnopen), n(staat.v.n),
+        W(staat.v.W), dicht(staat.Dicht()) {
+    em.stap = [this](const char* t) { meld.Regel(t); };
+    em.iteratie = [this](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
+    em.afbreken = meld.afbreken;
+    // On the sparse factor the solver works over all equations: a held one has no Kg.
+    if (s.ijl) xv.resize(n), yv.resize(n);
+    product = [this](const double* x, double* y) {
+      if (!s.ijl) {
+        s.G.Vermenigvuldig(x, y);
+        for (std::size_t i = 0; i < n; ++i) y[i] = -y[i];
+        return;
+      }
+      for (std::size_t i = 0; i < n; ++i) xv[i] = x[s.alle[i]];
+      s.G.Vermenigvuldig(xv.data(), yv.data());
+      std::fill(y, y + s.v.vrij.size(), 0.0);
+      for (std::size_t i = 0; i < n; ++i) y[s.alle[i]] = -yv[i];
+    };
+  }
+
+  /// 1–2. Kg over the free degrees of freedom from the member forces of the case: all of
+  /// them make the geometric stiffness, the bending moments, shears and torsion as well as
+  /// the normal force (a beam that carries bending and no compression buckles laterally).
+  /// False where no member force acts, or every one on supported components: no factor.
+  bool BouwKg(const std::function<Vec12(int staaf)>& eindKrachten, const std::function<VeldMomenten3D(int staaf)>& veld) {
     std::vector<GeometrischeKrachten3D> krachten(s.staven.size());
     for (std::size_t e = 0; e < s.staven.size(); ++e) {
       if (!s.staven[e].geldig) continue;
       krachten[e] = GeometrischeKrachtenUitEindkrachten3D(eindKrachten(static_cast<int>(e) + 1));
       if (veld) krachten[e].veld = veld(static_cast<int>(e) + 1);
     }
-
-    // 2. Kg over the free degrees of freedom.
     IjleSymmetrischeMatrix& G = s.G;
     G.Nul();
     for (std::size_t e = 0; e < s.staven.size(); ++e) {
@@ -437,60 +454,13 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         TelOp(G, ElementIndices(*s.stelsel, s.v, be + 1), BJ, 1.0);
       }
     }
-    // No member force, or every one acts on supported components: no factor.
-    if (!(G.Grootste() > 1e-28)) return uit;
+    return G.Grootste() > 1e-28;
+  }
 
-    // 3. −Kg·x = μ·K·x, largest μ first (μ = 1/α); then the Sturm checks.
-    EigenMeldingen em;
-    em.stap = [&meld](const char* t) { meld.Regel(t); };
-    em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
-    em.afbreken = meld.afbreken;
-    // On the sparse factor the solver works over all equations: a held one has no Kg.
-    std::vector<double> xv, yv;
-    if (s.ijl) xv.resize(n), yv.resize(n);
-    const MassaProduct product = [&](const double* x, double* y) {
-      if (!s.ijl) {
-        G.Vermenigvuldig(x, y);
-        for (std::size_t i = 0; i < n; ++i) y[i] = -y[i];
-        return;
-      }
-      for (std::size_t i = 0; i < n; ++i) xv[i] = x[s.alle[i]];
-      G.Vermenigvuldig(xv.data(), yv.data());
-      std::fill(y, y + s.v.vrij.size(), 0.0);
-      for (std::size_t i = 0; i < n; ++i) y[s.alle[i]] = -yv[i];
-    };
-    // Negative pivots of K + σ·Kg (on the fronts of K's sparse factor, or on a band);
-    // empty when σ lay too near an eigenvalue of a leading part (four nearby shifts
-    // tried, in the direction `richting`).
-    auto sturm = [&](double sigma, double richting) -> std::optional<std::size_t> {
-      ++uit.checks;
-      for (int poging = 0; poging < 4; ++poging) {
-        const double sg = poging == 0 ? sigma : sigma * (1 + richting * 1e-7 * std::pow(10.0, poging));
-        try {
-          std::optional<std::size_t> a;
-          if (s.ijl) {
-            try {
-              a = s.Traagheid(sg);
-            } catch (const std::logic_error&) {
-              throw KnikFout(meld.T(5194));  // the fronts of the factor have not the shape they need
-            }
-          } else {
-            if (s.werk.n() != n || s.werk.W() != W) s.werk = BandMatrix(n, W);
-            s.werk.Nul();
-            BouwStijfheid(s.werk, *s.stelsel, s.v, 1.0);
-            G.TelOpBand(s.werk, sg);
-            a = SturmAantal(s.werk, meld.afbreken);
-          }
-          if (!a) throw EigenAfgebroken();
-          return a;
-        } catch (const InstabielStelsel&) {
-        }
-      }
-      return std::nullopt;
-    };
-    const bool dicht = s.Dicht();
-    // The shapes given, over the equations of the solver (K's factor's).
-    std::vector<std::vector<double>> start;
+  /// 3. The shapes given, over the equations of the solver (K's factor's), and on the
+  /// sparse factor the shift σ from a factor expected below the lowest: the factor of
+  /// K + σ·Kg, whose pairs give α = σ + 1/μ (that of K again for a case without one).
+  void KiesVerschuiving() {
     if (!dicht) {
       const std::size_t N = s.ijl ? s.v.vrij.size() : n;
       for (const std::vector<double>& k : begin.vormen) {
@@ -504,9 +474,6 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
           }
       }
     }
-    // On the sparse factor from a factor expected below the lowest: the factor of
-    // K + σ·Kg, whose pairs give α = σ + 1/μ (that of K again for a case without one).
-    double sigma = 0;
     double onder = std::max(begin.onder, 0.0);
     double bovenGrens = begin.boven;
     // Nothing known of the case (the model as entered, a peer's one analysis): a factor
@@ -535,130 +502,24 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       if (ritz > 0 && ritz < bovenGrens) bovenGrens = ritz, start.front() = std::move(vorm);
     }
     if (start.empty() && !ritzVorm.empty()) start.push_back(std::move(ritzVorm));
-    // A factor above the lowest known: the interval from the factor below it (0 without)
-    // halved by counts of K + σ·Kg to kKnikVenster of its top (the highest σ without a
-    // negative pivot is below the lowest factor), to kKnikVensterAlleen only where the
-    // count at the top finds no more factors below it than a block holds (between a factor
-    // below the lowest and one above, that count first, unless a step made it). From a
-    // factor near the lowest (a coarser division's, or the Rayleigh–Ritz bound) without one
-    // below, first steps down from it (kKnikEersteStap, each kKnikStapOmlaag times as far),
-    // so that the halvings start from a narrow interval.
-    auto telNegatief = [&](double sg) -> std::optional<std::size_t> {
-      std::optional<std::size_t> telling;
-      try {
-        telling = s.Traagheid(sg);
-      } catch (const InstabielStelsel&) {
-        telling = kKnikBlok + 1;  // on an eigenvalue of a leading part: taken as above, not alone
-      } catch (const std::logic_error&) {
-        return std::nullopt;
-      }
-      if (!telling) throw EigenAfgebroken();
-      return telling;
-    };
-    auto halveer = [&](double laag, double hoog, bool dichtbij) {
-      int tellingen = 0;
-      std::size_t onderHoog = static_cast<std::size_t>(-1);  // the factors below hoog (unknown)
-      auto stap = [&](double sg) {
-        const std::optional<std::size_t> t = telNegatief(sg);
-        if (!t) return false;
-        if (*t == 0) {
-          laag = sg;
-        } else {
-          hoog = sg, onderHoog = *t;
-        }
-        return true;
-      };
-      for (double d = kKnikEersteStap; dichtbij && laag == 0 && d < 0.5 && tellingen < kKnikHalveringenMax;
-           d *= kKnikStapOmlaag, ++tellingen)
-        if (!stap(hoog * (1 - d))) return laag;
-      // Between a factor below the lowest and one above: first the count at the top.
-      if (laag > 0 && hoog - laag <= kKnikVensterAlleen * hoog && onderHoog == static_cast<std::size_t>(-1) && !stap(hoog))
-        return laag;
-      for (; tellingen < kKnikHalveringenMax && hoog - laag > kKnikVenster * hoog; ++tellingen) {
-        if (onderHoog <= kKnikBlok && hoog - laag <= kKnikVensterAlleen * hoog) break;
-        if (!stap(0.5 * (laag + hoog))) break;
-      }
-      return laag;
-    };
-    if (s.ijl && !dicht && bovenGrens > onder) onder = halveer(onder, bovenGrens, begin.boven > 0 || ritzBoven);
+    if (s.ijl && !dicht && bovenGrens > onder) onder = Halveer(onder, bovenGrens, begin.boven > 0 || ritzBoven);
     if (s.ijl && !dicht && (onder > 0 || s.verschoven != 0)) {
       bool definiet = s.Verschuif(onder);
       // A factor expected below the lowest that is not (an estimate that fell short): the
       // interval below it halved from 0, and the factor of K only where that finds no σ.
       if (!definiet && onder > 0) {
-        onder = halveer(0, onder, false);
+        onder = Halveer(0, onder, false);
         definiet = onder > 0 && s.Verschuif(onder);
       }
       sigma = definiet ? onder : 0.0;
     }
-    auto factorVan = [sigma](double mu) { return sigma + 1.0 / mu; };
-    // On that factor, blocks of kKnikBlok vectors (or as many more as pairs are sought)
-    // from those shapes (random ones beside them, or alone without); empty when the basis
-    // filled up first, and on K's factor, where the pairs near the factor lie close
-    // together: there a block of four did not converge in a basis of 48 or of 96 vectors
-    // where the one-vector method (which then takes over) took 165 steps (2 400 equations,
-    // 16 elements a member).
-    auto blokken = [&](std::size_t aantal, const std::vector<std::vector<double>>& van) -> std::optional<EigenParen> {
-      if (!(sigma > 0)) return std::nullopt;
-      const StelselMatrix& U = *s.ls->Matrix();
-      const std::size_t gegeven = std::max<std::size_t>(1, std::min(aantal, van.size()));
-      const std::size_t blok = kKnikBlok * ((gegeven + kKnikBlok - 1) / kKnikBlok);
-      return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
-    };
-    const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, knopen) : knopen;
-    auto naarKnopen = [&](const std::vector<double>& y, std::vector<double>* vorm) {
-      std::vector<double> k(6 * static_cast<std::size_t>(std::max(knopen, 0)), 0.0);
-      for (int knoop = 1; knoop <= knopen; ++knoop)
-        for (int c = 0; c < 6; ++c) {
-          const std::size_t q = s.stelsel->Vergelijking(knoop, c);
-          const long f = s.v.vrij[q];
-          if (f < 0) continue;
-          const double w = y[s.ijl ? q : static_cast<std::size_t>(f)];
-          k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)] = w;
-          if (vorm && knoop <= vormKnopen) vorm->push_back(w);
-        }
-      return k;
-    };
-    // 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
-    //    there says, kMargeParen at most (a row of equal members buckling alike gives as
-    //    many equal factors; the first stand for the rest), the pairs the solver finds of
-    //    them (a margin it cannot fill stays short).
-    auto margeVan = [&](double alfa, const std::vector<double>& x) {
-      if (!(s.opties.marge > 0) || !begin.marge) return;
-      const double grens = alfa * (1 + s.opties.marge);
-      const auto telling = sturm(grens, 1);
-      if (telling && *telling > 1) {
-        const std::size_t c = std::min(*telling, kMargeParen + 1);
-        EigenParen meer;
-        if (dicht) {
-          meer = DichteEigenParen(s.U, product, c, em);
-        } else if (n > 20 && c + 1 < n / 2 - 10) {
-          const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
-          // From the mode found and the further shapes given.
-          std::vector<std::vector<double>> van{x};
-          for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
-          std::optional<EigenParen> b = blokken(c, van);
-          meer = b ? std::move(*b) : LanczosEigenParen(U, product, c + 1, std::min(n, 2 * c + 21), em);
-        }
-        std::vector<std::size_t> volgorde(meer.mu.size());
-        for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
-        std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
-        for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
-          const double mu = meer.mu[volgorde[i]];
-          if (!(mu > 0) || factorVan(mu) > grens) break;
-          uit.marge.push_back({factorVan(mu), naarKnopen(meer.x[volgorde[i]], nullptr)});
-        }
-      }
-    };
-    // A factor that this analysis found and checked before: its margin alone.
-    if (begin.bekend > 0 && !start.empty()) {
-      uit.factor = begin.bekend;
-      margeVan(begin.bekend, start.front());
-      return uit;
-    }
-    // Lanczos asks for the one pair wanted: the check below K + σ·Kg finds a smaller
-    // factor that it missed, and then more pairs are searched (on a regular frame, whose
-    // modes lie close together, about half the steps of three pairs asked at once).
+  }
+
+  /// 4. The lowest factor: Lanczos asks for the one pair wanted, the check below K + σ·Kg
+  /// finds a smaller factor that it missed, and then more pairs are searched (on a regular
+  /// frame, whose modes lie close together, about half the steps of three pairs asked at
+  /// once); then its mode and the margin.
+  void Zoek() {
     std::size_t zoek = 1;
     for (int poging = 0;; ++poging) {
       EigenParen paren;
@@ -666,9 +527,9 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         paren = DichteEigenParen(s.U, product, 1, em);
       } else {
         zoek = std::min(zoek, n / 2 - 10);
-        const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
-        std::optional<EigenParen> b = blokken(zoek, start);
-        paren = b ? std::move(*b) : LanczosEigenParen(U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
+        std::optional<EigenParen> b = Blokken(zoek, start);
+        paren = b ? std::move(*b)
+                  : LanczosEigenParen(Factor(), product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
       }
       uit.dicht = dicht;
       uit.ijl = s.ijl && !dicht;
@@ -676,8 +537,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       std::size_t beste = 0;
       for (std::size_t p = 1; p < paren.mu.size(); ++p)
         if (paren.mu[p] > paren.mu[beste]) beste = p;
-      if (paren.mu.empty() || !(paren.mu[beste] > 0)) return uit;  // no positive factor
-      const double alfa = factorVan(paren.mu[beste]);
+      if (paren.mu.empty() || !(paren.mu[beste] > 0)) return;  // no positive factor
+      const double alfa = FactorVan(paren.mu[beste]);
       // Above the factor K + σ·Kg must have lost its definiteness (a factor of rounding
       // alone, in a structure in tension, does not); below it no factor may lie. The mode
       // itself shows the loss when xᵀ·(K + σ·Kg)·x < 0 beyond the rounding of that sum;
@@ -685,10 +546,10 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
       const std::vector<double>& x = paren.x[beste];
       const double boven = alfa * (1 + kSturmMarge);
       if (!s.NietPositief(x, boven)) {
-        const auto telling = sturm(boven, 1);
-        if (telling && *telling == 0) return uit;
+        const auto telling = Sturm(boven, 1);
+        if (telling && *telling == 0) return;
       }
-      const auto onder = sturm(alfa * (1 - kSturmMarge), -1);
+      const auto onder = Sturm(alfa * (1 - kSturmMarge), -1);
       if (!onder) throw KnikFout(meld.T(5194));
       uit.sturmAantal = *onder;
       if (*onder > 0) {
@@ -698,9 +559,9 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         continue;
       }
       uit.factor = alfa;
-      // 4. The mode over the free components, node by node, largest component +1 (of
-      //    the nodes that make `vorm`; of all when none of those moves).
-      uit.knopen = naarKnopen(x, &uit.vorm);
+      // The mode over the free components, node by node, largest component +1 (of the
+      // nodes that make `vorm`; of all when none of those moves).
+      uit.knopen = NaarKnopen(x, &uit.vorm);
       double ref = 0;
       for (double a : uit.vorm)
         if (std::fabs(a) > std::fabs(ref)) ref = a;
@@ -711,9 +572,192 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKr
         for (double& a : uit.vorm) a /= ref;
         for (double& a : uit.knopen) a /= ref;
       }
-      margeVan(alfa, x);
+      Marge(alfa, x);
+      return;
+    }
+  }
+
+  /// 5. Asked: the further factors up to (1 + marge)·α, as many as the count of K + σ·Kg
+  /// there says, kMargeParen at most (a row of equal members buckling alike gives as many
+  /// equal factors; the first stand for the rest), the pairs the solver finds of them (a
+  /// margin it cannot fill stays short).
+  void Marge(double alfa, const std::vector<double>& x) {
+    if (!(s.opties.marge > 0) || !begin.marge) return;
+    const double grens = alfa * (1 + s.opties.marge);
+    const auto telling = Sturm(grens, 1);
+    if (!telling || *telling <= 1) return;
+    const std::size_t c = std::min(*telling, kMargeParen + 1);
+    EigenParen meer;
+    if (dicht) {
+      meer = DichteEigenParen(s.U, product, c, em);
+    } else if (n > 20 && c + 1 < n / 2 - 10) {
+      // From the mode found and the further shapes given.
+      std::vector<std::vector<double>> van{x};
+      for (std::size_t i = 1; i < start.size() && van.size() < c + 1; ++i) van.push_back(start[i]);
+      std::optional<EigenParen> b = Blokken(c, van);
+      meer = b ? std::move(*b) : LanczosEigenParen(Factor(), product, c + 1, std::min(n, 2 * c + 21), em);
+    }
+    std::vector<std::size_t> volgorde(meer.mu.size());
+    for (std::size_t p = 0; p < volgorde.size(); ++p) volgorde[p] = p;
+    std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return meer.mu[a] > meer.mu[b]; });
+    for (std::size_t i = 1; i < volgorde.size() && uit.marge.size() + 1 < c; ++i) {
+      const double mu = meer.mu[volgorde[i]];
+      if (!(mu > 0) || FactorVan(mu) > grens) break;
+      uit.marge.push_back({FactorVan(mu), NaarKnopen(meer.x[volgorde[i]], nullptr)});
+    }
+  }
+
+  Staat& s;
+  const RekenMeldingen& meld;
+  const KnikStart& begin;
+  KnikFactor3D& uit;
+  const int knopen;
+  const std::size_t n, W;
+  const bool dicht;
+  EigenMeldingen em;
+  std::vector<double> xv, yv;
+  MassaProduct product;
+  std::vector<std::vector<double>> start;  // the shapes given, over the equations of the solver
+  double sigma = 0;                         // the shift of the factor the solver works on
+
+ private:
+  const StelselMatrix& Factor() const {
+    return s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
+  }
+  double FactorVan(double mu) const { return sigma + 1.0 / mu; }
+
+  /// Negative pivots of K + σ·Kg (on the fronts of K's sparse factor, or on a band); empty
+  /// when σ lay too near an eigenvalue of a leading part (four nearby shifts tried, in the
+  /// direction `richting`).
+  std::optional<std::size_t> Sturm(double sg0, double richting) {
+    ++uit.checks;
+    for (int poging = 0; poging < 4; ++poging) {
+      const double sg = poging == 0 ? sg0 : sg0 * (1 + richting * 1e-7 * std::pow(10.0, poging));
+      try {
+        std::optional<std::size_t> a;
+        if (s.ijl) {
+          try {
+            a = s.Traagheid(sg);
+          } catch (const std::logic_error&) {
+            throw KnikFout(meld.T(5194));  // the fronts of the factor have not the shape they need
+          }
+        } else {
+          if (s.werk.n() != n || s.werk.W() != W) s.werk = BandMatrix(n, W);
+          s.werk.Nul();
+          BouwStijfheid(s.werk, *s.stelsel, s.v, 1.0);
+          s.G.TelOpBand(s.werk, sg);
+          a = SturmAantal(s.werk, meld.afbreken);
+        }
+        if (!a) throw EigenAfgebroken();
+        return a;
+      } catch (const InstabielStelsel&) {
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// The factors below σ for the halvings; empty where the fronts have not the shape they
+  /// need.
+  std::optional<std::size_t> TelNegatief(double sg) const {
+    std::optional<std::size_t> telling;
+    try {
+      telling = s.Traagheid(sg);
+    } catch (const InstabielStelsel&) {
+      telling = kKnikBlok + 1;  // on an eigenvalue of a leading part: taken as above, not alone
+    } catch (const std::logic_error&) {
+      return std::nullopt;
+    }
+    if (!telling) throw EigenAfgebroken();
+    return telling;
+  }
+
+  /// A factor above the lowest known: the interval from the factor below it (0 without)
+  /// halved by counts of K + σ·Kg to kKnikVenster of its top (the highest σ without a
+  /// negative pivot is below the lowest factor), to kKnikVensterAlleen only where the count
+  /// at the top finds no more factors below it than a block holds (between a factor below
+  /// the lowest and one above, that count first, unless a step made it). From a factor
+  /// near the lowest (`dichtbij`: a coarser division's, or the Rayleigh–Ritz bound) without
+  /// one below, first steps down from it (kKnikEersteStap, each kKnikStapOmlaag times as
+  /// far), so that the halvings start from a narrow interval.
+  double Halveer(double laag, double hoog, bool dichtbij) const {
+    int tellingen = 0;
+    std::size_t onderHoog = static_cast<std::size_t>(-1);  // the factors below hoog (unknown)
+    auto stap = [&](double sg) {
+      const std::optional<std::size_t> t = TelNegatief(sg);
+      if (!t) return false;
+      if (*t == 0) {
+        laag = sg;
+      } else {
+        hoog = sg, onderHoog = *t;
+      }
+      return true;
+    };
+    for (double d = kKnikEersteStap; dichtbij && laag == 0 && d < 0.5 && tellingen < kKnikHalveringenMax;
+         d *= kKnikStapOmlaag, ++tellingen)
+      if (!stap(hoog * (1 - d))) return laag;
+    // Between a factor below the lowest and one above: first the count at the top.
+    if (laag > 0 && hoog - laag <= kKnikVensterAlleen * hoog && onderHoog == static_cast<std::size_t>(-1) && !stap(hoog))
+      return laag;
+    for (; tellingen < kKnikHalveringenMax && hoog - laag > kKnikVenster * hoog; ++tellingen) {
+      if (onderHoog <= kKnikBlok && hoog - laag <= kKnikVensterAlleen * hoog) break;
+      if (!stap(0.5 * (laag + hoog))) break;
+    }
+    return laag;
+  }
+
+  /// On the shifted factor, blocks of kKnikBlok vectors (or as many more as pairs are
+  /// sought) from the shapes `van` (random ones beside them, or alone without); empty when
+  /// the basis filled up first, and on K's factor, where the pairs near the factor lie
+  /// close together: there a block of four did not converge in a basis of 48 or of 96
+  /// vectors where the one-vector method (which then takes over) took 165 steps (2 400
+  /// equations, 16 elements a member).
+  std::optional<EigenParen> Blokken(std::size_t aantal, const std::vector<std::vector<double>>& van) const {
+    if (!(sigma > 0)) return std::nullopt;
+    const StelselMatrix& U = *s.ls->Matrix();
+    const std::size_t gegeven = std::max<std::size_t>(1, std::min(aantal, van.size()));
+    const std::size_t blok = kKnikBlok * ((gegeven + kKnikBlok - 1) / kKnikBlok);
+    return BlokLanczos(U, product, aantal, blok, std::min(n / 2, std::max(4 * aantal + 40, kKnikBlokken * blok)), em, van);
+  }
+
+  /// A shape over the equations of the solver at every node (6 components each, 0 where
+  /// held), and its components at the nodes that make `vorm` appended there.
+  std::vector<double> NaarKnopen(const std::vector<double>& y, std::vector<double>* vorm) const {
+    const int vormKnopen = s.opties.vormKnopen > 0 ? std::min(s.opties.vormKnopen, knopen) : knopen;
+    std::vector<double> k(6 * static_cast<std::size_t>(std::max(knopen, 0)), 0.0);
+    for (int knoop = 1; knoop <= knopen; ++knoop)
+      for (int c = 0; c < 6; ++c) {
+        const std::size_t q = s.stelsel->Vergelijking(knoop, c);
+        const long f = s.v.vrij[q];
+        if (f < 0) continue;
+        const double w = y[s.ijl ? q : static_cast<std::size_t>(f)];
+        k[6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c)] = w;
+        if (vorm && knoop <= vormKnopen) vorm->push_back(w);
+      }
+    return k;
+  }
+};
+
+KnikFactor3D KnikAnalyse3D::Bepaal(const std::function<Vec12(int staaf)>& eindKrachten,
+                                   const std::function<VeldMomenten3D(int staaf)>& veld,
+                                   const KnikStart& begin) const {
+  Staat& s = *s_;
+  const RekenMeldingen& meld = s.meld;
+  KnikFactor3D uit;
+  meld.Regel(meld.T(4346));
+  try {
+    Staat::Bepaling b(s, begin, uit);
+    if (!b.BouwKg(eindKrachten, veld)) return uit;
+    // 3. −Kg·x = μ·K·x, largest μ first (μ = 1/α), on the factor of K + σ·Kg; then the
+    //    Sturm checks.
+    b.KiesVerschuiving();
+    // A factor that this analysis found and checked before: its margin alone.
+    if (begin.bekend > 0 && !b.start.empty()) {
+      uit.factor = begin.bekend;
+      b.Marge(begin.bekend, b.start.front());
       return uit;
     }
+    b.Zoek();
+    return uit;
   } catch (const EigenNietConvergent&) {
     throw KnikFout(meld.T(5194));
   } catch (const std::bad_alloc&) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "calculation/berekeningsweg.h"
 #include "core/opnameshell.h"
 #include "report/rapportschrijver.h"
@@ -184,6 +185,27 @@ TEST(EigenDeling, FijnIngevoerdeLiggerStaatNaDeGecontroleerdeEersteAnalyse) {
     EXPECT_EQ(r->analyses, 1);
     for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging((j + 1) * pi, L), 1e-4);
   }
+}
+
+TEST(EigenDeling, UitkragingNetBinnenDeTolerantieStaatZonderDeling) {
+  // A cantilever of 3 m entered as three bars of 1.08, 0.96 and 0.96 m from its clamp: its
+  // first frequency on these cubic elements is 8.66·10⁻⁵ above the closed form (βL =
+  // 1.875104; the error falls 15.5 times when the bars are halved), within 10⁻⁴ as it is.
+  // Judged at the bending step's own fall it stands after its first analysis; at 4/3 of the
+  // step it would be 1.08·10⁻⁴ and be divided once more, to 5.6·10⁻⁶.
+  kvtest::ModelBouwer2D b;
+  const double delen[] = {0, 1.08, 2.04, 3.0};
+  for (const double x : delen) b.Knoop(x, 0);
+  for (int i = 1; i <= 3; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, I) - 1)][3] = rho;
+  b.Inklemming(1);
+  const auto r = Analyse(b.m, 1, false);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->geconvergeerd);
+  EXPECT_EQ(r->analyses, 1);
+  EXPECT_EQ(r->grootsteDeling, 1);
+  const double exact = Buiging(1.875104069, 3.0);
+  ExpectRel(r->Omega(1), exact, 1e-4);
+  EXPECT_GT(r->Omega(1) / exact - 1, 5e-5);  // as entered: no further than asked
 }
 
 TEST(EigenDeling, EersteAnalyseZonderControleDieModesMistRekentGecontroleerdOpnieuw) {

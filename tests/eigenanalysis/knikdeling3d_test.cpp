@@ -8,8 +8,9 @@
 // fork-supported beam of one member against the closed forms (converged within 10⁻⁴ with
 // the elements' twist bubbles), the same of a cantilever under a load at its tip and a
 // uniform load, all without a normal force, a portal and a canopy whose beams govern by
-// it, a bedded bar whose many half-waves need more elements than the limit, and a portal
-// whose columns twist between nodes that hold their twist.
+// it, a bedded bar whose many half-waves need more elements than the limit, a portal
+// whose columns twist between nodes that hold their twist, and a grid frame of equal
+// members within 10⁻⁴ of a fine uniform division in two analyses.
 
 #include "eigenanalysis/knikdeling3d.h"
 
@@ -23,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/raamwerken.h"
+#include "bench/tabeldelingen.h"
 #include "core/opnameshell.h"
 #include "eigenanalysis/kritiekefactoren3d.h"
 #include "solver3d/berekening3d.h"
@@ -672,6 +675,27 @@ TEST(KnikDeling3D, KipVanEenUitkragingZonderNormaalkracht) {
     ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, s2, l, {}, 100, ijl));
     ExpectRel(l.AlfaCr.at(0), a.AlfaCr.at(0), 1e-6);
   }
+}
+
+TEST(KnikDeling3D, RoosterraamInTweeAnalysesBinnenDeTolerantie) {
+  // The grid frame of 5 × 5 column lines on four storeys (600 equations; equal members, 100
+  // kN down and 10 and 5 kN along X and Y at every node), every member one bar: its lowest
+  // factor 26.14259 with every member in 8 and in 16 equal elements (the error falling with
+  // the fourth power; four elements are 1.2·10⁻⁴ off), a plain program's uniform division
+  // (bench/knikreferentie_bench). From one element a member the factor falls 4.1 times to
+  // two: the plan from it takes that first halving to fall threefold, so that the division
+  // planned comes within 10⁻⁴ and is the last.
+  Model m = bench::Rooster3D(5, 5, 4);
+  m.KnikEigenwaardenBerekenen = true;
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(m, {}, shell, r));
+  const VerdeeldeKnik3D v = BepaalKnikfactorenVerdeeld3D(m, r, {0}, {}, shell);
+  ASSERT_FALSE(v.factoren.empty());
+  EXPECT_TRUE(v.geconvergeerd);
+  ExpectRel(v.factoren[0].factor, 26.14259, 1e-4);
+  EXPECT_GE(v.factoren[0].factor, 26.14259 * (1 - 1e-6));
+  EXPECT_EQ(v.analyses, 2);
 }
 
 TEST(KnikDeling3D, LuifelWaarvanDeLiggerKipt) {

@@ -73,4 +73,22 @@ TEST(DelingsPlan, ElkeModeBinnenHetDoelEnGeenElementTeVeel) {
   }
 }
 
+TEST(DelingsPlan, TrageEersteHalveringVanEenStaafVanEenElement) {
+  // One bar of one element at 10⁻² and one of two at 10⁻², 10⁻⁴ asked, the fourth power.
+  // Where halving the one element takes only a fourth off (the steps after it a sixteenth),
+  // the bar of one element keeps 10⁻²·4/n⁴: five elements where the fourth power alone
+  // would give four (10⁻²/4⁴ = 3.9·10⁻⁵, but 1.6·10⁻⁴ so); a bar of two keeps its plan.
+  const std::vector<double> fout{1e-2, 1e-2};
+  const std::vector<int> delen{1, 2};
+  EXPECT_EQ(PlanDeling({1e-2}, {1}, 1e-4, 4, 256), (std::vector<int>{4}));
+  EXPECT_EQ(PlanDeling({1e-2}, {1}, 1e-4, 4, 256, 4), (std::vector<int>{5}));
+  EXPECT_EQ(PlanDeling({1e-2}, {2}, 1e-4, 4, 256, 4), (std::vector<int>{7}));
+  // Together: every bar's error left within the aim as the slow first halving counts it.
+  const std::vector<int> n = PlanDeling(fout, delen, 1e-4, 4, 256, 4);
+  const double rest = 4 * fout[0] * std::pow(1.0 / n[0], 4) + fout[1] * std::pow(2.0 / n[1], 4);
+  EXPECT_LE(rest, 1e-4);
+  // A bar whose error is small beside the aim stays one element.
+  EXPECT_EQ(PlanDeling({5e-6, 1e-2}, {1, 2}, 1e-4, 4, 256, 4), (std::vector<int>{1, 7}));
+}
+
 }  // namespace

@@ -82,13 +82,17 @@ TEST(Machine, DradenVoorWerkNooitMeerDanDeProcessorsOfHetWerk) {
 }
 
 // A reading of 16 processors over 100 ticks each: `bezig` the busy ticks of each (the
-// rest idle), `eigen` the ticks this process ran.
+// rest idle), `eigen` the ticks this process ran, `gestolen` the busy ticks of each that
+// the host took (steal).
 ProcessorLezing Lezing(const std::vector<std::uint64_t>& bezig, std::uint64_t eigen, double tijd = 0.1,
-                       std::optional<double> quotum = std::nullopt, std::optional<double> groep = std::nullopt) {
+                       std::optional<double> quotum = std::nullopt, std::optional<double> groep = std::nullopt,
+                       std::vector<std::uint64_t> gestolen = {}) {
   ProcessorLezing l;
   l.bezig = bezig;
   l.bezig.resize(16, 0);
   l.alles.assign(16, 100);
+  l.gestolen = std::move(gestolen);
+  l.gestolen.resize(16, 0);
   l.eigen = eigen;
   l.tijd = tijd;
   l.quotum = quotum;
@@ -100,6 +104,7 @@ TEST(Machine, VrijeProcessorsVanHetEigenMasker) {
   ProcessorLezing voor;  // the start: every count at 0
   voor.bezig.assign(16, 0);
   voor.alles.assign(16, 0);
+  voor.gestolen.assign(16, 0);
   voor.groepGebruik = 0.0;
   const std::vector<unsigned> vierEigen{0, 1, 2, 3}, twaalf{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   struct Geval {
@@ -125,6 +130,12 @@ TEST(Machine, VrijeProcessorsVanHetEigenMasker) {
       {"quotum", Lezing({}, 0, 0.1, 2.5, 0.0), vierEigen, 2},
       {"quotum, groep elders bezet", Lezing({}, 0, 0.1, 4.0, 0.2), vierEigen, 2},
       {"quotum, eigen gebruik", Lezing({100, 100}, 200, 0.1, 4.0, 0.2), vierEigen, 4},
+      // The host took half the time of the two processors its own threads ran on: those
+      // threads ran 100 ticks, and nothing else did.
+      {"eigen draden, gastheer bezet", Lezing({100, 100}, 100, 0.1, std::nullopt, std::nullopt, {50, 50}), vierEigen,
+       4},
+      // Another process on two processors the host took half of: still two processors busy.
+      {"een ander, gastheer bezet", Lezing({100, 100}, 0, 0.1, std::nullopt, std::nullopt, {50, 50}), vierEigen, 2},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
