@@ -29,11 +29,11 @@
 #include "bench/cholmodkop.h"
 #include "bench/raamwerken.h"
 #include "core/shell.h"
-#include "solver2d/berekening2d.h"
 #include "numerics/blas.h"
 #include "numerics/ijlematrix.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/nesteddissectie.h"
+#include "solver2d/berekening2d.h"
 #include "texts/rekenmeldingen.h"
 
 namespace {
